@@ -1,0 +1,20 @@
+# Per-target compiler settings: every target of the project calls
+# cylinder_lab_target_settings() instead of touching global flags.
+
+if(CYLINDER_LAB_SANITIZE)
+    set(CYLINDER_LAB_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+endif()
+
+function(cylinder_lab_target_settings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(CYLINDER_LAB_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    if(CYLINDER_LAB_SANITIZE)
+        target_compile_options(${target} PRIVATE ${CYLINDER_LAB_SANITIZER_FLAGS})
+        target_link_options(${target} PRIVATE ${CYLINDER_LAB_SANITIZER_FLAGS})
+    endif()
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_CONTEXTLESS_CONNECT
+        QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+endfunction()
