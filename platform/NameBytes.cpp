@@ -1,76 +1,75 @@
 #include "NameBytes.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <array>
 #include <iconv.h>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Owns an iconv conversion descriptor.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
-    {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-            throw std::runtime_error(std::string("the C library cannot convert ") + from +
-                                     " to " + to);
-        }
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+// Code point to byte, sorted by code point. Built once by asking iconv what
+// each of the 256 bytes decodes to: the C library stays the authority on the
+// code page, and a name then costs one lookup per character. (Converting
+// names with iconv directly restarts the whole conversion at every
+// unmappable character, which makes long unmappable names crawl.)
+using CodePage = std::vector<std::pair<char32_t, char>>;
 
-    iconv_t handle() const { return cd_; }
-
-private:
-    iconv_t cd_;
-};
-
-// Length of the UTF-8 sequence that starts with `lead`; the input comes from
-// QString::toUtf8, so it is well formed.
-std::size_t SequenceLength(unsigned char lead)
+CodePage BuildWindows1251()
 {
-    if (lead < 0xC0) {
-        return 1;
+    iconv_t cd = iconv_open("UTF-32LE", "WINDOWS-1251");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        throw std::runtime_error("the C library has no Windows-1251 converter");
     }
-    if (lead < 0xE0) {
-        return 2;
+    CodePage page;
+    for (int byte = 0; byte < 256; ++byte) {
+        char in = static_cast<char>(byte);
+        unsigned char out[4];
+        char* inPointer = &in;
+        auto* outPointer = reinterpret_cast<char*>(out);
+        std::size_t inLeft = 1, outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1) ||
+            outLeft != 0) {
+            continue; // a byte the code page leaves undefined
+        }
+        const char32_t codePoint = out[0] | out[1] << 8 | out[2] << 16 |
+                                   static_cast<char32_t>(out[3]) << 24;
+        page.emplace_back(codePoint, in);
     }
-    if (lead < 0xF0) {
-        return 3;
-    }
-    return 4;
+    iconv_close(cd);
+    std::sort(page.begin(), page.end());
+    return page;
+}
+
+const CodePage& Windows1251()
+{
+    static const CodePage page = BuildWindows1251();
+    return page;
 }
 
 } // namespace
 
 std::string NameToWindows1251(const QString& name)
 {
-    // toUtf8 turns an unpaired surrogate into one replacement character, which
-    // then becomes one '?' like any other unmappable code point.
-    QByteArray utf8 = name.normalized(QString::NormalizationForm_C).toUtf8();
-    Converter converter("WINDOWS-1251", "UTF-8");
+    const CodePage& page = Windows1251();
+    const QString composed = name.normalized(QString::NormalizationForm_C);
 
-    // Windows-1251 never takes more bytes than UTF-8 for the same text.
-    std::string bytes(static_cast<std::size_t>(utf8.size()), '\0');
-    char* in = utf8.data();
-    std::size_t inLeft = static_cast<std::size_t>(utf8.size());
-    char* out = bytes.data();
-    std::size_t outLeft = bytes.size();
-
-    while (inLeft > 0) {
-        if (iconv(converter.handle(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) {
-            break;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(composed.size()));
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        char32_t codePoint = composed[i].unicode();
+        if (composed[i].isHighSurrogate() && i + 1 < composed.size() &&
+            composed[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(composed[i], composed[i + 1]);
+            ++i;
         }
-        if (errno != EILSEQ) {
-            throw std::runtime_error("the name could not be converted to Windows-1251");
-        }
-        const std::size_t skip = std::min(SequenceLength(static_cast<unsigned char>(*in)), inLeft);
-        in += skip;
-        inLeft -= skip;
-        *out++ = '?';
-        --outLeft;
+        // An unpaired surrogate stays a surrogate, which has no byte either.
+        const auto found =
+            std::lower_bound(page.begin(), page.end(), codePoint,
+                             [](const auto& entry, char32_t c) { return entry.first < c; });
+        bytes.push_back(found != page.end() && found->first == codePoint ? found->second : '?');
     }
-    bytes.resize(bytes.size() - outLeft);
     return bytes;
 }

@@ -6,6 +6,6 @@
 
 // The name as the Windows-1251 bytes the readings are summed from: the text
 // is first put in Unicode NFC (so й typed as и plus a combining breve counts as
-// й), then converted with the C library's iconv; every code point that has no
-// Windows-1251 byte becomes one '?'.
+// й), then converted to the code page as the C library's iconv defines it;
+// every code point that has no Windows-1251 byte becomes one '?'.
 std::string NameToWindows1251(const QString& name);

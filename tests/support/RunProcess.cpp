@@ -1,0 +1,123 @@
+#include "RunProcess.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// Files rather than pipes: no deadlock however much either side writes.
+class TempFile {
+public:
+    TempFile()
+    {
+        char name[] = "/tmp/cylinder-lab-test-XXXXXX";
+        fd_ = mkstemp(name);
+        if (fd_ < 0) {
+            throw std::runtime_error("cannot create a temporary file");
+        }
+        unlink(name);
+    }
+    ~TempFile() { close(fd_); }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return fd_; }
+
+    void Write(const std::string& text)
+    {
+        if (!text.empty() && write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            throw std::runtime_error("cannot write a temporary file");
+        }
+        lseek(fd_, 0, SEEK_SET);
+    }
+
+    std::string ReadAll()
+    {
+        std::string text;
+        lseek(fd_, 0, SEEK_SET);
+        char buffer[65536];
+        ssize_t count;
+        while ((count = read(fd_, buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<std::size_t>(count));
+        }
+        return text;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& overrides)
+{
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('='));
+        if (overrides.count(name) == 0) {
+            result.push_back(variable);
+        }
+    }
+    for (const auto& [name, value] : overrides) {
+        if (value != kUnset) {
+            result.push_back(name + "=" + value);
+        }
+    }
+    return result;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& s : strings) {
+        pointers.push_back(s.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input,
+                         const std::map<std::string, std::string>& environment)
+{
+    TempFile in, out, err;
+    in.Write(input);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in.fd(), 0);
+    posix_spawn_file_actions_adddup2(&actions, out.fd(), 1);
+    posix_spawn_file_actions_adddup2(&actions, err.fd(), 2);
+
+    std::vector<std::string> argv = {program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> envp = MergedEnvironment(environment);
+    auto argvPointers = Pointers(argv);
+    auto envpPointers = Pointers(envp);
+
+    pid_t pid = 0;
+    const int spawnError = posix_spawn(&pid, program.c_str(), &actions, nullptr,
+                                       argvPointers.data(), envpPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawnError != 0) {
+        throw std::runtime_error("cannot start " + program);
+    }
+
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ProcessResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = out.ReadAll();
+    result.err = err.ReadAll();
+    return result;
+}

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for cylinder-lab, from a clean clone.
+#
+#   tools/setup.sh run    install what is missing, build, start the program
+#   tools/setup.sh test   install what is missing, build, run the whole test suite
+#
+# Packages are installed with apt-get (through sudo when not root); those
+# already installed are left alone.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+
+# What the build and the program need.
+BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6
+    libjpeg62-turbo-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation fonts-dejavu-core
+    desktop-file-utils dpkg-dev file
+)
+# What the tests need besides: a headless X server and a window manager,
+# keyboard and mouse from outside, the accessibility bus, the reference JPEG
+# decoder, the metadata validators and the fuzzing compiler.
+TEST_PACKAGES=(
+    xvfb xauth x11-xkb-utils x11-utils xdotool wmctrl openbox imagemagick
+    dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
+    libjpeg-turbo-progs appstream
+    clang libclang-rt-14-dev
+)
+
+usage() {
+    echo "usage: tools/setup.sh run|test" >&2
+    exit 2
+}
+
+install_packages() {
+    local missing=()
+    for package in "$@"; do
+        if [[ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null)" != ii* ]]; then
+            missing+=("$package")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        return
+    fi
+    local sudo=()
+    if ((EUID != 0)); then
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+JOBS="$(nproc)"
+
+build() { # folder, cmake options...
+    local folder="$1"
+    shift
+    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$folder" --parallel "$JOBS"
+}
+
+run_program() {
+    build build
+    if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+        cat >&2 <<'TEXT'
+Built, but there is no display to open the windows on (neither DISPLAY nor
+WAYLAND_DISPLAY is set). Run this command from a desktop session, or over
+"ssh -X". To try it headless: xvfb-run -a build/app/cylinder-lab
+The instructor's tool needs no display: build/cli/cylinder-lab-readings --help
+TEXT
+        exit 1
+    fi
+    exec build/app/cylinder-lab
+}
+
+run_tests() {
+    # The Qt-free core, the platform glue, the tool and the picture decoder
+    # again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCYLINDER_LAB_SANITIZE=ON -DCYLINDER_LAB_WERROR=ON
+    cmake --build build-asan --parallel "$JOBS" --target sanitize-checks
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir build-asan -L sanitize --output-on-failure --parallel "$JOBS"
+
+    # Everything, warnings as errors; its summary closes the run.
+    build build -DCYLINDER_LAB_WERROR=ON
+    ctest --test-dir build --output-on-failure --parallel "$JOBS"
+}
+
+case "${1:-}" in
+run)
+    install_packages "${BUILD_PACKAGES[@]}"
+    run_program
+    ;;
+test)
+    install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    run_tests
+    ;;
+*) usage ;;
+esac
