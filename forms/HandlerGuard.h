@@ -9,6 +9,12 @@
 // handler (the error box) and returns normally, so the event loop goes on.
 using ExceptionHandler = std::function<void(std::exception_ptr)>;
 
+// Thrown to leave a handler quietly: the application drops it without a box.
+class Abort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
 // Installed by the application object; until then failures are printed on
 // standard error.
 void SetExceptionHandler(ExceptionHandler handler);
