@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+// Shaded drawings standing in for photographs of the two instruments, each
+// with its caption under `area`.
+void DrawCaliperPhoto(QPainter& painter, const QRect& area);
+void DrawMicrometerPhoto(QPainter& painter, const QRect& area);
+
+// Lays a model (millimetres) into `area`, turned by `degrees`, as large as fits.
+QTransform PhotoView(const QRectF& model, const QRectF& area, double degrees);
