@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// What a .ui file cannot say in the units the windows were designed in, it
+// says through dynamic properties, and ApplyFormDesign puts into effect:
+//
+//   fontPixelSize (int)  the widget's font height in pixels; the face named
+//                        in the .ui is looked up through FaceFamilies
+//   autoSize (bool)      a label that takes the size of its text
+//
+// Call it once, right after setupUi.
+void ApplyFormDesign(QWidget* form);
+
+// The design face first, then the faces Debian ships that stand in for it
+// (fonts-liberation and fonts-dejavu-core), so the windows look the same
+// whether or not the design face is installed.
+QStringList FaceFamilies(const QString& face);

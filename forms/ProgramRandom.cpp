@@ -1,0 +1,3 @@
+#include "ProgramRandom.h"
+
+constinit RandomGenerator ProgramRandom{1};
