@@ -1,0 +1,252 @@
+#include "FormsFixture.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QScrollBar>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A control of either window and what the design says of it. Positions are
+// relative to the window's client area; a control sized to its text keeps
+// its designed position only.
+struct ControlCase {
+    const char* name;
+    std::function<QWidget*()> control;
+    QRect geometry;
+    bool sizedToText;
+    QString family; // as fontconfig resolves it
+    int pixelSize;
+    bool bold;
+    bool italic;
+    QString text;
+};
+
+void PrintTo(const ControlCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QString TextOf(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        return edit->text();
+    }
+    return {};
+}
+
+const QString kPlainSans = QStringLiteral("DejaVu Sans");
+
+class ControlLayout : public FormsTest, public testing::WithParamInterface<ControlCase> {};
+
+} // namespace
+
+TEST_P(ControlLayout, MatchesTheDesign)
+{
+    const ControlCase& c = GetParam();
+    QWidget* control = c.control();
+    if (c.sizedToText) {
+        EXPECT_EQ(control->pos(), c.geometry.topLeft());
+        EXPECT_EQ(control->size(), control->sizeHint());
+    } else {
+        EXPECT_EQ(control->geometry(), c.geometry);
+    }
+    const QFontInfo font(control->font());
+    EXPECT_EQ(font.family(), c.family);
+    EXPECT_EQ(control->font().pixelSize(), c.pixelSize);
+    EXPECT_EQ(font.pixelSize(), c.pixelSize);
+    EXPECT_EQ(font.bold(), c.bold);
+    EXPECT_EQ(font.italic(), c.italic);
+    EXPECT_EQ(TextOf(control), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ControlLayout,
+    testing::Values(
+        ControlCase{"Form1_Label1", [] { return Form1->Label1; }, {129, 27, 270, 32}, false,
+                    kPlainSans, 19, true, false, "Введите Фамилию и Имя"},
+        ControlCase{"Form1_Label2", [] { return Form1->Label2; }, {138, 58, 274, 23}, true,
+                    kPlainSans, 16, true, false, "(ПРИМЕР - Петров Николай)"},
+        ControlCase{"Form1_Edit1", [] { return Form1->Edit1; }, {128, 112, 277, 32}, false,
+                    kPlainSans, 19, false, false, ""},
+        ControlCase{"Form1_Button1", [] { return Form1->Button1; }, {216, 168, 105, 33}, false,
+                    kPlainSans, 11, true, false, "ВВОД"},
+        ControlCase{"Form2_Image1", [] { return Form2->Image1; }, {16, 72, 1281, 793}, false,
+                    kPlainSans, 11, false, false, ""},
+        ControlCase{"Form2_Label1", [] { return Form2->Label1; }, {256, 64, 881, 37}, true,
+                    "Liberation Sans", 32, true, false, "ИЗМЕРЕНИЕ МАССЫ ТЕЛА ЦИЛИНДРИЧЕСКОЙ ФОРМЫ"},
+        ControlCase{"Form2_StringGrid1", [] { return Form2->StringGrid1; }, {776, 148, 475, 149},
+                    false, "Liberation Sans Narrow", 13, true, true, ""}),
+    [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FormsTest, WindowsHaveTheirDesignedFrames)
+{
+    EXPECT_EQ(Form1->windowTitle(), "Лабораторная работа № 1 — кафедра физики");
+    EXPECT_EQ(Form1->pos(), QPoint(413, 406));
+    EXPECT_EQ(Form1->size(), QSize(526, 250));
+    EXPECT_TRUE(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    EXPECT_EQ(Form2->windowTitle(), "ЛАБОРАТОРНАЯ РАБОТА № 1");
+    EXPECT_EQ(Form2->pos(), QPoint(326, 146));
+    EXPECT_EQ(Form2->size(), QSize(862, 473));
+    EXPECT_FALSE(Form2->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(Form2->windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_TRUE(Form2->isHidden());
+
+    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
+        EXPECT_EQ(QFontInfo(window->font()).family(), kPlainSans);
+        EXPECT_EQ(window->font().pixelSize(), 11);
+        EXPECT_FALSE(QFontInfo(window->font()).bold());
+    }
+}
+
+TEST_F(FormsTest, WindowsCarryTheApplicationIcon)
+{
+    const QString iconFile = QStringLiteral(":/icons/cylinder-lab-32.png");
+    ASSERT_TRUE(QFile::exists(iconFile));
+    const QImage expected = QImage(iconFile).convertToFormat(QImage::Format_ARGB32);
+    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
+        const QImage shown =
+            window->windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, expected) << window->objectName().toStdString();
+    }
+}
+
+TEST_F(FormsTest, AccessibleNamesOfTheControls)
+{
+    EXPECT_EQ(Form1->Edit1->accessibleName(), "Фамилия и имя");
+    EXPECT_EQ(Form1->Button1->accessibleName(), "Ввод");
+    EXPECT_EQ(Form2->StringGrid1->accessibleName(), "Результаты измерений");
+}
+
+TEST_F(FormsTest, DrawingOrderIsPictureThenHeadingThenGrid)
+{
+    QWidget* client = Form2->clientContents;
+    // Where the heading overlaps the top of the picture, and where the grid
+    // lies on the picture.
+    EXPECT_EQ(client->childAt(300, 80), Form2->Label1);
+    EXPECT_EQ(client->childAt(300, 120), Form2->Image1);
+    EXPECT_EQ(client->childAt(800, 160)->parentWidget(), Form2->StringGrid1);
+}
+
+namespace {
+
+// A window made smaller than its controls scrolls; at its designed size it
+// does not.
+struct ScrollCase {
+    const char* name;
+    bool labWindow;
+    QSize clientSize;
+    bool horizontal;
+    bool vertical;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClientScrolling : public FormsTest, public testing::WithParamInterface<ScrollCase> {};
+
+} // namespace
+
+TEST_P(ClientScrolling, ScrollBarsOnlyWhenTheControlsDoNotFit)
+{
+    const ScrollCase& c = GetParam();
+    QWidget* window = c.labWindow ? static_cast<QWidget*>(Form2) : Form1;
+    QScrollArea* client = c.labWindow ? Form2->clientArea : Form1->clientArea;
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(c.clientSize);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(client->horizontalScrollBar()->isVisible(), c.horizontal);
+    EXPECT_EQ(client->verticalScrollBar()->isVisible(), c.vertical);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ClientScrolling,
+    testing::Values(ScrollCase{"NameWindowAsDesigned", false, {526, 250}, false, false},
+                    ScrollCase{"NameWindowJustFits", false, {412, 201}, false, false},
+                    ScrollCase{"NameWindowNarrow", false, {300, 250}, true, false},
+                    ScrollCase{"NameWindowLow", false, {526, 150}, false, true},
+                    ScrollCase{"LabWindowLarge", true, {1400, 900}, false, false},
+                    ScrollCase{"LabWindowRestored", true, {862, 473}, true, true}),
+    [](const testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+QColor PixelAt(QWidget* widget, QPoint point)
+{
+    return Render(widget).pixelColor(point);
+}
+
+bool HasPixelOf(const QImage& image, const QColor& color)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(FormsTest, FixedColoursAreSkyBlueAndRed)
+{
+    EXPECT_EQ(PixelAt(Form1->clientContents, {5, 5}), kSkyBlue);
+    EXPECT_EQ(PixelAt(Form2->clientContents, {5, 5}), kSkyBlue);
+    for (QLabel* label : {Form1->Label1, Form1->Label2}) {
+        const QImage image = Render(label);
+        EXPECT_TRUE(HasPixelOf(image, kRed)) << label->objectName().toStdString();
+        EXPECT_EQ(image.pixelColor(0, image.height() - 1), kSkyBlue);
+    }
+}
+
+TEST_F(FormsTest, DesktopColoursFollowTheApplicationPalette)
+{
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+
+    const QImage edit = Render(Form1->Edit1);
+    EXPECT_EQ(edit.pixelColor(edit.width() - 6, edit.height() / 2), QColor(20, 20, 20));
+    EXPECT_TRUE(HasPixelOf(Render(Form2->Label1), QColor(230, 230, 230)));
+    // The window colour stays sky blue whatever the scheme.
+    EXPECT_EQ(PixelAt(Form1->clientContents, {5, 5}), kSkyBlue);
+
+    QApplication::setPalette(original);
+}
+
+TEST_F(FormsTest, HeadingIsOpaqueOverThePicture)
+{
+    QImage black(1280, 770, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QTemporaryFile picture;
+    ASSERT_TRUE(WriteJpeg(picture, black));
+    Form2->Image1->setPictureFile(picture.fileName());
+
+    // Below the first letter, in the heading's descent, the picture would
+    // show through a transparent label.
+    const QImage client = Render(Form2->clientContents);
+    const QPoint belowFirstLetter(Form2->Label1->x() + 2, Form2->Label1->geometry().bottom());
+    ASSERT_GT(belowFirstLetter.y(), Form2->Image1->y());
+    EXPECT_EQ(client.pixelColor(belowFirstLetter), kSkyBlue);
+}
