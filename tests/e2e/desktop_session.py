@@ -1,0 +1,194 @@
+"""A throw-away desktop for driving the real program from outside: Xvfb, the
+accessibility bus, openbox, and helpers to find, type into and close windows.
+Run it inside `dbus-run-session` so the session bus is private."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+from Xlib import X, display as xdisplay  # noqa: E402
+from Xlib.protocol import event as xevent  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def wait_for(predicate, what, timeout=20.0, interval=0.05, on_timeout=None):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            detail = ": " + on_timeout() if on_timeout else ""
+            raise AssertionError("timed out waiting for " + what + detail)
+        time.sleep(interval)
+
+
+class DesktopSession:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.processes = []
+        self.runtime_dir = tempfile.mkdtemp(prefix="cylinder-lab-e2e-")
+        os.chmod(self.runtime_dir, 0o700)
+        self.env = dict(os.environ)
+        self.env.update({
+            "XDG_RUNTIME_DIR": self.runtime_dir,
+            "GSETTINGS_BACKEND": "memory",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_QPA_PLATFORM": "xcb",
+            # The program's own locale: Russian, as on the machines it is
+            # made for. Qt reads it without a generated C library locale.
+            "LANG": "ru_RU.UTF-8",
+        })
+        for variable in ("LC_ALL", "LC_NUMERIC", "WAYLAND_DISPLAY", "QT_ACCESSIBILITY"):
+            self.env.pop(variable, None)
+
+    # --- start and stop -------------------------------------------------
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             "%dx%dx24" % (self.width, self.height), "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(xvfb)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+        self.x = xdisplay.Display(self.env["DISPLAY"])
+
+        self.run(["setxkbmap", "-layout", "us,ru"])
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        wait_for(self.accessibility_bus_up, "the accessibility bus")
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime_dir
+        self.spawn(["openbox", "--sm-disable", "--config-file",
+                    os.path.join(HERE, "openbox-rc.xml")])
+        wait_for(self.window_manager_running, "the window manager")
+        self.run(["xdotool", "mousemove", str(self.width - 1), str(self.height - 1)])
+        return self
+
+    def accessibility_bus_up(self):
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            env=self.env, capture_output=True, text=True)
+        return "boolean true" in result.stdout
+
+    def window_manager_running(self):
+        atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        return self.x.screen().root.get_full_property(atom, X.AnyPropertyType) is not None
+
+    def spawn(self, command, **kwargs):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def run(self, command):
+        # The desktop's own tools get a locale the C library surely has:
+        # xdotool needs one to type anything beyond ASCII.
+        env = dict(self.env, LANG="C.UTF-8")
+        return subprocess.run(command, env=env, check=True, capture_output=True, text=True)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    # --- windows ----------------------------------------------------------
+
+    def client_windows(self):
+        atom = self.x.intern_atom("_NET_CLIENT_LIST")
+        prop = self.x.screen().root.get_full_property(atom, X.AnyPropertyType)
+        return [self.x.create_resource_object("window", w) for w in (prop.value if prop else [])]
+
+    def window_titled(self, title):
+        name_atom = self.x.intern_atom("_NET_WM_NAME")
+        for window in self.client_windows():
+            prop = window.get_full_property(name_atom, 0)
+            if prop is not None:
+                value = prop.value
+                if isinstance(value, bytes):
+                    value = value.decode("utf-8")
+                if value == title:
+                    return window
+        return None
+
+    def is_viewable(self, window):
+        try:
+            return window.get_attributes().map_state == X.IsViewable
+        except Exception:
+            return False
+
+    def frame_origin(self, window):
+        """The top-left corner of the window's outer frame on the screen."""
+        extents = window.get_full_property(self.x.intern_atom("_NET_FRAME_EXTENTS"),
+                                           X.AnyPropertyType)
+        left, _, top, _ = extents.value if extents else (0, 0, 0, 0)
+        origin = window.translate_coords(self.x.screen().root, 0, 0)
+        return (-origin.x - left, -origin.y - top)
+
+    def net_wm_state(self, window):
+        prop = window.get_full_property(self.x.intern_atom("_NET_WM_STATE"), X.AnyPropertyType)
+        return {self.x.get_atom_name(a) for a in (prop.value if prop else [])}
+
+    def close_as_user(self, window):
+        """Alt+F4 on the active window, which the window manager turns into
+        a polite close request."""
+        self.run(["xdotool", "windowactivate", "--sync", str(window.id)])
+        self.run(["xdotool", "key", "--clearmodifiers", "alt+F4"])
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path])
+
+    # --- accessibility ----------------------------------------------------
+
+    def accessible_application(self, name):
+        def find():
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                child = desktop.get_child_at_index(i)
+                if child is not None and child.get_name() == name:
+                    return child
+            return None
+        return wait_for(find, "the application " + name + " on the accessibility bus")
+
+
+def find_accessible(root, predicate):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        if predicate(node):
+            return node
+        stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+    return None
+
+
+def centre_of(accessible):
+    rect = accessible.get_extents(Atspi.CoordType.SCREEN)
+    return rect.x + rect.width // 2, rect.y + rect.height // 2
