@@ -22,12 +22,12 @@ BUILD_PACKAGES=(
 )
 # What the tests need besides: a headless X server and a window manager,
 # keyboard and mouse from outside, the accessibility bus, the reference JPEG
-# decoder, the metadata validators and the fuzzing compiler.
+# decoder, the metadata validators, rpmbuild and the fuzzing compiler.
 TEST_PACKAGES=(
     xvfb xauth x11-xkb-utils x11-utils xdotool wmctrl openbox imagemagick
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
     libjpeg-turbo-progs appstream
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev rpm
 )
 
 usage() {

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the packages with CPack and checks what a user's package manager
+# would see: name, version, dependencies and files; the .deb is unpacked into
+# a scratch root and its tool run.
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" > "$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; exit 1; }
+
+fail() { echo "$*"; exit 1; }
+id=org.cylinderlab.CylinderLab
+
+deb="$(ls "$work"/*.deb)"
+[[ "$(dpkg-deb -f "$deb" Package)" == cylinder-lab ]] || fail "deb package name"
+[[ "$(dpkg-deb -f "$deb" Version)" == 1.0.0.0 ]] || fail "deb version"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo qt6-qpa-plugins \
+    fonts-liberation fonts-dejavu-core; do
+    [[ "$depends" == *"$needed"* ]] || fail "deb does not depend on $needed: $depends"
+done
+files="$(dpkg-deb -c "$deb")"
+for file in usr/bin/cylinder-lab usr/bin/cylinder-lab-readings \
+    usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+    usr/share/icons/hicolor/48x48/apps/$id.png; do
+    [[ "$files" == *"./$file"* ]] || fail "deb lacks $file"
+done
+dpkg-deb -x "$deb" "$work/root"
+[[ "$("$work/root/usr/bin/cylinder-lab-readings" --version)" == "cylinder-lab-readings 1.0.0.0" ]] ||
+    fail "unpacked tool"
+echo "deb: $(basename "$deb"), depends: $depends"
+
+if command -v rpmbuild > /dev/null; then
+    rpm="$(ls "$work"/*.rpm)"
+    [[ "$(rpm -qp --queryformat '%{VERSION}' "$rpm" 2>/dev/null)" == 1.0.0.0 ]] || fail "rpm version"
+    rpm -qpl "$rpm" 2>/dev/null | grep -qx /usr/bin/cylinder-lab || fail "rpm lacks the program"
+    rpm -qp --requires "$rpm" 2>/dev/null | grep -q 'libQt6Widgets.so.6' ||
+        fail "rpm does not require Qt Widgets"
+    echo "rpm: $(basename "$rpm")"
+fi
