@@ -157,12 +157,6 @@ void StringGrid::selectAll()
     selectionModel()->select(movable, QItemSelectionModel::ClearAndSelect);
 }
 
-void StringGrid::keyboardSearch(const QString& /*search*/)
-{
-    // Typing does not jump between cells: the texts are numbers and headers,
-    // and a jump could land in a fixed cell.
-}
-
 QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
@@ -170,17 +164,6 @@ QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
         return target;
     }
     return model()->index(std::max(target.row(), kFixedRows), std::max(target.column(), kFixedCols));
-}
-
-void StringGrid::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
-{
-    const QPoint origin = MovableAreaOrigin();
-    QRect movable = rect.normalized();
-    movable.setLeft(std::max(movable.left(), origin.x()));
-    movable.setTop(std::max(movable.top(), origin.y()));
-    movable.setRight(std::max(movable.right(), movable.left()));
-    movable.setBottom(std::max(movable.bottom(), movable.top()));
-    QTableWidget::setSelection(movable, command);
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event)

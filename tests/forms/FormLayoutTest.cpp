@@ -106,6 +106,10 @@ TEST_F(FormsTest, WindowsHaveTheirDesignedFrames)
     EXPECT_TRUE(Form2->isHidden());
 
     for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
+        // Sizeable, with caption, system menu, minimise and maximise boxes.
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_EQ(QFontInfo(window->font()).family(), kPlainSans);
         EXPECT_EQ(window->font().pixelSize(), 11);
         EXPECT_FALSE(QFontInfo(window->font()).bold());

@@ -1,6 +1,7 @@
 #include "FormsFixture.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -137,10 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](StringGrid* g) { Drag(g, {0, 3}, {4, 3}); }, {1, 1}, {}},
         SelectionCase{"SelectAllTakesTheMovableCells",
                       [](StringGrid*) { PressKey(Qt::Key_A, Qt::ControlModifier); }, {1, 1},
-                      {1, 1, 5, 3}},
-        SelectionCase{"TypingDoesNotJumpToAHeader",
-                      [](StringGrid*) { TypeText(QApplication::focusWidget(), "ДП"); }, {1, 1},
-                      {}}),
+                      {1, 1, 5, 3}}),
     [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -196,6 +194,26 @@ TEST_F(LabGrid, ContextMenuOffersCopy)
     PressKey(Qt::Key_Up, Qt::ShiftModifier);
     actions.front()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "31,04\n8,9");
+}
+
+TEST_F(LabGrid, EveryCellTextIsItsAccessibleName)
+{
+    FillExample(grid_);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid_);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), "Результаты измерений");
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    // The fixed row and column are cells like the others, not headers.
+    ASSERT_EQ(cells->rowCount(), 4);
+    ASSERT_EQ(cells->columnCount(), 6);
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            QAccessibleInterface* cell = cells->cellAt(row, col);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Name), grid_->cell(col, row)) << col << "," << row;
+        }
+    }
 }
 
 TEST_F(LabGrid, CellsAreNotEditable)
