@@ -30,7 +30,6 @@ QString WithoutLeadingSpaces(QString text)
 
 StringGrid::StringGrid(QWidget* parent)
     : QTableWidget(parent)
-    , copyAction_(new QAction(tr("Копировать"), this))
 {
     // The fixed row and column are cells of their own, drawn by the delegate
     // like every other cell, grid lines included.
@@ -50,11 +49,12 @@ StringGrid::StringGrid(QWidget* parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
 
-    copyAction_->setShortcut(QKeySequence::Copy);
-    copyAction_->setShortcutContext(Qt::WidgetShortcut);
-    addAction(copyAction_);
+    auto* copy = new QAction(tr("Копировать"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copyAction_, &QAction::triggered, this, [this] { RunHandler([this] { CopySelection(); }); });
+    connect(copy, &QAction::triggered, this, [this] { RunHandler([this] { CopySelection(); }); });
 
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { StartAtFirstMovableCell(); });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { StartAtFirstMovableCell(); });

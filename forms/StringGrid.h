@@ -2,8 +2,6 @@
 
 #include <QTableWidget>
 
-class QAction;
-
 // A grid of text cells in the manner of a classic string grid. Row 0 and
 // column 0 are fixed: they are drawn as raised header cells and can never be
 // current or selected. The other cells can be made current and selected as one
@@ -42,7 +40,6 @@ public:
     // The selected cells, or the current cell when nothing is selected: cells
     // joined by tabs, rows by newlines, each text without its leading spaces.
     QString selectionText() const;
-    QAction* copyAction() const { return copyAction_; }
 
     void selectAll() override;
 
@@ -57,7 +54,6 @@ private:
     void StartAtFirstMovableCell();
     void CopySelection() const;
 
-    QAction* copyAction_;
     // A press on a fixed cell is ignored, and so is the drag that follows it.
     bool pressOnFixedCell_ = false;
 };

@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -180,20 +183,34 @@ TEST_F(LabGrid, CopyWithoutASelectionTakesTheCurrentCell)
     EXPECT_EQ(QApplication::clipboard()->text(), "31,4");
 }
 
-TEST_F(LabGrid, ContextMenuOffersCopy)
+TEST_F(LabGrid, MenuCopyTakesTheSelectedRange)
 {
     FillExample(grid_);
     QApplication::clipboard()->clear();
-    EXPECT_EQ(grid_->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> actions = grid_->actions();
     ASSERT_EQ(actions.size(), 1);
-    EXPECT_EQ(actions.front()->text(), "Копировать");
-    EXPECT_EQ(actions.front()->shortcut(), QKeySequence(QKeySequence::Copy));
-
     PressKey(Qt::Key_End, Qt::ControlModifier);
     PressKey(Qt::Key_Up, Qt::ShiftModifier);
     actions.front()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "31,04\n8,9");
+}
+
+TEST_F(LabGrid, RightClickOpensAMenuWithCopy)
+{
+    QStringList offered;
+    // The menu runs its own event loop: look at it from inside that loop.
+    QTimer::singleShot(0, grid_, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) {
+                offered.append(action->text());
+            }
+            menu->close();
+        }
+    });
+    const QPoint at = CellCentre(grid_, 2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid_->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid_->viewport(), &event);
+    EXPECT_EQ(offered, QStringList{"Копировать"});
 }
 
 TEST_F(LabGrid, EveryCellTextIsItsAccessibleName)
