@@ -35,8 +35,10 @@ echo "deb: $(basename "$deb"), depends: $depends"
 if command -v rpmbuild > /dev/null; then
     rpm="$(ls "$work"/*.rpm)"
     [[ "$(rpm -qp --queryformat '%{VERSION}' "$rpm" 2>/dev/null)" == 1.0.0.0 ]] || fail "rpm version"
-    rpm -qpl "$rpm" 2>/dev/null | grep -qx /usr/bin/cylinder-lab || fail "rpm lacks the program"
-    rpm -qp --requires "$rpm" 2>/dev/null | grep -q 'libQt6Widgets.so.6' ||
-        fail "rpm does not require Qt Widgets"
+    # Captured first: grep -q closing the pipe early would fail the pipeline.
+    rpm_files="$(rpm -qpl "$rpm" 2>/dev/null)"
+    rpm_requires="$(rpm -qp --requires "$rpm" 2>/dev/null)"
+    grep -qx /usr/bin/cylinder-lab <<< "$rpm_files" || fail "rpm lacks the program"
+    grep -q 'libQt6Widgets.so.6' <<< "$rpm_requires" || fail "rpm does not require Qt Widgets"
     echo "rpm: $(basename "$rpm")"
 fi
