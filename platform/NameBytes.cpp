@@ -1,20 +1,19 @@
 #include "NameBytes.h"
 
-#include <algorithm>
-#include <array>
 #include <iconv.h>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 namespace {
 
-// Code point to byte, sorted by code point. Built once by asking iconv what
-// each of the 256 bytes decodes to: the C library stays the authority on the
-// code page, and a name then costs one lookup per character. (Converting
-// names with iconv directly restarts the whole conversion at every
-// unmappable character, which makes long unmappable names crawl.)
-using CodePage = std::vector<std::pair<char32_t, char>>;
+// Byte for every code point of the Basic Multilingual Plane, '?' where the
+// code page has none (it has nothing beyond that plane). Built once by asking
+// iconv what each of the 256 bytes decodes to: the C library stays the
+// authority on the code page, and a name then costs one look-up per
+// character. (Converting names with iconv directly restarts the conversion
+// at every unmappable character, which makes long unmappable names crawl.)
+using CodePage = std::vector<char>;
+constexpr char32_t kPlaneSize = 0x10000;
 
 CodePage BuildWindows1251()
 {
@@ -22,7 +21,7 @@ CodePage BuildWindows1251()
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         throw std::runtime_error("the C library has no Windows-1251 converter");
     }
-    CodePage page;
+    CodePage page(kPlaneSize, '?');
     for (int byte = 0; byte < 256; ++byte) {
         char in = static_cast<char>(byte);
         unsigned char out[4];
@@ -36,10 +35,11 @@ CodePage BuildWindows1251()
         }
         const char32_t codePoint = out[0] | out[1] << 8 | out[2] << 16 |
                                    static_cast<char32_t>(out[3]) << 24;
-        page.emplace_back(codePoint, in);
+        if (codePoint < kPlaneSize) {
+            page[codePoint] = in;
+        }
     }
     iconv_close(cd);
-    std::sort(page.begin(), page.end());
     return page;
 }
 
@@ -66,10 +66,7 @@ std::string NameToWindows1251(const QString& name)
             ++i;
         }
         // An unpaired surrogate stays a surrogate, which has no byte either.
-        const auto found =
-            std::lower_bound(page.begin(), page.end(), codePoint,
-                             [](const auto& entry, char32_t c) { return entry.first < c; });
-        bytes.push_back(found != page.end() && found->first == codePoint ? found->second : '?');
+        bytes.push_back(codePoint < kPlaneSize ? page[codePoint] : '?');
     }
     return bytes;
 }
