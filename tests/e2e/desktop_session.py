@@ -155,11 +155,28 @@ class DesktopSession:
         prop = window.get_full_property(self.x.intern_atom("_NET_WM_STATE"), X.AnyPropertyType)
         return {self.x.get_atom_name(a) for a in (prop.value if prop else [])}
 
+    def active_window_id(self):
+        prop = self.x.screen().root.get_full_property(
+            self.x.intern_atom("_NET_ACTIVE_WINDOW"), X.AnyPropertyType)
+        return prop.value[0] if prop and len(prop.value) else None
+
     def close_as_user(self, window):
-        """Alt+F4 on the active window, which the window manager turns into
-        a polite close request."""
-        self.run(["xdotool", "windowactivate", "--sync", str(window.id)])
-        self.run(["xdotool", "key", "--clearmodifiers", "alt+F4"])
+        """Alt+F4 on the window once the window manager has made it active;
+        the window manager turns it into a polite close request. A window
+        manager that has only just taken the window in may miss the first
+        press, so it is pressed again while the window stays up."""
+        for attempt in range(3):
+            if attempt:
+                print("Alt+F4 pressed again (attempt %d)" % (attempt + 1), flush=True)
+            self.run(["xdotool", "windowactivate", "--sync", str(window.id)])
+            wait_for(lambda: self.active_window_id() == window.id, "the window to be active", 5)
+            self.run(["xdotool", "key", "--clearmodifiers", "alt+F4"])
+            try:
+                wait_for(lambda: not self.is_viewable(window), "the window to close", 3)
+                return
+            except AssertionError:
+                pass
+        raise AssertionError("Alt+F4 did not close the window")
 
     def screenshot(self, path):
         self.run(["import", "-window", "root", path])
