@@ -178,8 +178,18 @@ class DesktopSession:
                 pass
         raise AssertionError("Alt+F4 did not close the window")
 
-    def screenshot(self, path):
+    def screenshot(self, path, window=None):
+        """The whole screen, or just the window with its frame."""
         self.run(["import", "-window", "root", path])
+        if window is not None:
+            extents = window.get_full_property(self.x.intern_atom("_NET_FRAME_EXTENTS"),
+                                               X.AnyPropertyType)
+            left, right, top, bottom = extents.value if extents else (0, 0, 0, 0)
+            geometry = window.get_geometry()
+            x, y = self.frame_origin(window)
+            self.run(["convert", path, "-crop", "%dx%d+%d+%d" % (
+                geometry.width + left + right, geometry.height + top + bottom, x, y),
+                "+repage", path])
 
     # --- accessibility ----------------------------------------------------
 

@@ -118,7 +118,7 @@ def case_lab(session, program, tool, screenshot):
 def case_name_window_first(session, program, tool, screenshot):
     process, app, button, name_window = open_name_window(session, program)
     if screenshot:
-        session.screenshot(screenshot)
+        session.screenshot(screenshot, name_window)
     session.close_as_user(name_window)
     finish(session, process, program)
     lab_window = session.window_titled(LAB_TITLE)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Screenshots of the real program for the documentation, taken by the
+# end-to-end test on a headless X server: the name window, and the lab window
+# after a Cyrillic name was typed.
+#
+#   tools/take-screenshots.sh [BUILD-FOLDER]     (default: build)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+build="${1:-build}"
+run() {
+    dbus-run-session -- /usr/bin/python3 tests/e2e/e2e_test.py \
+        --program "$build/app/cylinder-lab" --tool "$build/cli/cylinder-lab-readings" "$@"
+}
+run --case name-window-first --screen 1280x720 --screenshot docs/name-window.png
+run --case lab --screen 1366x768 --screenshot docs/lab-window-1366x768.png
+run --case lab --screen 1920x1080 --screenshot docs/lab-window.png
