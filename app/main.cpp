@@ -1,30 +1,10 @@
-// The program's entry point: the name window as main form, centred on the
-// primary screen; the lab window created hidden; then the event loop.
+// The program's entry point: the application object, the start-up sequence
+// (StartUp.h), then the event loop.
 
-#include "ScreenPlacement.h"
+#include "StartUp.h"
 #include "TApplication.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
-#include <QScreen>
 #include <cstdio>
-
-namespace {
-
-// The name window's outer size as designed; it is centred with it whatever
-// frame the window manager draws.
-constexpr QSize kNameWindowOuterSize(534, 277);
-
-void StartUp(TApplication& application)
-{
-    application.CreateForm(Form1);
-    Form1->move(CentredPosition(QGuiApplication::primaryScreen()->geometry().size(),
-                                kNameWindowOuterSize));
-    Form1->show();
-    application.CreateForm(Form2);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
