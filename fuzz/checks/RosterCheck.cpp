@@ -1,0 +1,70 @@
+#include "RosterCheck.h"
+
+#include "CommandLine.h"
+#include "Roster.h"
+#include "StrictUtf8.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ExpectedRoster {
+    std::vector<std::string> names;
+    std::size_t firstBadLine = 0; // 1-based; 0 when every line is valid
+};
+
+ExpectedRoster SplitRoster(std::string_view text)
+{
+    ExpectedRoster roster;
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        ++lineNumber;
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (line.empty()) {
+            continue;
+        }
+        if (!IsWellFormedUtf8(line)) {
+            roster.firstBadLine = lineNumber;
+            return roster;
+        }
+        roster.names.emplace_back(line);
+    }
+    return roster;
+}
+
+} // namespace
+
+Problem CheckRoster(std::string_view text)
+{
+    const ExpectedRoster expected = SplitRoster(text);
+    std::vector<std::string> names;
+    try {
+        names = ParseRoster(text);
+    } catch (const UsageError& error) {
+        const std::string wanted =
+            "line " + std::to_string(expected.firstBadLine) + " of standard input";
+        if (expected.firstBadLine == 0 || std::string(error.what()).find(wanted) != 0) {
+            return std::string("ParseRoster refused the roster: ") + error.what();
+        }
+        return std::nullopt;
+    }
+    if (expected.firstBadLine != 0) {
+        return "ParseRoster accepted line " + std::to_string(expected.firstBadLine) +
+               ", which is not well-formed UTF-8";
+    }
+    if (names != expected.names) {
+        return "ParseRoster read " + std::to_string(names.size()) + " names, expected " +
+               std::to_string(expected.names.size()) + " (or different ones)";
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Problem.h"
+
+#include <string_view>
+
+// ParseRoster against a line splitter written here: the same names in the
+// same order when every line is well-formed UTF-8, otherwise a UsageError
+// naming the first bad line.
+Problem CheckRoster(std::string_view text);

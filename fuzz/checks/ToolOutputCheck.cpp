@@ -1,0 +1,133 @@
+#include "ToolOutputCheck.h"
+
+#include "CsvRecords.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QString>
+
+namespace {
+
+constexpr std::size_t kGridCells = 6;
+constexpr std::size_t kKeyLines = 3;
+constexpr std::size_t kCsvFields = 14;
+constexpr std::size_t kCsvKeyFields = 3;
+
+std::vector<std::string_view> Split(std::string_view text, char delimiter)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        const auto end = text.find(delimiter);
+        parts.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        text.remove_prefix(end + 1);
+    }
+}
+
+Problem CheckGrid(std::string_view report, bool withKey, std::size_t nameCount)
+{
+    if (nameCount == 0) {
+        return report.empty() ? Problem() : Problem("grid output for no names");
+    }
+    if (!report.ends_with('\n')) {
+        return "grid output does not end with a newline";
+    }
+    report.remove_suffix(1);
+    const std::vector<std::string_view> lines = Split(report, '\n');
+    const std::size_t blockLines = 4 + (withKey ? kKeyLines : 0) + 1;
+    if (lines.size() != nameCount * blockLines) {
+        return "grid output has " + std::to_string(lines.size()) + " lines for " +
+               std::to_string(nameCount) + " names";
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t lineInBlock = i % blockLines;
+        const std::size_t cells = Split(lines[i], '\t').size();
+        const std::size_t expected = lineInBlock < 4 ? kGridCells : lineInBlock < blockLines - 1 ? 2 : 1;
+        if (cells != expected || (lineInBlock == blockLines - 1 && !lines[i].empty())) {
+            return "grid line " + std::to_string(i + 1) + " has " + std::to_string(cells) +
+                   " cells, expected " + std::to_string(expected) + ": '" + std::string(lines[i]) +
+                   "'";
+        }
+    }
+    return std::nullopt;
+}
+
+Problem CheckCsv(std::string_view report, bool withKey, const std::vector<std::string>& names)
+{
+    const auto records = ParseCsv(report);
+    if (!records) {
+        return "CSV output is not RFC 4180";
+    }
+    if (records->size() != names.size() + 1) {
+        return "CSV output has " + std::to_string(records->size()) + " records for " +
+               std::to_string(names.size()) + " names";
+    }
+    const std::size_t fields = kCsvFields + (withKey ? kCsvKeyFields : 0);
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        const CsvRecord& record = (*records)[i];
+        if (record.size() != fields) {
+            return "CSV record " + std::to_string(i + 1) + " has " + std::to_string(record.size()) +
+                   " fields, expected " + std::to_string(fields);
+        }
+        const std::string& expectedFirst = i == 0 ? std::string("name") : names[i - 1];
+        if (record[0] != expectedFirst) {
+            return "CSV record " + std::to_string(i + 1) + " starts with '" + record[0] +
+                   "', expected '" + expectedFirst + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::string>& names)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray(report.data(), static_cast<qsizetype>(report.size())), &error);
+    if (error.error != QJsonParseError::NoError) {
+        return "JSON output does not parse: " + error.errorString().toStdString() + " at " +
+               std::to_string(error.offset);
+    }
+    if (!document.isArray() || document.array().size() != static_cast<qsizetype>(names.size())) {
+        return "JSON output is not an array of one object per name";
+    }
+    const QJsonArray students = document.array();
+    for (qsizetype i = 0; i < students.size(); ++i) {
+        const QJsonObject student = students[i].toObject();
+        const std::string& name = names[static_cast<std::size_t>(i)];
+        if (student["name"].toString() !=
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))) {
+            return "JSON object " + std::to_string(i + 1) + " has the wrong name";
+        }
+        if (!student["S"].isDouble() || !student["a"].isDouble() ||
+            student["lengths"].toArray().size() != 5 || student["diameters"].toArray().size() != 5 ||
+            !student["density"].isString()) {
+            return "JSON object " + std::to_string(i + 1) + " lacks a reading";
+        }
+        if (student.contains("mass") != withKey || student.contains("mean_h") != withKey ||
+            student.contains("mean_d") != withKey) {
+            return "JSON object " + std::to_string(i + 1) + (withKey ? " lacks" : " has") +
+                   " the answer key";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Problem CheckReportShape(std::string_view report, const CommandLine& commandLine,
+                         const std::vector<std::string>& names)
+{
+    switch (commandLine.format) {
+    case OutputFormat::Grid:
+        return CheckGrid(report, commandLine.answerKey, names.size());
+    case OutputFormat::Csv:
+        return CheckCsv(report, commandLine.answerKey, names);
+    case OutputFormat::Json:
+        return CheckJson(report, commandLine.answerKey, names);
+    }
+    return "unknown output format";
+}
