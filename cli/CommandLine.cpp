@@ -6,8 +6,7 @@
 
 namespace {
 
-OutputFormat ParseFormat(const std::string& value)
-{
+OutputFormat ParseFormat(const std::string& value) {
     if (value == "grid") {
         return OutputFormat::Grid;
     }
@@ -20,8 +19,7 @@ OutputFormat ParseFormat(const std::string& value)
     throw UsageError("unknown format '" + value + "': use grid, csv or json");
 }
 
-std::string ParseSeparator(const std::string& value)
-{
+std::string ParseSeparator(const std::string& value) {
     const std::optional<QString> text = DecodeUtf8(value);
     if (!text || text->toUcs4().size() != 1) {
         throw UsageError("the separator must be exactly one character, not '" + value + "'");
@@ -35,8 +33,7 @@ std::string ParseSeparator(const std::string& value)
 
 } // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
-{
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -94,8 +91,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     return result;
 }
 
-std::string HelpText()
-{
+std::string HelpText() {
     return R"(Usage: cylinder-lab-readings [--format=grid|csv|json] [--separator=C] [--key] [NAME ...]
 
 Prints the readings that the laboratory work "measuring the mass of a cylinder"

@@ -6,15 +6,13 @@
 
 namespace {
 
-std::string_view WithoutLeadingSpaces(std::string_view text)
-{
+std::string_view WithoutLeadingSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
 // A non-negative count of 10^-decimals units as fixed-point text.
-std::string FixedText(std::int64_t scaled, int decimals, std::string_view separator)
-{
+std::string FixedText(std::int64_t scaled, int decimals, std::string_view separator) {
     std::string digits = IntegerText(scaled);
     if (static_cast<int>(digits.size()) <= decimals) {
         digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
@@ -27,15 +25,13 @@ struct KeyTexts {
     std::string meanLength, meanDiameter, mass;
 };
 
-KeyTexts KeyTextsOf(const AnswerKey& key, std::string_view separator)
-{
+KeyTexts KeyTextsOf(const AnswerKey& key, std::string_view separator) {
     return {FixedText(key.meanLengthHundredths, 2, separator),
             FixedText(key.meanDiameterThousandths, 3, separator),
             FixedText(key.massHundredths, 2, separator)};
 }
 
-void WriteGrid(std::string& out, const StudentReadings& student, std::string_view separator)
-{
+void WriteGrid(std::string& out, const StudentReadings& student, std::string_view separator) {
     for (int row = 0; row < kReadingsRows; ++row) {
         for (int column = 0; column < kReadingsColumns; ++column) {
             if (column > 0) {
@@ -55,8 +51,7 @@ void WriteGrid(std::string& out, const StudentReadings& student, std::string_vie
 }
 
 // RFC 4180: quoted when the field holds a comma, quote, CR or LF.
-void AppendCsvField(std::string& out, std::string_view field)
-{
+void AppendCsvField(std::string& out, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out += field;
         return;
@@ -71,8 +66,7 @@ void AppendCsvField(std::string& out, std::string_view field)
     out += '"';
 }
 
-void WriteCsvRecord(std::string& out, const std::vector<std::string>& fields)
-{
+void WriteCsvRecord(std::string& out, const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
             out += ',';
@@ -82,8 +76,7 @@ void WriteCsvRecord(std::string& out, const std::vector<std::string>& fields)
     out += "\r\n";
 }
 
-std::vector<std::string> ReadingFields(const StudentReadings& student, int row)
-{
+std::vector<std::string> ReadingFields(const StudentReadings& student, int row) {
     std::vector<std::string> fields;
     for (int column = 1; column < kReadingsColumns; ++column) {
         fields.emplace_back(WithoutLeadingSpaces(student.table[column][row]));
@@ -92,10 +85,9 @@ std::vector<std::string> ReadingFields(const StudentReadings& student, int row)
 }
 
 void WriteCsv(std::string& out, const std::vector<StudentReadings>& students, bool withKey,
-              std::string_view separator)
-{
-    std::vector<std::string> header = {"name", "S", "a", "h1", "h2", "h3", "h4", "h5",
-                                       "d1", "d2", "d3", "d4", "d5", "density"};
+              std::string_view separator) {
+    std::vector<std::string> header = {"name", "S",  "a",  "h1", "h2", "h3", "h4",
+                                       "h5",   "d1", "d2", "d3", "d4", "d5", "density"};
     if (withKey) {
         header.insert(header.end(), {"mean_h", "mean_d", "mass"});
     }
@@ -117,16 +109,25 @@ void WriteCsv(std::string& out, const std::vector<StudentReadings>& students, bo
     }
 }
 
-void AppendJsonString(std::string& out, std::string_view text)
-{
+void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escape[8];
@@ -140,8 +141,7 @@ void AppendJsonString(std::string& out, std::string_view text)
     out += '"';
 }
 
-void AppendJsonArray(std::string& out, const std::vector<std::string>& texts)
-{
+void AppendJsonArray(std::string& out, const std::vector<std::string>& texts) {
     out += '[';
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) {
@@ -153,8 +153,7 @@ void AppendJsonArray(std::string& out, const std::vector<std::string>& texts)
 }
 
 void WriteJson(std::string& out, const std::vector<StudentReadings>& students,
-               std::string_view separator)
-{
+               std::string_view separator) {
     out += '[';
     for (std::size_t i = 0; i < students.size(); ++i) {
         const StudentReadings& student = students[i];
@@ -186,8 +185,7 @@ void WriteJson(std::string& out, const std::vector<StudentReadings>& students,
 } // namespace
 
 void WriteReadings(std::string& out, const std::vector<StudentReadings>& students,
-                   OutputFormat format, bool withKey, std::string_view decimalSeparator)
-{
+                   OutputFormat format, bool withKey, std::string_view decimalSeparator) {
     switch (format) {
     case OutputFormat::Grid:
         for (const StudentReadings& student : students) {

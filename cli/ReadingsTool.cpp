@@ -15,8 +15,7 @@ namespace {
 constexpr int kExitOutputFailed = 1;
 constexpr int kExitBadUsage = 2;
 
-std::string ReadAll(std::FILE* in)
-{
+std::string ReadAll(std::FILE* in) {
     std::string text;
     char buffer[65536];
     std::size_t count;
@@ -29,16 +28,14 @@ std::string ReadAll(std::FILE* in)
     return text;
 }
 
-bool WriteAll(std::FILE* out, const std::string& text)
-{
+bool WriteAll(std::FILE* out, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
 }
 
 } // namespace
 
 int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out,
-                    std::FILE* err)
-{
+                    std::FILE* err) {
     // Everything is computed before anything is written, so that bad input
     // leaves standard output empty.
     std::string report;

@@ -3,8 +3,7 @@
 #include "CommandLine.h"
 #include "Utf8.h"
 
-std::vector<std::string> ParseRoster(std::string_view text)
-{
+std::vector<std::string> ParseRoster(std::string_view text) {
     std::vector<std::string> names;
     std::size_t lineNumber = 0;
     while (!text.empty()) {

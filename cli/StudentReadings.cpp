@@ -10,8 +10,7 @@ namespace {
 
 // A reading's text (after its leading spaces) as an integer count of
 // 10^-scale millimetres: "31,07" with scale 3 gives 31070.
-std::int64_t ScaledReading(std::string_view text, std::string_view separator, int scale)
-{
+std::int64_t ScaledReading(std::string_view text, std::string_view separator, int scale) {
     while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
     }
@@ -33,8 +32,7 @@ std::int64_t ScaledReading(std::string_view text, std::string_view separator, in
 
 } // namespace
 
-AnswerKey ComputeAnswerKey(const ReadingsTable& table, std::string_view decimalSeparator)
-{
+AnswerKey ComputeAnswerKey(const ReadingsTable& table, std::string_view decimalSeparator) {
     std::int64_t lengthSum = 0;   // in 0.01 mm
     std::int64_t diameterSum = 0; // in 0.001 mm
     for (int column = 1; column < kReadingsColumns; ++column) {
@@ -56,8 +54,7 @@ AnswerKey ComputeAnswerKey(const ReadingsTable& table, std::string_view decimalS
 }
 
 StudentReadings ComputeStudentReadings(std::string_view name, std::string_view decimalSeparator,
-                                       bool withKey)
-{
+                                       bool withKey) {
     StudentReadings result;
     result.name = name;
     const std::string bytes =

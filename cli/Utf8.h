@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 #include <string_view>
 
@@ -9,7 +8,6 @@
 // U+10FFFF); nothing when the bytes are not valid UTF-8.
 std::optional<QString> DecodeUtf8(std::string_view bytes);
 
-inline bool IsValidUtf8(std::string_view bytes)
-{
+inline bool IsValidUtf8(std::string_view bytes) {
     return DecodeUtf8(bytes).has_value();
 }

@@ -2,8 +2,7 @@
 
 #include <QLocale>
 
-std::string CurrentDecimalSeparator()
-{
+std::string CurrentDecimalSeparator() {
     const QString symbol = QLocale::system().decimalPoint();
     if (symbol.isEmpty()) {
         return ".";

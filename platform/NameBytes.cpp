@@ -15,11 +15,11 @@ namespace {
 using CodePage = std::vector<char>;
 constexpr char32_t kPlaneSize = 0x10000;
 
-CodePage BuildWindows1251()
-{
+CodePage BuildWindows1251() {
     CodePage page(kPlaneSize, '?');
     for (int byte = 0; byte < 256; ++byte) {
-        const std::optional<char32_t> codePoint = DecodeWindows1251(static_cast<unsigned char>(byte));
+        const std::optional<char32_t> codePoint =
+            DecodeWindows1251(static_cast<unsigned char>(byte));
         if (codePoint && *codePoint < kPlaneSize) {
             page[*codePoint] = static_cast<char>(byte);
         }
@@ -27,16 +27,14 @@ CodePage BuildWindows1251()
     return page;
 }
 
-const CodePage& Windows1251()
-{
+const CodePage& Windows1251() {
     static const CodePage page = BuildWindows1251();
     return page;
 }
 
 } // namespace
 
-std::string NameToWindows1251(const QString& name)
-{
+std::string NameToWindows1251(const QString& name) {
     const CodePage& page = Windows1251();
     const QString composed = name.normalized(QString::NormalizationForm_C);
 

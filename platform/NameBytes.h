@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <string>
 
 // The name as the Windows-1251 bytes the readings are summed from: the text

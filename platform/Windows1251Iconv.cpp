@@ -3,8 +3,7 @@
 #include <iconv.h>
 #include <stdexcept>
 
-std::optional<char32_t> DecodeWindows1251(unsigned char byte)
-{
+std::optional<char32_t> DecodeWindows1251(unsigned char byte) {
     iconv_t cd = iconv_open("UTF-32LE", "WINDOWS-1251");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         throw std::runtime_error("the C library has no Windows-1251 converter");

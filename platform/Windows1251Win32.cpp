@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-std::optional<char32_t> DecodeWindows1251(unsigned char byte)
-{
+std::optional<char32_t> DecodeWindows1251(unsigned char byte) {
     const char in = static_cast<char>(byte);
     wchar_t out = 0;
     if (MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, &in, 1, &out, 1) != 1) {

@@ -18,8 +18,7 @@ struct Decimal {
 };
 
 // Splits the output of to_chars in scientific notation ("d.ddde+XX").
-Decimal ParseScientific(std::string_view text)
-{
+Decimal ParseScientific(std::string_view text) {
     Decimal result;
     const auto e = text.find('e');
     for (char c : text.substr(0, e)) {
@@ -33,22 +32,19 @@ Decimal ParseScientific(std::string_view text)
     return result;
 }
 
-std::string Scientific(double x, int precision)
-{
+std::string Scientific(double x, int precision) {
     // 767 digits after the point hold any double's exact expansion.
     char buffer[800];
-    const auto [end, ec] = precision < 0
-                               ? std::to_chars(buffer, buffer + sizeof buffer, x,
-                                               std::chars_format::scientific)
-                               : std::to_chars(buffer, buffer + sizeof buffer, x,
-                                               std::chars_format::scientific, precision);
+    const auto [end, ec] = precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, x,
+                                                         std::chars_format::scientific)
+                                         : std::to_chars(buffer, buffer + sizeof buffer, x,
+                                                         std::chars_format::scientific, precision);
     assert(ec == std::errc());
     return std::string(buffer, end);
 }
 
 // Rounds |x| to 15 significant digits, a half away from zero.
-Decimal RoundToSignificant(double magnitude)
-{
+Decimal RoundToSignificant(double magnitude) {
     // The shortest text that reads back as the same double: when it has at
     // most 15 digits it is already the rounded value, since 15-digit decimals
     // are spaced wider than doubles and no tie can lie that close.
@@ -80,15 +76,13 @@ Decimal RoundToSignificant(double magnitude)
 
 } // namespace
 
-std::string IntegerText(std::int64_t n)
-{
+std::string IntegerText(std::int64_t n) {
     char buffer[24];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, n);
     return std::string(buffer, end);
 }
 
-std::string NumberText(double x, std::string_view decimalSeparator)
-{
+std::string NumberText(double x, std::string_view decimalSeparator) {
     assert(std::isfinite(x));
     Decimal d = RoundToSignificant(std::fabs(x));
     while (d.digits.size() > 1 && d.digits.back() == '0') {

@@ -12,15 +12,13 @@ public:
 
     // Stores the seed and throws the first output away, so the first value a
     // caller sees is the second of the sequence that starts at `seed`.
-    constexpr void Seed(std::uint32_t seed)
-    {
+    constexpr void Seed(std::uint32_t seed) {
         state_ = seed;
         Next();
     }
 
     // 0 to 32767: bits 16 to 30 of the new state.
-    constexpr int Next()
-    {
+    constexpr int Next() {
         state_ = state_ * 22695477u + 1u; // wraps modulo 2^32
         return static_cast<int>((state_ >> 16) & 0x7fffu);
     }

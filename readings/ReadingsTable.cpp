@@ -5,22 +5,19 @@
 namespace {
 
 // A draw of the generator gives one of the nine last digits 0 to 8.
-int DrawDigit(RandomGenerator& generator)
-{
+int DrawDigit(RandomGenerator& generator) {
     return generator.Next() % 9;
 }
 
 } // namespace
 
-void WriteHeaderColumn(ReadingsTable& table)
-{
+void WriteHeaderColumn(ReadingsTable& table) {
     table[0][1] = kLengthHeader;
     table[0][2] = kDiameterHeader;
     table[0][3] = kDensityHeader;
 }
 
-std::int64_t NameSum(std::string_view windows1251Name)
-{
+std::int64_t NameSum(std::string_view windows1251Name) {
     std::int64_t sum = 0;
     for (const char byte : windows1251Name) {
         sum += static_cast<signed char>(byte);
@@ -28,8 +25,7 @@ std::int64_t NameSum(std::string_view windows1251Name)
     return sum;
 }
 
-std::int64_t BaseReading(std::int64_t nameSum)
-{
+std::int64_t BaseReading(std::int64_t nameSum) {
     // |S| / 10 in integers: no name length can overflow it, and it equals the
     // truncated S * 0.1 for every sum a name box can produce.
     const std::int64_t magnitude = nameSum < 0 ? -nameSum : nameSum;
@@ -37,8 +33,7 @@ std::int64_t BaseReading(std::int64_t nameSum)
 }
 
 void BuildReadings(std::string_view windows1251Name, RandomGenerator& generator,
-                   ReadingsTable& table, std::string_view decimalSeparator)
-{
+                   ReadingsTable& table, std::string_view decimalSeparator) {
     const auto base = static_cast<double>(BaseReading(NameSum(windows1251Name)));
     for (int column = 1; column < kReadingsColumns; ++column) {
         auto& cells = table[column];

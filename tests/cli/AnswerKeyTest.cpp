@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-TEST(AnswerKey, MeansAreExactAndMassIsRounded)
-{
+TEST(AnswerKey, MeansAreExactAndMassIsRounded) {
     ReadingsTable table;
-    const char* lengths[] = {"   10", "   10,1", "   10,2", "   10,8", "   10,8"};     // mean 10.38
-    const char* diameters[] = {"   5", "   5,01", "   5,08", "   5,08", "   5,04"};     // mean 5.042
+    const char* lengths[] = {"   10", "   10,1", "   10,2", "   10,8", "   10,8"};  // mean 10.38
+    const char* diameters[] = {"   5", "   5,01", "   5,08", "   5,08", "   5,04"}; // mean 5.042
     for (int column = 1; column <= 5; ++column) {
         table[column][1] = lengths[column - 1];
         table[column][2] = diameters[column - 1];
@@ -18,8 +17,7 @@ TEST(AnswerKey, MeansAreExactAndMassIsRounded)
     EXPECT_EQ(key.massHundredths, 184);
 }
 
-TEST(AnswerKey, ReadsAMultiByteSeparator)
-{
+TEST(AnswerKey, ReadsAMultiByteSeparator) {
     ReadingsTable table;
     for (int column = 1; column <= 5; ++column) {
         table[column][1] = "   2\u066b4";

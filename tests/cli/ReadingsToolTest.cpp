@@ -2,7 +2,6 @@
 #include "RunProcess.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -14,43 +13,39 @@ const std::map<std::string, std::string> kCLocale = {
     {"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}, {"LANG", "C"}};
 
 ProcessResult Tool(const std::vector<std::string>& arguments, const std::string& input = {},
-                   const std::map<std::string, std::string>& environment = kRussianLocale)
-{
+                   const std::map<std::string, std::string>& environment = kRussianLocale) {
     return RunProcess(READINGS_TOOL, arguments, input, environment);
 }
 
-const std::string kHeaderRows =
-    "ДЛИНА ЦИЛИНДРА h, мм)\t", kDiameterRow = "ДИАМЕТР ЦИЛИНДРА d,(мм)\t",
-    kDensityRow = "ПЛОТНОСТЬ МАТЕРИАЛА р, г/см3 \t   8,9\t   8,9\t   8,9\t   8,9\t   8,9\n";
+const std::string kHeaderRows = "ДЛИНА ЦИЛИНДРА h, мм)\t",
+                  kDiameterRow = "ДИАМЕТР ЦИЛИНДРА d,(мм)\t",
+                  kDensityRow =
+                      "ПЛОТНОСТЬ МАТЕРИАЛА р, г/см3 \t   8,9\t   8,9\t   8,9\t   8,9\t   8,9\n";
 
-std::string Grid(const std::string& a, char separator)
-{
+std::string Grid(const std::string& a, char separator) {
     const std::string s(1, separator);
-    return "\t     1\t     2\t     3\t     4\t     5\n" + kHeaderRows + "   " + a + s + "4\t   " + a + s +
-           "1\t   " + a + s + "7\t   " + a + s + "7\t   " + a + s + "4\n" + kDiameterRow + "   " + a + s +
-           "02\t   " + a + s + "01\t   " + a + "\t   " + a + s + "07\t   " + a + s + "04\n" +
-           kDensityRow + "\n";
+    return "\t     1\t     2\t     3\t     4\t     5\n" + kHeaderRows + "   " + a + s + "4\t   " +
+           a + s + "1\t   " + a + s + "7\t   " + a + s + "7\t   " + a + s + "4\n" + kDiameterRow +
+           "   " + a + s + "02\t   " + a + s + "01\t   " + a + "\t   " + a + s + "07\t   " + a + s +
+           "04\n" + kDensityRow + "\n";
 }
 
 } // namespace
 
-TEST(ReadingsTool, GridMatchesTheLabWindowByteForByte)
-{
+TEST(ReadingsTool, GridMatchesTheLabWindowByteForByte) {
     const ProcessResult result = Tool({"Петров Николай", "", "Ab"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, Grid("31", ',') + Grid("0", ',') + Grid("16", ','));
     EXPECT_EQ(result.err, "");
 }
 
-TEST(ReadingsTool, SeparatorFromTheLocaleOrTheOption)
-{
+TEST(ReadingsTool, SeparatorFromTheLocaleOrTheOption) {
     EXPECT_EQ(Tool({"Петров Николай"}, {}, kCLocale).out, Grid("31", '.'));
     EXPECT_EQ(Tool({"--separator=.", "Петров Николай"}).out, Grid("31", '.'));
     EXPECT_EQ(Tool({"--separator", ",", "Петров Николай"}, {}, kCLocale).out, Grid("31", ','));
 }
 
-TEST(ReadingsTool, RosterFromStandardInput)
-{
+TEST(ReadingsTool, RosterFromStandardInput) {
     // CRLF lines, an empty line, spaces that belong to the name, no final newline.
     const ProcessResult result = Tool({}, "Петров Николай\r\n\r\n\n  \nAb");
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -58,51 +53,46 @@ TEST(ReadingsTool, RosterFromStandardInput)
     EXPECT_EQ(result.out, Grid("31", ',') + Grid("6", ',') + Grid("16", ','));
 }
 
-TEST(ReadingsTool, Csv)
-{
+TEST(ReadingsTool, Csv) {
     const ProcessResult result = Tool({"--format=csv", "Петров Николай", "a,\"b"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out,
-              "name,S,a,h1,h2,h3,h4,h5,d1,d2,d3,d4,d5,density\r\n"
-              "Петров Николай,-313,31,\"31,4\",\"31,1\",\"31,7\",\"31,7\",\"31,4\","
-              "\"31,02\",\"31,01\",31,\"31,07\",\"31,04\",\"8,9\"\r\n"
-              "\"a,\"\"b\",273,27,\"27,4\",\"27,1\",\"27,7\",\"27,7\",\"27,4\","
-              "\"27,02\",\"27,01\",27,\"27,07\",\"27,04\",\"8,9\"\r\n");
+    EXPECT_EQ(result.out, "name,S,a,h1,h2,h3,h4,h5,d1,d2,d3,d4,d5,density\r\n"
+                          "Петров Николай,-313,31,\"31,4\",\"31,1\",\"31,7\",\"31,7\",\"31,4\","
+                          "\"31,02\",\"31,01\",31,\"31,07\",\"31,04\",\"8,9\"\r\n"
+                          "\"a,\"\"b\",273,27,\"27,4\",\"27,1\",\"27,7\",\"27,7\",\"27,4\","
+                          "\"27,02\",\"27,01\",27,\"27,07\",\"27,04\",\"8,9\"\r\n");
 }
 
-TEST(ReadingsTool, JsonWithAnswerKey)
-{
+TEST(ReadingsTool, JsonWithAnswerKey) {
     const ProcessResult result =
         Tool({"--format=json", "--key", "--separator=.", "Петров Николай", "tab\there"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out,
-              "[\n"
-              "  {\"name\": \"Петров Николай\", \"S\": -313, \"a\": 31, "
-              "\"lengths\": [\"31.4\", \"31.1\", \"31.7\", \"31.7\", \"31.4\"], "
-              "\"diameters\": [\"31.02\", \"31.01\", \"31\", \"31.07\", \"31.04\"], "
-              "\"density\": \"8,9\", \"mean_h\": \"31.46\", \"mean_d\": \"31.028\", "
-              "\"mass\": \"211.71\"},\n"
-              "  {\"name\": \"tab\\there\", \"S\": 740, \"a\": 74, "
-              "\"lengths\": [\"74.4\", \"74.1\", \"74.7\", \"74.7\", \"74.4\"], "
-              "\"diameters\": [\"74.02\", \"74.01\", \"74\", \"74.07\", \"74.04\"], "
-              "\"density\": \"8,9\", \"mean_h\": \"74.46\", \"mean_d\": \"74.028\", "
-              "\"mass\": \"2852.30\"}\n"
-              "]\n");
+    EXPECT_EQ(result.out, "[\n"
+                          "  {\"name\": \"Петров Николай\", \"S\": -313, \"a\": 31, "
+                          "\"lengths\": [\"31.4\", \"31.1\", \"31.7\", \"31.7\", \"31.4\"], "
+                          "\"diameters\": [\"31.02\", \"31.01\", \"31\", \"31.07\", \"31.04\"], "
+                          "\"density\": \"8,9\", \"mean_h\": \"31.46\", \"mean_d\": \"31.028\", "
+                          "\"mass\": \"211.71\"},\n"
+                          "  {\"name\": \"tab\\there\", \"S\": 740, \"a\": 74, "
+                          "\"lengths\": [\"74.4\", \"74.1\", \"74.7\", \"74.7\", \"74.4\"], "
+                          "\"diameters\": [\"74.02\", \"74.01\", \"74\", \"74.07\", \"74.04\"], "
+                          "\"density\": \"8,9\", \"mean_h\": \"74.46\", \"mean_d\": \"74.028\", "
+                          "\"mass\": \"2852.30\"}\n"
+                          "]\n");
     EXPECT_EQ(Tool({"--format=json"}, "").out, "[]\n");
 }
 
-TEST(ReadingsTool, GridAnswerKey)
-{
+TEST(ReadingsTool, GridAnswerKey) {
     // h = 31.46 mm, d = 31.028 mm: 8.9 * pi * 3.1028^2 * 3.146 / 4 = 211.712... g
     const ProcessResult result = Tool({"--key", "Петров Николай"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string grid = Grid("31", ',');
-    EXPECT_EQ(result.out, grid.substr(0, grid.size() - 1) +
-                              "h среднее, мм\t31,46\nd среднее, мм\t31,028\nмасса m, г\t211,71\n\n");
+    EXPECT_EQ(result.out,
+              grid.substr(0, grid.size() - 1) +
+                  "h среднее, мм\t31,46\nd среднее, мм\t31,028\nмасса m, г\t211,71\n\n");
 }
 
-TEST(ReadingsTool, HelpAndVersion)
-{
+TEST(ReadingsTool, HelpAndVersion) {
     const ProcessResult help = Tool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: cylinder-lab-readings"), std::string::npos);
@@ -112,8 +102,7 @@ TEST(ReadingsTool, HelpAndVersion)
     EXPECT_EQ(version.out, "cylinder-lab-readings 1.0.0.0\n");
 }
 
-TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo)
-{
+TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo) {
     struct Case {
         std::vector<std::string> arguments;
         std::string input;
@@ -140,8 +129,7 @@ TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo)
     }
 }
 
-TEST(ReadingsTool, UnreadableInput)
-{
+TEST(ReadingsTool, UnreadableInput) {
     // A directory as standard input cannot be read.
     const ProcessResult result =
         RunProcess("/bin/sh", {"-c", std::string("exec '") + READINGS_TOOL + "' < /"});
@@ -150,16 +138,14 @@ TEST(ReadingsTool, UnreadableInput)
     EXPECT_NE(result.err.find("cannot read standard input"), std::string::npos) << result.err;
 }
 
-TEST(ReadingsTool, OutputThatCannotBeWrittenIsAFailure)
-{
+TEST(ReadingsTool, OutputThatCannotBeWrittenIsAFailure) {
     const ProcessResult result =
         RunProcess("/bin/sh", {"-c", std::string("exec '") + READINGS_TOOL + "' A > /dev/full"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("cannot write the output"), std::string::npos) << result.err;
 }
 
-TEST(ReadingsTool, DashDashEndsOptions)
-{
+TEST(ReadingsTool, DashDashEndsOptions) {
     const ProcessResult result = Tool({"--format=csv", "--", "--key"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("\r\n--key,"), std::string::npos) << result.out;

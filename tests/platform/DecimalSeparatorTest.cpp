@@ -11,8 +11,7 @@ struct SeparatorCase {
 
 class DecimalSeparatorCases : public testing::TestWithParam<SeparatorCase> {};
 
-TEST_P(DecimalSeparatorCases, FollowsTheLocaleVariables)
-{
+TEST_P(DecimalSeparatorCases, FollowsTheLocaleVariables) {
     std::map<std::string, std::string> environment = {
         {"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}, {"LANG", kUnset}, {"LANGUAGE", kUnset}};
     for (const auto& [name, value] : GetParam().environment) {

@@ -10,8 +10,7 @@ struct NameCase {
 
 class NameBytesCases : public testing::TestWithParam<NameCase> {};
 
-TEST_P(NameBytesCases, ConvertsToWindows1251)
-{
+TEST_P(NameBytesCases, ConvertsToWindows1251) {
     EXPECT_EQ(NameToWindows1251(GetParam().name), GetParam().bytes) << GetParam().what;
 }
 
@@ -33,10 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"unpaired surrogate", QString(QChar(0xD800)) + QStringLiteral("x"), "?x"},
         NameCase{"the NUL character is a byte like any other", QString(QChar(0)) + "A",
                  std::string("\0A", 2)},
-        NameCase{"Ukrainian letters the code page has", QStringLiteral("Їїєі"), "\xaf\xbf\xba\xb3"}));
+        NameCase{"Ukrainian letters the code page has", QStringLiteral("Їїєі"),
+                 "\xaf\xbf\xba\xb3"}));
 
-TEST(NameBytes, LongNameOfUnmappableCharacters)
-{
+TEST(NameBytes, LongNameOfUnmappableCharacters) {
     const QString name(200'000, QChar(0x4E2D));
     EXPECT_EQ(NameToWindows1251(name), std::string(200'000, '?'));
 }

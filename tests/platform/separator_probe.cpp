@@ -3,8 +3,7 @@
 
 #include <cstdio>
 
-int main()
-{
+int main() {
     std::fputs(CurrentDecimalSeparator().c_str(), stdout);
     return 0;
 }

@@ -1,16 +1,14 @@
 #include "RandomGenerator.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 
 // A generator is usable in constant expressions, which is what lets the
 // program's one generator be seeded before any code runs.
 static_assert(RandomGenerator(1).State() == 22695478u);
 
-TEST(RandomGenerator, SeedDiscardsTheFirstOutput)
-{
+TEST(RandomGenerator, SeedDiscardsTheFirstOutput) {
     RandomGenerator fresh;
     fresh.Seed(1);
     // Seeding 1 stores 1 and draws 346, which is thrown away.
@@ -21,8 +19,7 @@ TEST(RandomGenerator, SeedDiscardsTheFirstOutput)
     EXPECT_EQ(fresh.Next(), 130);
 }
 
-TEST(RandomGenerator, FirstTenDrawsOfARunModuloNine)
-{
+TEST(RandomGenerator, FirstTenDrawsOfARunModuloNine) {
     RandomGenerator generator(1);
     std::vector<int> digits;
     for (int i = 0; i < 10; ++i) {
@@ -31,8 +28,7 @@ TEST(RandomGenerator, FirstTenDrawsOfARunModuloNine)
     EXPECT_EQ(digits, (std::vector<int>{4, 2, 1, 1, 7, 0, 7, 7, 4, 4}));
 }
 
-TEST(RandomGenerator, OutputStaysInFifteenBitsAndStateWraps)
-{
+TEST(RandomGenerator, OutputStaysInFifteenBitsAndStateWraps) {
     // States chosen so that bit 31 of the next state is set, or the product wraps.
     for (const std::uint32_t seed : {0u, 1u, 0x7fffffffu, 0x80000000u, 0xfffffffeu, 0xffffffffu}) {
         RandomGenerator generator;
@@ -48,8 +44,7 @@ TEST(RandomGenerator, OutputStaysInFifteenBitsAndStateWraps)
     }
 }
 
-TEST(RandomGenerator, SameSeedSameSequence)
-{
+TEST(RandomGenerator, SameSeedSameSequence) {
     RandomGenerator first(1), second(1);
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(first.Next(), second.Next());

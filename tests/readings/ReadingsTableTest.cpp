@@ -1,7 +1,6 @@
 #include "ReadingsTable.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -10,8 +9,7 @@ namespace {
 using Row = std::vector<std::string>;
 
 // Columns 1 to 5 of one row.
-Row RowOf(const ReadingsTable& table, int row)
-{
+Row RowOf(const ReadingsTable& table, int row) {
     Row cells;
     for (int column = 1; column < kReadingsColumns; ++column) {
         cells.push_back(table[column][row]);
@@ -19,8 +17,7 @@ Row RowOf(const ReadingsTable& table, int row)
     return cells;
 }
 
-ReadingsTable FirstPress(std::string_view name, std::string_view separator = ",")
-{
+ReadingsTable FirstPress(std::string_view name, std::string_view separator = ",") {
     RandomGenerator generator(1);
     ReadingsTable table;
     BuildReadings(name, generator, table, separator);
@@ -32,8 +29,7 @@ constexpr std::string_view kExampleName = "\xcf\xe5\xf2\xf0\xee\xe2 \xcd\xe8\xea
 
 } // namespace
 
-TEST(ReadingsTable, EmptyName)
-{
+TEST(ReadingsTable, EmptyName) {
     const ReadingsTable table = FirstPress("");
     EXPECT_EQ(RowOf(table, 0), (Row{"     1", "     2", "     3", "     4", "     5"}));
     EXPECT_EQ(RowOf(table, 1), (Row{"   0,4", "   0,1", "   0,7", "   0,7", "   0,4"}));
@@ -41,24 +37,21 @@ TEST(ReadingsTable, EmptyName)
     EXPECT_EQ(RowOf(table, 3), (Row(5, "   8,9")));
 }
 
-TEST(ReadingsTable, ExampleNameOfTheNameWindow)
-{
+TEST(ReadingsTable, ExampleNameOfTheNameWindow) {
     EXPECT_EQ(NameSum(kExampleName), -313);
     const ReadingsTable table = FirstPress(kExampleName);
     EXPECT_EQ(RowOf(table, 1), (Row{"   31,4", "   31,1", "   31,7", "   31,7", "   31,4"}));
     EXPECT_EQ(RowOf(table, 2), (Row{"   31,02", "   31,01", "   31", "   31,07", "   31,04"}));
 }
 
-TEST(ReadingsTable, FullStopSeparatorLeavesTheDensityAlone)
-{
+TEST(ReadingsTable, FullStopSeparatorLeavesTheDensityAlone) {
     const ReadingsTable table = FirstPress(kExampleName, ".");
     EXPECT_EQ(RowOf(table, 1), (Row{"   31.4", "   31.1", "   31.7", "   31.7", "   31.4"}));
     EXPECT_EQ(RowOf(table, 2), (Row{"   31.02", "   31.01", "   31", "   31.07", "   31.04"}));
     EXPECT_EQ(RowOf(table, 3), (Row(5, "   8,9")));
 }
 
-TEST(ReadingsTable, WritesOnlyColumnsOneToFive)
-{
+TEST(ReadingsTable, WritesOnlyColumnsOneToFive) {
     RandomGenerator generator(1);
     ReadingsTable table;
     for (auto& column : table) {
@@ -76,8 +69,7 @@ TEST(ReadingsTable, WritesOnlyColumnsOneToFive)
     EXPECT_EQ(table[0][3], "ПЛОТНОСТЬ МАТЕРИАЛА р, г/см3 ");
 }
 
-TEST(ReadingsTable, DrawsTenValuesPerCallAndASecondCallContinues)
-{
+TEST(ReadingsTable, DrawsTenValuesPerCallAndASecondCallContinues) {
     RandomGenerator generator(1);
     ReadingsTable first, second;
     BuildReadings("", generator, first, ",");
@@ -92,8 +84,7 @@ TEST(ReadingsTable, DrawsTenValuesPerCallAndASecondCallContinues)
     EXPECT_NE(RowOf(first, 1), RowOf(second, 1));
 }
 
-TEST(NameSum, BytesCountAsSigned)
-{
+TEST(NameSum, BytesCountAsSigned) {
     struct Case {
         std::string bytes;
         std::int64_t sum;
@@ -101,10 +92,10 @@ TEST(NameSum, BytesCountAsSigned)
     const Case cases[] = {
         {"", 0},
         {"Ab", 65 + 98},
-        {"   ", 96},                  // spaces are not trimmed
-        {"\xa8", -88},                // Ё
-        {"\xb8", -72},                // ё
-        {"\xc0\xff", -64 - 1},        // А, я
+        {"   ", 96},           // spaces are not trimmed
+        {"\xa8", -88},         // Ё
+        {"\xb8", -72},         // ё
+        {"\xc0\xff", -64 - 1}, // А, я
         {"\x7f\x80", 127 - 128},
         {std::string(3, '\0'), 0},
     };
@@ -113,25 +104,22 @@ TEST(NameSum, BytesCountAsSigned)
     }
 }
 
-TEST(BaseReading, TruncatedTenthOfTheMagnitude)
-{
+TEST(BaseReading, TruncatedTenthOfTheMagnitude) {
     const std::pair<std::int64_t, std::int64_t> cases[] = {
-        {0, 0}, {9, 0}, {-9, 0}, {30, 3}, {-30, 3}, {163, 16}, {-163, 16},
-        {-316, 31}, {319, 31}, {-313, 31}};
+        {0, 0},    {9, 0},     {-9, 0},    {30, 3},   {-30, 3},
+        {163, 16}, {-163, 16}, {-316, 31}, {319, 31}, {-313, 31}};
     for (const auto& [sum, base] : cases) {
         EXPECT_EQ(BaseReading(sum), base) << "S = " << sum;
     }
 }
 
-TEST(ReadingsTable, SameFractionsForEveryNameOnTheFirstPress)
-{
+TEST(ReadingsTable, SameFractionsForEveryNameOnTheFirstPress) {
     const ReadingsTable a = FirstPress("Ab");
     EXPECT_EQ(RowOf(a, 1), (Row{"   16,4", "   16,1", "   16,7", "   16,7", "   16,4"}));
     EXPECT_EQ(RowOf(a, 2), (Row{"   16,02", "   16,01", "   16", "   16,07", "   16,04"}));
 }
 
-TEST(ReadingsTable, LastDigitIsNeverNine)
-{
+TEST(ReadingsTable, LastDigitIsNeverNine) {
     // Across many generator states, not just the first press.
     RandomGenerator generator(1);
     for (int call = 0; call < 2000; ++call) {
@@ -146,8 +134,7 @@ TEST(ReadingsTable, LastDigitIsNeverNine)
     }
 }
 
-TEST(ReadingsTable, LongNamesDoNotOverflow)
-{
+TEST(ReadingsTable, LongNamesDoNotOverflow) {
     // 20 million bytes of -128 sum past the 32-bit range.
     const std::string name(20'000'000, '\x80');
     EXPECT_EQ(NameSum(name), -2'560'000'000LL);

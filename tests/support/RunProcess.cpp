@@ -16,8 +16,7 @@ namespace {
 // Files rather than pipes: no deadlock however much either side writes.
 class TempFile {
 public:
-    TempFile()
-    {
+    TempFile() {
         char name[] = "/tmp/cylinder-lab-test-XXXXXX";
         fd_ = mkstemp(name);
         if (fd_ < 0) {
@@ -31,16 +30,15 @@ public:
 
     int fd() const { return fd_; }
 
-    void Write(const std::string& text)
-    {
-        if (!text.empty() && write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    void Write(const std::string& text) {
+        if (!text.empty() &&
+            write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
             throw std::runtime_error("cannot write a temporary file");
         }
         lseek(fd_, 0, SEEK_SET);
     }
 
-    std::string ReadAll()
-    {
+    std::string ReadAll() {
         std::string text;
         lseek(fd_, 0, SEEK_SET);
         char buffer[65536];
@@ -55,8 +53,7 @@ private:
     int fd_ = -1;
 };
 
-std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& overrides)
-{
+std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& overrides) {
     std::vector<std::string> result;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
@@ -73,8 +70,7 @@ std::vector<std::string> MergedEnvironment(const std::map<std::string, std::stri
     return result;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings)
-{
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
     std::vector<char*> pointers;
     for (std::string& s : strings) {
         pointers.push_back(s.data());
@@ -87,8 +83,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input,
-                         const std::map<std::string, std::string>& environment)
-{
+                         const std::map<std::string, std::string>& environment) {
     TempFile in, out, err;
     in.Write(input);
 
