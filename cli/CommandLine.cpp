@@ -24,9 +24,13 @@ std::string ParseSeparator(const std::string& value) {
     if (!text || text->toUcs4().size() != 1) {
         throw UsageError("the separator must be exactly one character, not '" + value + "'");
     }
-    // A digit, space or sign would make the readings unreadable.
-    if (value.find_first_of("0123456789 +-") != std::string::npos) {
-        throw UsageError("the separator cannot be a digit, a space or a sign");
+    // A digit, space or sign would make the readings unreadable, and a tab,
+    // line break or other control character would break the grid's rows and
+    // cells apart.
+    const QChar c = text->front();
+    if (c.isDigit() || c.isSpace() || c == u'+' || c == u'-' ||
+        c.category() == QChar::Other_Control) {
+        throw UsageError("the separator cannot be a digit, a space, a sign or a control character");
     }
     return value;
 }

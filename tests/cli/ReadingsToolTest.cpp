@@ -116,6 +116,8 @@ TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo) {
         {{"--separator=ab", "A"}, "", "exactly one character"},
         {{"--separator=", "A"}, "", "exactly one character"},
         {{"--separator=5", "A"}, "", "cannot be a digit"},
+        {{"--separator=\t", "A"}, "", "control character"},
+        {{"--separator=\u00a0", "A"}, "", "cannot be a digit, a space"},
         {{"A", "\xff"}, "", "argument 2 is not valid UTF-8"},
         {{"--", "\xed\xa0\x80"}, "", "argument 2 is not valid UTF-8"},
         {{}, "Петров\nИванов\n\xc0\xaf\n", "line 3 of standard input is not valid UTF-8"},
