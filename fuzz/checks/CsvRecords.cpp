@@ -3,8 +3,7 @@
 namespace {
 
 // Reads one field at `pos` and moves past it; false when it is malformed.
-bool ReadField(std::string_view text, std::size_t& pos, std::string& field)
-{
+bool ReadField(std::string_view text, std::size_t& pos, std::string& field) {
     if (pos < text.size() && text[pos] == '"') {
         ++pos;
         while (true) {
@@ -34,8 +33,7 @@ bool ReadField(std::string_view text, std::size_t& pos, std::string& field)
 
 } // namespace
 
-std::optional<std::vector<CsvRecord>> ParseCsv(std::string_view text)
-{
+std::optional<std::vector<CsvRecord>> ParseCsv(std::string_view text) {
     std::vector<CsvRecord> records;
     std::size_t pos = 0;
     while (pos < text.size()) {

@@ -14,15 +14,13 @@ namespace {
 // million pixels) are decoded, so that one input cannot eat the machine.
 constexpr long long kMaxDecodedPixels = 1LL << 24;
 
-std::string SizeText(long long width, long long height)
-{
+std::string SizeText(long long width, long long height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
 } // namespace
 
-Problem CheckJpegDecoding(QByteArrayView bytes)
-{
+Problem CheckJpegDecoding(QByteArrayView bytes) {
     JpegHeader header;
     try {
         header = ReadJpegHeader(bytes);

@@ -17,8 +17,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kSeparators = {",", ".", "\u066b", "\u2e31",
                                                          "\U00010101"};
 
-std::string Hex(unsigned value)
-{
+std::string Hex(unsigned value) {
     constexpr char digits[] = "0123456789abcdef";
     std::string text;
     do {
@@ -28,13 +27,11 @@ std::string Hex(unsigned value)
     return "0x" + text;
 }
 
-std::string CellName(int column, int row)
-{
+std::string CellName(int column, int row) {
     return "cell [" + std::to_string(column) + "][" + std::to_string(row) + "]";
 }
 
-Problem CheckBytes(const QString& name, const std::string& bytes)
-{
+Problem CheckBytes(const QString& name, const std::string& bytes) {
     // toUcs4 turns each unpaired surrogate into one U+FFFD: still one code point.
     const QList<uint> codePoints = name.normalized(QString::NormalizationForm_C).toUcs4();
     if (bytes.size() != static_cast<std::size_t>(codePoints.size())) {
@@ -54,8 +51,8 @@ Problem CheckBytes(const QString& name, const std::string& bytes)
 
 // "   a" and, unless the drawn digit is 0, the separator and the digit in the
 // tenths (lengths) or hundredths (diameters) place.
-std::string ExpectedReading(std::int64_t a, int digit, bool hundredths, std::string_view separator)
-{
+std::string ExpectedReading(std::int64_t a, int digit, bool hundredths,
+                            std::string_view separator) {
     std::string text = "   " + std::to_string(a);
     if (digit != 0) {
         text += separator;
@@ -65,8 +62,7 @@ std::string ExpectedReading(std::int64_t a, int digit, bool hundredths, std::str
     return text;
 }
 
-Problem CheckTable(const std::string& bytes, std::string_view separator)
-{
+Problem CheckTable(const std::string& bytes, std::string_view separator) {
     std::int64_t sum = 0;
     for (const char byte : bytes) {
         sum += static_cast<signed char>(byte);
@@ -118,8 +114,7 @@ Problem CheckTable(const std::string& bytes, std::string_view separator)
 
 } // namespace
 
-Problem CheckNameReadings(const QString& name, std::string_view decimalSeparator)
-{
+Problem CheckNameReadings(const QString& name, std::string_view decimalSeparator) {
     const std::string bytes = NameToWindows1251(name);
     if (Problem problem = CheckBytes(name, bytes)) {
         return problem;
@@ -127,8 +122,7 @@ Problem CheckNameReadings(const QString& name, std::string_view decimalSeparator
     return CheckTable(bytes, decimalSeparator);
 }
 
-Problem CheckNameReadingsInput(std::string_view input)
-{
+Problem CheckNameReadingsInput(std::string_view input) {
     std::string_view separator = kSeparators[0];
     if (!input.empty()) {
         separator = kSeparators[static_cast<unsigned char>(input.front()) % kSeparators.size()];

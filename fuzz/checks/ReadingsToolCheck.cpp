@@ -19,8 +19,7 @@ constexpr int kExitBadUsage = 2;
 constexpr std::string_view kVersionPrefix = "cylinder-lab-readings ";
 
 // The command line, or nothing when ParseCommandLine refuses it.
-std::optional<CommandLine> Parsed(const std::vector<std::string>& arguments)
-{
+std::optional<CommandLine> Parsed(const std::vector<std::string>& arguments) {
     try {
         return ParseCommandLine(arguments);
     } catch (const UsageError&) {
@@ -30,8 +29,7 @@ std::optional<CommandLine> Parsed(const std::vector<std::string>& arguments)
 
 // The names the tool reports on, or nothing when the roster is refused.
 std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
-                                              const std::string& standardInput)
-{
+                                              const std::string& standardInput) {
     if (commandLine.namesGiven) {
         return commandLine.names;
     }
@@ -43,8 +41,7 @@ std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
 }
 
 Problem CheckSuccess(const ToolResult& result, const CommandLine& commandLine,
-                     const std::vector<std::string>& names)
-{
+                     const std::vector<std::string>& names) {
     if (!result.err.empty()) {
         return "exit 0 with a message: " + result.err;
     }
@@ -61,16 +58,16 @@ Problem CheckSuccess(const ToolResult& result, const CommandLine& commandLine,
 
 } // namespace
 
-Problem CheckReadingsTool(std::string_view bytes)
-{
+Problem CheckReadingsTool(std::string_view bytes) {
     const ToolInput input = SplitToolInput(bytes);
     if (Problem problem = CheckRoster(input.standardInput)) {
         return "roster: " + *problem;
     }
 
     const std::optional<CommandLine> commandLine = Parsed(input.arguments);
-    const bool allWellFormed = std::all_of(input.arguments.begin(), input.arguments.end(),
-                                           [](const std::string& a) { return IsWellFormedUtf8(a); });
+    const bool allWellFormed =
+        std::all_of(input.arguments.begin(), input.arguments.end(),
+                    [](const std::string& a) { return IsWellFormedUtf8(a); });
     if (commandLine && !allWellFormed) {
         return "ParseCommandLine accepted an argument that is not well-formed UTF-8";
     }

@@ -14,8 +14,7 @@ struct ExpectedRoster {
     std::size_t firstBadLine = 0; // 1-based; 0 when every line is valid
 };
 
-ExpectedRoster SplitRoster(std::string_view text)
-{
+ExpectedRoster SplitRoster(std::string_view text) {
     ExpectedRoster roster;
     std::size_t lineNumber = 0;
     std::size_t start = 0;
@@ -44,8 +43,7 @@ ExpectedRoster SplitRoster(std::string_view text)
 
 } // namespace
 
-Problem CheckRoster(std::string_view text)
-{
+Problem CheckRoster(std::string_view text) {
     const ExpectedRoster expected = SplitRoster(text);
     std::vector<std::string> names;
     try {

@@ -2,15 +2,13 @@
 
 namespace {
 
-bool InRange(unsigned char byte, unsigned char low, unsigned char high)
-{
+bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
     return byte >= low && byte <= high;
 }
 
 } // namespace
 
-bool IsWellFormedUtf8(std::string_view bytes)
-{
+bool IsWellFormedUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);

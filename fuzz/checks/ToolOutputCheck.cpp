@@ -15,8 +15,7 @@ constexpr std::size_t kKeyLines = 3;
 constexpr std::size_t kCsvFields = 14;
 constexpr std::size_t kCsvKeyFields = 3;
 
-std::vector<std::string_view> Split(std::string_view text, char delimiter)
-{
+std::vector<std::string_view> Split(std::string_view text, char delimiter) {
     std::vector<std::string_view> parts;
     while (true) {
         const auto end = text.find(delimiter);
@@ -28,8 +27,7 @@ std::vector<std::string_view> Split(std::string_view text, char delimiter)
     }
 }
 
-Problem CheckGrid(std::string_view report, bool withKey, std::size_t nameCount)
-{
+Problem CheckGrid(std::string_view report, bool withKey, std::size_t nameCount) {
     if (nameCount == 0) {
         return report.empty() ? Problem() : Problem("grid output for no names");
     }
@@ -46,7 +44,9 @@ Problem CheckGrid(std::string_view report, bool withKey, std::size_t nameCount)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t lineInBlock = i % blockLines;
         const std::size_t cells = Split(lines[i], '\t').size();
-        const std::size_t expected = lineInBlock < 4 ? kGridCells : lineInBlock < blockLines - 1 ? 2 : 1;
+        const std::size_t expected = lineInBlock < 4                ? kGridCells
+                                     : lineInBlock < blockLines - 1 ? 2
+                                                                    : 1;
         if (cells != expected || (lineInBlock == blockLines - 1 && !lines[i].empty())) {
             return "grid line " + std::to_string(i + 1) + " has " + std::to_string(cells) +
                    " cells, expected " + std::to_string(expected) + ": '" + std::string(lines[i]) +
@@ -56,8 +56,7 @@ Problem CheckGrid(std::string_view report, bool withKey, std::size_t nameCount)
     return std::nullopt;
 }
 
-Problem CheckCsv(std::string_view report, bool withKey, const std::vector<std::string>& names)
-{
+Problem CheckCsv(std::string_view report, bool withKey, const std::vector<std::string>& names) {
     const auto records = ParseCsv(report);
     if (!records) {
         return "CSV output is not RFC 4180";
@@ -82,8 +81,7 @@ Problem CheckCsv(std::string_view report, bool withKey, const std::vector<std::s
     return std::nullopt;
 }
 
-Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::string>& names)
-{
+Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::string>& names) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray(report.data(), static_cast<qsizetype>(report.size())), &error);
@@ -103,8 +101,8 @@ Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::
             return "JSON object " + std::to_string(i + 1) + " has the wrong name";
         }
         if (!student["S"].isDouble() || !student["a"].isDouble() ||
-            student["lengths"].toArray().size() != 5 || student["diameters"].toArray().size() != 5 ||
-            !student["density"].isString()) {
+            student["lengths"].toArray().size() != 5 ||
+            student["diameters"].toArray().size() != 5 || !student["density"].isString()) {
             return "JSON object " + std::to_string(i + 1) + " lacks a reading";
         }
         if (student.contains("mass") != withKey || student.contains("mean_h") != withKey ||
@@ -119,8 +117,7 @@ Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::
 } // namespace
 
 Problem CheckReportShape(std::string_view report, const CommandLine& commandLine,
-                         const std::vector<std::string>& names)
-{
+                         const std::vector<std::string>& names) {
     switch (commandLine.format) {
     case OutputFormat::Grid:
         return CheckGrid(report, commandLine.answerKey, names.size());

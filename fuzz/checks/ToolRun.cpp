@@ -15,14 +15,13 @@ constexpr char kStandardInputStart = '\x1e';
 // An open_memstream stream and its buffer, read back once closed.
 class MemoryOutput {
 public:
-    MemoryOutput() : stream_(open_memstream(&buffer_, &size_))
-    {
+    MemoryOutput()
+        : stream_(open_memstream(&buffer_, &size_)) {
         if (stream_ == nullptr) {
             throw std::runtime_error("open_memstream failed");
         }
     }
-    ~MemoryOutput()
-    {
+    ~MemoryOutput() {
         if (stream_ != nullptr) {
             std::fclose(stream_);
         }
@@ -33,8 +32,7 @@ public:
 
     std::FILE* stream() const { return stream_; }
 
-    std::string close()
-    {
+    std::string close() {
         std::fclose(stream_);
         stream_ = nullptr;
         return std::string(buffer_, size_);
@@ -48,8 +46,7 @@ private:
 
 } // namespace
 
-ToolInput SplitToolInput(std::string_view bytes)
-{
+ToolInput SplitToolInput(std::string_view bytes) {
     ToolInput input;
     const auto inputStart = bytes.find(kStandardInputStart);
     std::string_view arguments = bytes.substr(0, inputStart);
@@ -70,8 +67,7 @@ ToolInput SplitToolInput(std::string_view bytes)
     return input;
 }
 
-ToolResult RunToolInMemory(const ToolInput& input)
-{
+ToolResult RunToolInMemory(const ToolInput& input) {
     std::string inBuffer = input.standardInput;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
         fmemopen(inBuffer.data(), input.standardInput.size(), "r"), &std::fclose);

@@ -5,8 +5,7 @@
 
 namespace {
 
-iconv_t Encoder()
-{
+iconv_t Encoder() {
     static const iconv_t encoder = [] {
         const iconv_t cd = iconv_open("WINDOWS-1251", "UTF-32LE");
         if (cd == reinterpret_cast<iconv_t>(-1)) {
@@ -19,13 +18,11 @@ iconv_t Encoder()
 
 } // namespace
 
-char Windows1251ByteOf(char32_t codePoint)
-{
+char Windows1251ByteOf(char32_t codePoint) {
     const iconv_t cd = Encoder();
-    unsigned char in[4] = {static_cast<unsigned char>(codePoint),
-                           static_cast<unsigned char>(codePoint >> 8),
-                           static_cast<unsigned char>(codePoint >> 16),
-                           static_cast<unsigned char>(codePoint >> 24)};
+    unsigned char in[4] = {
+        static_cast<unsigned char>(codePoint), static_cast<unsigned char>(codePoint >> 8),
+        static_cast<unsigned char>(codePoint >> 16), static_cast<unsigned char>(codePoint >> 24)};
     char out[8];
     auto* inPointer = reinterpret_cast<char*>(in);
     char* outPointer = out;

@@ -7,8 +7,7 @@
 
 // libFuzzer records an input as a crash when the process aborts, so a broken
 // invariant says what broke and aborts.
-inline void AbortOnProblem(const Problem& problem)
-{
+inline void AbortOnProblem(const Problem& problem) {
     if (problem) {
         std::fprintf(stderr, "invariant broken: %s\n", problem->c_str());
         std::abort();

@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     AbortOnProblem(CheckJpegDecoding(QByteArrayView(data, static_cast<qsizetype>(size))));
     return 0;
 }

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    AbortOnProblem(CheckNameReadingsInput(std::string_view(reinterpret_cast<const char*>(data), size)));
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    AbortOnProblem(
+        CheckNameReadingsInput(std::string_view(reinterpret_cast<const char*>(data), size)));
     return 0;
 }

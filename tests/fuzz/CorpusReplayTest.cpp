@@ -4,13 +4,12 @@
 #include "NameReadingsCheck.h"
 #include "ReadingsToolCheck.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <string>
@@ -23,12 +22,12 @@ namespace fs = std::filesystem;
 using Check = std::function<Problem(const std::string&)>;
 
 // Keyed by the fuzz target's name, which is also its corpus folder's.
-const std::map<std::string, Check>& Checks()
-{
+const std::map<std::string, Check>& Checks() {
     static const std::map<std::string, Check> checks = {
         {"fuzz_jpeg_decoder",
          [](const std::string& bytes) { return CheckJpegDecoding(QByteArrayView(bytes)); }},
-        {"fuzz_name_readings", [](const std::string& bytes) { return CheckNameReadingsInput(bytes); }},
+        {"fuzz_name_readings",
+         [](const std::string& bytes) { return CheckNameReadingsInput(bytes); }},
         {"fuzz_readings_tool", [](const std::string& bytes) { return CheckReadingsTool(bytes); }},
     };
     return checks;
@@ -40,8 +39,7 @@ struct FuzzInput {
 };
 
 // The files under <root>/<target>/ for every target, in a stable order.
-std::vector<FuzzInput> InputsUnder(const fs::path& root)
-{
+std::vector<FuzzInput> InputsUnder(const fs::path& root) {
     std::vector<FuzzInput> inputs;
     for (const auto& [target, check] : Checks()) {
         if (!fs::is_directory(root / target)) {
@@ -59,37 +57,35 @@ std::vector<FuzzInput> InputsUnder(const fs::path& root)
     return inputs;
 }
 
-std::string ReadBytes(const fs::path& file)
-{
+std::string ReadBytes(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
-std::string TestName(const testing::TestParamInfo<FuzzInput>& info)
-{
+std::string TestName(const testing::TestParamInfo<FuzzInput>& info) {
     std::string name = info.param.target + "_" + info.param.file.filename().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
 class FuzzInputReplay : public testing::TestWithParam<FuzzInput> {};
 
-TEST_P(FuzzInputReplay, PassesTheTargetsChecks)
-{
+TEST_P(FuzzInputReplay, PassesTheTargetsChecks) {
     const FuzzInput& input = GetParam();
     const std::string bytes = ReadBytes(input.file);
     const Problem problem = Checks().at(input.target)(bytes);
     EXPECT_FALSE(problem) << input.file << ": " << problem.value_or("");
 }
 
-INSTANTIATE_TEST_SUITE_P(SeedCorpus, FuzzInputReplay, testing::ValuesIn(InputsUnder(FUZZ_CORPUS_DIR)),
-                         TestName);
+INSTANTIATE_TEST_SUITE_P(SeedCorpus, FuzzInputReplay,
+                         testing::ValuesIn(InputsUnder(FUZZ_CORPUS_DIR)), TestName);
 INSTANTIATE_TEST_SUITE_P(FoundByFuzzing, FuzzInputReplay,
                          testing::ValuesIn(InputsUnder(FUZZ_REGRESSIONS_DIR)), TestName);
 
 // A wrong path would make the replay above pass by running nothing.
-TEST(FuzzCorpus, EveryTargetHasSeeds)
-{
+TEST(FuzzCorpus, EveryTargetHasSeeds) {
     for (const auto& [target, check] : Checks()) {
         const fs::path folder = fs::path(FUZZ_CORPUS_DIR) / target;
         ASSERT_TRUE(fs::is_directory(folder)) << folder;

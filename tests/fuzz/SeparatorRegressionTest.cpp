@@ -4,15 +4,13 @@
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
 
 class LayoutBreakingSeparator : public testing::TestWithParam<std::string> {};
 
-TEST_P(LayoutBreakingSeparator, IsRefused)
-{
+TEST_P(LayoutBreakingSeparator, IsRefused) {
     EXPECT_THROW(ParseCommandLine({"--separator=" + GetParam(), "Ab"}), UsageError);
     EXPECT_THROW(ParseCommandLine({"--separator", GetParam(), "Ab"}), UsageError);
 }
