@@ -45,6 +45,10 @@ def main():
     print(f"\n2. Start-up to the name window painted ({program['runs']} runs each): "
           f"program {program['startup_ms']['median']:.1f} ms, bare Qt {bare['startup_ms']['median']:.1f} ms, "
           f"ratio {ratio:.3f} (goal <= 1.10: {verdict(ratio <= 1.10)})")
+    if "without-lab-window" in startup:
+        without = startup["without-lab-window"]
+        print(f"   The program without creating the hidden lab window: "
+              f"{without['startup_ms']['median']:.1f} ms")
     print(f"   CPU time: program {program['cpu_ms']['median']:.1f} ms, bare {bare['cpu_ms']['median']:.1f} ms")
     print(f"   Peak RSS (VmHWM at paint): program {program['vmhwm_kib']['median'] / 1024:.1f} MiB, "
           f"bare {bare['vmhwm_kib']['median'] / 1024:.1f} MiB, +{extra_mib:.1f} MiB "
