@@ -85,7 +85,12 @@ void BM_WriteReadings(benchmark::State& state)
     std::string report;
     for (auto _ : state) {
         report.clear();
-        WriteReadings(report, Students(), FormatArgument(state), false, kSeparator);
+        ReportFormatter formatter(FormatArgument(state), false, kSeparator);
+        formatter.Begin(report);
+        for (const StudentReadings& student : Students()) {
+            formatter.Add(report, student);
+        }
+        formatter.End(report);
         benchmark::DoNotOptimize(report.data());
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
@@ -99,12 +104,13 @@ void BM_PerNamePath(benchmark::State& state)
 {
     std::string report;
     for (auto _ : state) {
-        std::vector<StudentReadings> students;
-        for (const std::string& name : ParseRoster(RosterText())) {
-            students.push_back(ComputeStudentReadings(name, kSeparator, false));
-        }
         report.clear();
-        WriteReadings(report, students, FormatArgument(state), false, kSeparator);
+        ReportFormatter formatter(FormatArgument(state), false, kSeparator);
+        formatter.Begin(report);
+        for (const std::string& name : ParseRoster(RosterText())) {
+            formatter.Add(report, ComputeStudentReadings(name, kSeparator, false));
+        }
+        formatter.End(report);
         benchmark::DoNotOptimize(report.data());
     }
     state.SetItemsProcessed(state.iterations() * kBatch);

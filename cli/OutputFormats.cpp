@@ -84,29 +84,28 @@ std::vector<std::string> ReadingFields(const StudentReadings& student, int row) 
     return fields;
 }
 
-void WriteCsv(std::string& out, const std::vector<StudentReadings>& students, bool withKey,
-              std::string_view separator) {
+void WriteCsvHeader(std::string& out, bool withKey) {
     std::vector<std::string> header = {"name", "S",  "a",  "h1", "h2", "h3", "h4",
                                        "h5",   "d1", "d2", "d3", "d4", "d5", "density"};
     if (withKey) {
         header.insert(header.end(), {"mean_h", "mean_d", "mass"});
     }
     WriteCsvRecord(out, header);
+}
 
-    for (const StudentReadings& student : students) {
-        std::vector<std::string> fields = {student.name, IntegerText(student.nameSum),
-                                           IntegerText(student.baseReading)};
-        for (int row : {1, 2}) {
-            const auto readings = ReadingFields(student, row);
-            fields.insert(fields.end(), readings.begin(), readings.end());
-        }
-        fields.emplace_back(WithoutLeadingSpaces(student.table[1][3]));
-        if (student.key) {
-            const KeyTexts key = KeyTextsOf(*student.key, separator);
-            fields.insert(fields.end(), {key.meanLength, key.meanDiameter, key.mass});
-        }
-        WriteCsvRecord(out, fields);
+void WriteCsv(std::string& out, const StudentReadings& student, std::string_view separator) {
+    std::vector<std::string> fields = {student.name, IntegerText(student.nameSum),
+                                       IntegerText(student.baseReading)};
+    for (int row : {1, 2}) {
+        const auto readings = ReadingFields(student, row);
+        fields.insert(fields.end(), readings.begin(), readings.end());
     }
+    fields.emplace_back(WithoutLeadingSpaces(student.table[1][3]));
+    if (student.key) {
+        const KeyTexts key = KeyTextsOf(*student.key, separator);
+        fields.insert(fields.end(), {key.meanLength, key.meanDiameter, key.mass});
+    }
+    WriteCsvRecord(out, fields);
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -152,51 +151,64 @@ void AppendJsonArray(std::string& out, const std::vector<std::string>& texts) {
     out += ']';
 }
 
-void WriteJson(std::string& out, const std::vector<StudentReadings>& students,
+void WriteJson(std::string& out, const StudentReadings& student, bool first,
                std::string_view separator) {
-    out += '[';
-    for (std::size_t i = 0; i < students.size(); ++i) {
-        const StudentReadings& student = students[i];
-        out += i == 0 ? "\n  {" : ",\n  {";
-        out += "\"name\": ";
-        AppendJsonString(out, student.name);
-        out += ", \"S\": " + IntegerText(student.nameSum);
-        out += ", \"a\": " + IntegerText(student.baseReading);
-        out += ", \"lengths\": ";
-        AppendJsonArray(out, ReadingFields(student, 1));
-        out += ", \"diameters\": ";
-        AppendJsonArray(out, ReadingFields(student, 2));
-        out += ", \"density\": ";
-        AppendJsonString(out, WithoutLeadingSpaces(student.table[1][3]));
-        if (student.key) {
-            const KeyTexts key = KeyTextsOf(*student.key, separator);
-            out += ", \"mean_h\": ";
-            AppendJsonString(out, key.meanLength);
-            out += ", \"mean_d\": ";
-            AppendJsonString(out, key.meanDiameter);
-            out += ", \"mass\": ";
-            AppendJsonString(out, key.mass);
-        }
-        out += '}';
+    out += first ? "\n  {" : ",\n  {";
+    out += "\"name\": ";
+    AppendJsonString(out, student.name);
+    out += ", \"S\": " + IntegerText(student.nameSum);
+    out += ", \"a\": " + IntegerText(student.baseReading);
+    out += ", \"lengths\": ";
+    AppendJsonArray(out, ReadingFields(student, 1));
+    out += ", \"diameters\": ";
+    AppendJsonArray(out, ReadingFields(student, 2));
+    out += ", \"density\": ";
+    AppendJsonString(out, WithoutLeadingSpaces(student.table[1][3]));
+    if (student.key) {
+        const KeyTexts key = KeyTextsOf(*student.key, separator);
+        out += ", \"mean_h\": ";
+        AppendJsonString(out, key.meanLength);
+        out += ", \"mean_d\": ";
+        AppendJsonString(out, key.meanDiameter);
+        out += ", \"mass\": ";
+        AppendJsonString(out, key.mass);
     }
-    out += students.empty() ? "]\n" : "\n]\n";
+    out += '}';
 }
 
 } // namespace
 
-void WriteReadings(std::string& out, const std::vector<StudentReadings>& students,
-                   OutputFormat format, bool withKey, std::string_view decimalSeparator) {
-    switch (format) {
+ReportFormatter::ReportFormatter(OutputFormat format, bool withKey,
+                                 std::string_view decimalSeparator)
+    : format_(format)
+    , withKey_(withKey)
+    , separator_(decimalSeparator) {}
+
+void ReportFormatter::Begin(std::string& out) const {
+    if (format_ == OutputFormat::Csv) {
+        WriteCsvHeader(out, withKey_);
+    } else if (format_ == OutputFormat::Json) {
+        out += '[';
+    }
+}
+
+void ReportFormatter::Add(std::string& out, const StudentReadings& student) {
+    switch (format_) {
     case OutputFormat::Grid:
-        for (const StudentReadings& student : students) {
-            WriteGrid(out, student, decimalSeparator);
-        }
+        WriteGrid(out, student, separator_);
         break;
     case OutputFormat::Csv:
-        WriteCsv(out, students, withKey, decimalSeparator);
+        WriteCsv(out, student, separator_);
         break;
     case OutputFormat::Json:
-        WriteJson(out, students, decimalSeparator);
+        WriteJson(out, student, students_ == 0, separator_);
         break;
+    }
+    ++students_;
+}
+
+void ReportFormatter::End(std::string& out) const {
+    if (format_ == OutputFormat::Json) {
+        out += students_ == 0 ? "]\n" : "\n]\n";
     }
 }

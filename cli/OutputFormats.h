@@ -5,9 +5,22 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Appends the readings of every student to `out` in the chosen format.
-// `withKey` adds the answer key's columns; `decimalSeparator` writes its numbers.
-void WriteReadings(std::string& out, const std::vector<StudentReadings>& students,
-                   OutputFormat format, bool withKey, std::string_view decimalSeparator);
+// Writes the report one student at a time, so that a long roster never has
+// to be held in memory whole. `withKey` adds the answer key's columns;
+// `decimalSeparator` writes its numbers.
+class ReportFormatter {
+public:
+    ReportFormatter(OutputFormat format, bool withKey, std::string_view decimalSeparator);
+
+    void Begin(std::string& out) const;
+    void Add(std::string& out, const StudentReadings& student);
+    void End(std::string& out) const;
+
+private:
+    OutputFormat format_;
+    bool withKey_;
+    std::string separator_;
+    std::size_t students_ = 0;
+};

@@ -28,33 +28,32 @@ std::string ReadAll(std::FILE* in) {
     return text;
 }
 
-bool WriteAll(std::FILE* out, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+bool Write(std::FILE* out, const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
+
+int OutputFailed(std::FILE* err) {
+    std::fprintf(err, "cylinder-lab-readings: cannot write the output: %s\n", std::strerror(errno));
+    return kExitOutputFailed;
+}
+
+// Output goes out in pieces of about this size.
+constexpr std::size_t kChunk = 1 << 16;
 
 } // namespace
 
 int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out,
                     std::FILE* err) {
-    // Everything is computed before anything is written, so that bad input
-    // leaves standard output empty.
-    std::string report;
+    // Everything that can reject the input happens before anything is
+    // written, so that bad input leaves standard output empty.
+    CommandLine commandLine;
+    std::vector<std::string> names;
+    std::string separator;
     try {
-        const CommandLine commandLine = ParseCommandLine(arguments);
-        if (commandLine.help) {
-            report = HelpText();
-        } else if (commandLine.version) {
-            report = "cylinder-lab-readings " CYLINDER_LAB_VERSION "\n";
-        } else {
-            const std::vector<std::string> names =
-                commandLine.namesGiven ? commandLine.names : ParseRoster(ReadAll(in));
-            const std::string separator = commandLine.separator.value_or(CurrentDecimalSeparator());
-            std::vector<StudentReadings> students;
-            students.reserve(names.size());
-            for (const std::string& name : names) {
-                students.push_back(ComputeStudentReadings(name, separator, commandLine.answerKey));
-            }
-            WriteReadings(report, students, commandLine.format, commandLine.answerKey, separator);
+        commandLine = ParseCommandLine(arguments);
+        if (!commandLine.help && !commandLine.version) {
+            names = commandLine.namesGiven ? commandLine.names : ParseRoster(ReadAll(in));
+            separator = commandLine.separator.value_or(CurrentDecimalSeparator());
         }
     } catch (const UsageError& error) {
         std::fprintf(err, "cylinder-lab-readings: %s\nTry 'cylinder-lab-readings --help'.\n",
@@ -62,10 +61,26 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
         return kExitBadUsage;
     }
 
-    if (!WriteAll(out, report)) {
-        std::fprintf(err, "cylinder-lab-readings: cannot write the output: %s\n",
-                     std::strerror(errno));
-        return kExitOutputFailed;
+    std::string report;
+    if (commandLine.help || commandLine.version) {
+        report = commandLine.help ? HelpText()
+                                  : std::string("cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
+    } else {
+        ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator);
+        formatter.Begin(report);
+        for (const std::string& name : names) {
+            formatter.Add(report, ComputeStudentReadings(name, separator, commandLine.answerKey));
+            if (report.size() >= kChunk) {
+                if (!Write(out, report)) {
+                    return OutputFailed(err);
+                }
+                report.clear();
+            }
+        }
+        formatter.End(report);
+    }
+    if (!Write(out, report) || std::fflush(out) != 0) {
+        return OutputFailed(err);
     }
     return 0;
 }
