@@ -12,7 +12,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:?usage: fuzz/run_short_fuzz.sh BUILD [SECONDS_PER_TARGET]}" && pwd)"
-SECONDS_PER_TARGET="${2:-50}"
+SECONDS_PER_TARGET="${2:-60}"
 TARGETS=(fuzz_jpeg_decoder fuzz_name_readings fuzz_readings_tool)
 
 # A smaller quarantine keeps the allocation-heavy targets fast; use-after-free

@@ -5,7 +5,6 @@
 #include "ReadingsToolCheck.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,28 +32,31 @@ const std::map<std::string, Check>& Checks() {
     return checks;
 }
 
-struct FuzzInput {
+// One target's inputs in one folder: <root>/<target>/.
+struct InputFolder {
     std::string target;
-    fs::path file;
+    fs::path folder;
 };
 
-// The files under <root>/<target>/ for every target, in a stable order.
-std::vector<FuzzInput> InputsUnder(const fs::path& root) {
-    std::vector<FuzzInput> inputs;
+// Every target that has a folder under `root`. The files themselves are
+// listed when the test runs, so one added later needs no rebuild.
+std::vector<InputFolder> FoldersUnder(const fs::path& root) {
+    std::vector<InputFolder> folders;
     for (const auto& [target, check] : Checks()) {
-        if (!fs::is_directory(root / target)) {
-            continue;
-        }
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(root / target)) {
-            files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            inputs.push_back({target, file});
+        if (fs::is_directory(root / target)) {
+            folders.push_back({target, root / target});
         }
     }
-    return inputs;
+    return folders;
+}
+
+std::vector<fs::path> SortedFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::string ReadBytes(const fs::path& file) {
@@ -62,27 +64,24 @@ std::string ReadBytes(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
-std::string TestName(const testing::TestParamInfo<FuzzInput>& info) {
-    std::string name = info.param.target + "_" + info.param.file.filename().string();
-    std::replace_if(
-        name.begin(), name.end(),
-        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
+class FuzzInputReplay : public testing::TestWithParam<InputFolder> {};
+
+TEST_P(FuzzInputReplay, EveryInputPassesTheTargetsChecks) {
+    const InputFolder& input = GetParam();
+    for (const fs::path& file : SortedFiles(input.folder)) {
+        const Problem problem = Checks().at(input.target)(ReadBytes(file));
+        EXPECT_FALSE(problem) << file.filename() << ": " << problem.value_or("");
+    }
 }
 
-class FuzzInputReplay : public testing::TestWithParam<FuzzInput> {};
-
-TEST_P(FuzzInputReplay, PassesTheTargetsChecks) {
-    const FuzzInput& input = GetParam();
-    const std::string bytes = ReadBytes(input.file);
-    const Problem problem = Checks().at(input.target)(bytes);
-    EXPECT_FALSE(problem) << input.file << ": " << problem.value_or("");
+std::string TargetName(const testing::TestParamInfo<InputFolder>& info) {
+    return info.param.target;
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedCorpus, FuzzInputReplay,
-                         testing::ValuesIn(InputsUnder(FUZZ_CORPUS_DIR)), TestName);
+                         testing::ValuesIn(FoldersUnder(FUZZ_CORPUS_DIR)), TargetName);
 INSTANTIATE_TEST_SUITE_P(FoundByFuzzing, FuzzInputReplay,
-                         testing::ValuesIn(InputsUnder(FUZZ_REGRESSIONS_DIR)), TestName);
+                         testing::ValuesIn(FoldersUnder(FUZZ_REGRESSIONS_DIR)), TargetName);
 
 // A wrong path would make the replay above pass by running nothing.
 TEST(FuzzCorpus, EveryTargetHasSeeds) {
