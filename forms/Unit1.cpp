@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "DecimalSeparator.h"
+#include "FormAccessibility.h"
 #include "FormDesign.h"
 #include "HandlerGuard.h"
 #include "NameBytes.h"
@@ -13,6 +14,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    InstallFormAccessibility();
     setupUi(this);
     ApplyFormDesign(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);

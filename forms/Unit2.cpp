@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "FormAccessibility.h"
 #include "FormDesign.h"
 #include "HandlerGuard.h"
 #include "ReadingsTable.h"
@@ -21,6 +22,7 @@ QString FromUtf8(std::string_view text)
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent)
 {
+    InstallFormAccessibility();
     setupUi(this);
     ApplyFormDesign(this);
     // The heading is in the window text colour of the desktop's scheme.

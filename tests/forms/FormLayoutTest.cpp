@@ -2,6 +2,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -133,6 +134,16 @@ TEST_F(FormsTest, AccessibleNamesOfTheControls)
     EXPECT_EQ(Form1->Edit1->accessibleName(), "Фамилия и имя");
     EXPECT_EQ(Form1->Button1->accessibleName(), "Ввод");
     EXPECT_EQ(Form2->StringGrid1->accessibleName(), "Результаты измерений");
+}
+
+TEST_F(FormsTest, ScreenReadersSeeTheFormsAsWindowsWithTheirCaptions)
+{
+    for (QWidget* form : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), form->windowTitle());
+    }
 }
 
 TEST_F(FormsTest, DrawingOrderIsPictureThenHeadingThenGrid)
