@@ -87,6 +87,13 @@ run_tests() {
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-asan -L sanitize --output-on-failure --parallel "$JOBS"
 
+    # A minute of each fuzz target from its seed corpus (clang, libFuzzer,
+    # the same sanitizers); any finding fails the run.
+    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCYLINDER_LAB_FUZZ=ON -DCYLINDER_LAB_SANITIZE=ON
+    cmake --build build-fuzz --parallel "$JOBS" --target fuzz-targets
+    fuzz/run_short_fuzz.sh build-fuzz 60
+
     # Everything, warnings as errors; its summary closes the run.
     build build -DCYLINDER_LAB_WERROR=ON
     ctest --test-dir build --output-on-failure --parallel "$JOBS"
