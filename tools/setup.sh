@@ -89,7 +89,7 @@ run_tests() {
 
     # A minute of each fuzz target from its seed corpus (clang, libFuzzer,
     # the same sanitizers); any finding fails the run.
-    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DCYLINDER_LAB_FUZZ=ON -DCYLINDER_LAB_SANITIZE=ON
     cmake --build build-fuzz --parallel "$JOBS" --target fuzz-targets
     fuzz/run_short_fuzz.sh build-fuzz 60
