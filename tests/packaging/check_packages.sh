@@ -27,8 +27,8 @@ for file in usr/bin/cylinder-lab usr/bin/cylinder-lab-readings \
     usr/share/icons/hicolor/48x48/apps/$id.png; do
     [[ "$files" == *"./$file"* ]] || fail "deb lacks $file"
 done
-dpkg-deb -x "$deb" "$work/root"
-[[ "$("$work/root/usr/bin/cylinder-lab-readings" --version)" == "cylinder-lab-readings 1.0.0.0" ]] ||
+dpkg-deb -x "$deb" "$work/unpacked"
+[[ "$("$work/unpacked/usr/bin/cylinder-lab-readings" --version)" == "cylinder-lab-readings 1.0.0.0" ]] ||
     fail "unpacked tool"
 echo "deb: $(basename "$deb"), depends: $depends"
 
