@@ -17,11 +17,10 @@ constexpr char32_t kPlaneSize = 0x10000;
 
 CodePage BuildWindows1251() {
     CodePage page(kPlaneSize, '?');
+    const auto codePoints = DecodeWindows1251Bytes();
     for (int byte = 0; byte < 256; ++byte) {
-        const std::optional<char32_t> codePoint =
-            DecodeWindows1251(static_cast<unsigned char>(byte));
-        if (codePoint && *codePoint < kPlaneSize) {
-            page[*codePoint] = static_cast<char>(byte);
+        if (codePoints[byte] && *codePoints[byte] < kPlaneSize) {
+            page[*codePoints[byte]] = static_cast<char>(byte);
         }
     }
     return page;
