@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for cylinder-lab, from a clean clone.
+# Sets up a Debian 12 (bookworm) or 13 (trixie) machine for cylinder-lab,
+# from a clean clone.
 #
 #   tools/setup.sh run    install what is missing, build, start the program
 #   tools/setup.sh test   install what is missing, build, run the whole test suite
@@ -11,28 +12,42 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
-# What the build and the program need.
+# Every name below exists under the same name in both releases; clang and
+# libclang-rt-dev follow each release's default clang (14 and 19).
+#
+# What the program's build and the program need.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6
     libjpeg62-turbo-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    desktop-file-utils dpkg-dev file
 )
-# What the tests need besides: a headless X server and a window manager,
-# keyboard and mouse from outside, the accessibility bus, the reference JPEG
-# decoder, the metadata validators, rpmbuild and the fuzzing compiler.
+# What the tests need besides: the test frameworks, a headless X server and
+# a window manager, keyboard and mouse from outside, the accessibility bus,
+# the reference JPEG decoder, the metadata validators, the package tools and
+# the fuzzing compiler.
 TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils x11-utils xdotool wmctrl openbox imagemagick
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
-    libjpeg-turbo-progs appstream
-    clang libclang-rt-14-dev rpm
+    libjpeg-turbo-progs appstream desktop-file-utils dpkg-dev file rpm
+    clang libclang-rt-dev
 )
 
 usage() {
     echo "usage: tools/setup.sh run|test" >&2
     exit 2
+}
+
+check_release() {
+    local id="" version=""
+    if [[ -r /etc/os-release ]]; then
+        id="$(. /etc/os-release && echo "${ID:-}")"
+        version="$(. /etc/os-release && echo "${VERSION_ID:-}")"
+    fi
+    if [[ "$id" != debian || ! "$version" =~ ^(12|13)$ ]]; then
+        echo "Note: made for Debian 12 and 13; this is ${id:-an unknown system} ${version}. Trying anyway." >&2
+    fi
 }
 
 install_packages() {
@@ -65,7 +80,7 @@ build() { # folder, cmake options...
 }
 
 run_program() {
-    build build
+    build build -DBUILD_TESTING=OFF -DCYLINDER_LAB_BENCHMARKS=OFF
     if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
         cat >&2 <<'TEXT'
 Built, but there is no display to open the windows on (neither DISPLAY nor
@@ -81,7 +96,7 @@ TEXT
 run_tests() {
     # The Qt-free core, the platform glue, the tool and the picture decoder
     # again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
         -DCYLINDER_LAB_SANITIZE=ON -DCYLINDER_LAB_WERROR=ON
     cmake --build build-asan --parallel "$JOBS" --target sanitize-checks
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -90,15 +105,18 @@ run_tests() {
     # A minute of each fuzz target from its seed corpus (clang, libFuzzer,
     # the same sanitizers); any finding fails the run.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DCYLINDER_LAB_FUZZ=ON -DCYLINDER_LAB_SANITIZE=ON
+        -DBUILD_TESTING=ON -DCYLINDER_LAB_FUZZ=ON -DCYLINDER_LAB_SANITIZE=ON
     cmake --build build-fuzz --parallel "$JOBS" --target fuzz-targets
     fuzz/run_short_fuzz.sh build-fuzz 60
 
     # Everything, warnings as errors; its summary closes the run.
-    build build -DCYLINDER_LAB_WERROR=ON
+    build build -DBUILD_TESTING=ON -DCYLINDER_LAB_BENCHMARKS=ON -DCYLINDER_LAB_WERROR=ON
     ctest --test-dir build --output-on-failure --parallel "$JOBS"
 }
 
+case "${1:-}" in
+run | test) check_release ;;
+esac
 case "${1:-}" in
 run)
     install_packages "${BUILD_PACKAGES[@]}"

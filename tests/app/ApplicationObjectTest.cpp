@@ -1,6 +1,7 @@
 // The application object in a real event loop: the main form's closing ends
 // it, failures in handlers are shown in the error box and the loop goes on.
 #include "HandlerGuard.h"
+#include "PinnedDesktop.h"
 #include "TApplication.h"
 
 #include <QMessageBox>
@@ -16,8 +17,7 @@ QWidget* otherForm = nullptr;
 
 // Runs the event loop; a watchdog ends it if nothing else does, so that a
 // fault fails the test instead of hanging it.
-bool LoopEndedByItself()
-{
+bool LoopEndedByItself() {
     bool watchdogFired = false;
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -39,23 +39,21 @@ struct BoxSeen {
     QList<QAbstractButton*>::size_type buttons = 0;
 };
 
-void AnswerErrorBox(BoxSeen& seen)
-{
+void AnswerErrorBox(BoxSeen& seen) {
     QTimer::singleShot(10, qApp, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
             AnswerErrorBox(seen); // not up yet
             return;
         }
-        seen = {true, box->windowTitle(), box->text(), box->icon(), box->windowModality(),
-                box->buttons().size()};
+        seen = {true,        box->windowTitle(),    box->text(),
+                box->icon(), box->windowModality(), box->buttons().size()};
         box->button(QMessageBox::Ok)->click();
     });
 }
 
 // Once the failed handler has returned, the loop must still deliver events.
-void ThrowInAHandlerThenCloseTheMainForm(std::function<void()> thrower, bool& carriedOn)
-{
+void ThrowInAHandlerThenCloseTheMainForm(std::function<void()> thrower, bool& carriedOn) {
     QTimer::singleShot(0, qApp, [thrower, &carriedOn] {
         RunHandler(thrower);
         QTimer::singleShot(0, qApp, [&carriedOn] {
@@ -67,21 +65,18 @@ void ThrowInAHandlerThenCloseTheMainForm(std::function<void()> thrower, bool& ca
 
 } // namespace
 
-TEST(ApplicationObject, TheFirstFormIsTheMainForm)
-{
+TEST(ApplicationObject, TheFirstFormIsTheMainForm) {
     EXPECT_EQ(Application->MainForm(), mainForm);
 }
 
-TEST(ApplicationObject, ClosingTheHiddenMainFormEndsTheLoop)
-{
+TEST(ApplicationObject, ClosingTheHiddenMainFormEndsTheLoop) {
     mainForm->hide();
     otherForm->show();
     QTimer::singleShot(0, qApp, [] { mainForm->close(); });
     EXPECT_TRUE(LoopEndedByItself());
 }
 
-TEST(ApplicationObject, ClosingAnotherWindowDoesNotEndTheLoop)
-{
+TEST(ApplicationObject, ClosingAnotherWindowDoesNotEndTheLoop) {
     mainForm->hide();
     otherForm->show();
     bool ranAfterwards = false;
@@ -94,8 +89,7 @@ TEST(ApplicationObject, ClosingAnotherWindowDoesNotEndTheLoop)
     EXPECT_TRUE(ranAfterwards);
 }
 
-TEST(ApplicationObject, AFailingHandlerShowsTheErrorBoxAndTheLoopGoesOn)
-{
+TEST(ApplicationObject, AFailingHandlerShowsTheErrorBoxAndTheLoopGoesOn) {
     mainForm->show();
     BoxSeen seen;
     bool carriedOn = false;
@@ -112,8 +106,7 @@ TEST(ApplicationObject, AFailingHandlerShowsTheErrorBoxAndTheLoopGoesOn)
     EXPECT_EQ(seen.buttons, 1);
 }
 
-TEST(ApplicationObject, AnythingElseThrownGivesABoxWithoutText)
-{
+TEST(ApplicationObject, AnythingElseThrownGivesABoxWithoutText) {
     mainForm->show();
     BoxSeen seen;
     bool carriedOn = false;
@@ -124,8 +117,7 @@ TEST(ApplicationObject, AnythingElseThrownGivesABoxWithoutText)
     EXPECT_EQ(seen.text, QString());
 }
 
-TEST(ApplicationObject, AbortIsDroppedWithoutABox)
-{
+TEST(ApplicationObject, AbortIsDroppedWithoutABox) {
     mainForm->show();
     int boxes = 0;
     // Any box that shows up is counted and dismissed.
@@ -144,13 +136,10 @@ TEST(ApplicationObject, AbortIsDroppedWithoutABox)
     EXPECT_EQ(boxes, 0);
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
     // Test discovery runs the binary too, outside any test environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PinTestDesktop();
     int qtArgc = 1;
     TApplication application(qtArgc, argv);
     application.CreateForm(mainForm);

@@ -47,7 +47,15 @@ class DesktopSession:
             # made for. Qt reads it without a generated C library locale.
             "LANG": "ru_RU.UTF-8",
         })
-        for variable in ("LC_ALL", "LC_NUMERIC", "WAYLAND_DISPLAY", "QT_ACCESSIBILITY"):
+        # Qt's defaults, whatever the desktop this runs from has set: no
+        # scaling, font DPI, style or theme of the user's.
+        for variable in ("LC_ALL", "LC_NUMERIC", "WAYLAND_DISPLAY", "QT_ACCESSIBILITY",
+                         "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                         "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+                         "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI", "QT_STYLE_OVERRIDE",
+                         "QT_QPA_PLATFORMTHEME", "QT_QPA_GENERIC_PLUGINS", "XDG_CURRENT_DESKTOP",
+                         "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                         "GNOME_DESKTOP_SESSION_ID"):
             self.env.pop(variable, None)
 
     # --- start and stop -------------------------------------------------
@@ -125,9 +133,19 @@ class DesktopSession:
         prop = self.x.screen().root.get_full_property(atom, X.AnyPropertyType)
         return [self.x.create_resource_object("window", w) for w in (prop.value if prop else [])]
 
-    def window_titled(self, title):
+    def window_pid(self, window):
+        try:
+            prop = window.get_full_property(self.x.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
+        except Exception:
+            return None
+        return prop.value[0] if prop and len(prop.value) else None
+
+    def window_titled(self, title, pid):
+        """The client window with this title that belongs to process pid."""
         name_atom = self.x.intern_atom("_NET_WM_NAME")
         for window in self.client_windows():
+            if self.window_pid(window) != pid:
+                continue
             prop = window.get_full_property(name_atom, 0)
             if prop is not None:
                 value = prop.value
@@ -193,15 +211,21 @@ class DesktopSession:
 
     # --- accessibility ----------------------------------------------------
 
-    def accessible_application(self, name):
+    def accessible_application(self, name, pid):
+        """The application of that name that process pid put on the bus."""
         def find():
             desktop = Atspi.get_desktop(0)
             for i in range(desktop.get_child_count()):
                 child = desktop.get_child_at_index(i)
-                if child is not None and child.get_name() == name:
-                    return child
+                try:
+                    if child is not None and child.get_name() == name \
+                            and child.get_process_id() == pid:
+                        return child
+                except Exception:
+                    pass  # an application leaving the bus as it is asked
             return None
-        return wait_for(find, "the application " + name + " on the accessibility bus")
+        return wait_for(find, "the application %s (process %d) on the accessibility bus"
+                        % (name, pid))
 
 
 def find_accessible(root, predicate):

@@ -25,15 +25,28 @@ def expected_origin(width, height):
             max(0, (height - NAME_WINDOW_OUTER[1]) // 2))
 
 
-def processes_running(program):
-    found = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            if os.readlink("/proc/%s/exe" % pid) == program:
-                found.append(pid)
-        except OSError:
-            pass
-    return found
+def group_alive(pgid):
+    """Whether any process is left in the process group."""
+    try:
+        os.killpg(pgid, 0)
+        return True
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
+
+
+def end_group(process):
+    """Ends a process group this test started, and reaps its leader."""
+    if group_alive(process.pid):
+        os.killpg(process.pid, 9)
+    process.wait()
+
+
+def start_program(session, program):
+    """The program in a process group of its own, so that the test can tell
+    and end exactly what it started, whatever else runs on the machine."""
+    return session.spawn([program], start_new_session=True)
 
 
 def role(node):
@@ -41,8 +54,8 @@ def role(node):
 
 
 def open_name_window(session, program):
-    process = session.spawn([program])
-    app = session.accessible_application(os.path.basename(program))
+    process = start_program(session, program)
+    app = session.accessible_application(os.path.basename(program), process.pid)
     button = wait_for(lambda: find_accessible(
         app, lambda n: role(n) == Atspi.Role.PUSH_BUTTON and n.get_name() == "Ввод"),
         "the button")
@@ -50,7 +63,8 @@ def open_name_window(session, program):
     frame = button
     while role(frame.get_parent()) != Atspi.Role.APPLICATION:
         frame = frame.get_parent()
-    window = wait_for(lambda: session.window_titled(frame.get_name()), "the name window")
+    window = wait_for(lambda: session.window_titled(frame.get_name(), process.pid),
+                      "the name window")
     wait_for(lambda: session.is_viewable(window), "the name window to show")
 
     origin = wait_for(lambda: session.frame_origin(window), "the frame position")
@@ -81,7 +95,7 @@ def finish(session, process, program):
     except subprocess.TimeoutExpired:
         raise AssertionError("the program did not end")
     assert status == 0, "exit status %d" % status
-    wait_for(lambda: not processes_running(program), "no process of the program left", 5)
+    wait_for(lambda: not group_alive(process.pid), "no process the program started left", 5)
 
 
 def case_lab(session, program, tool, screenshot):
@@ -98,7 +112,7 @@ def case_lab(session, program, tool, screenshot):
     x, y = centre_of(button)
     session.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
 
-    lab_window = wait_for(lambda: session.window_titled(LAB_TITLE), "the lab window")
+    lab_window = wait_for(lambda: session.window_titled(LAB_TITLE, process.pid), "the lab window")
     wait_for(lambda: session.is_viewable(lab_window), "the lab window to show")
     wait_for(lambda: not session.is_viewable(name_window), "the name window to hide")
     wait_for(lambda: {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
@@ -121,7 +135,7 @@ def case_name_window_first(session, program, tool, screenshot):
         session.screenshot(screenshot, name_window)
     session.close_as_user(name_window)
     finish(session, process, program)
-    lab_window = session.window_titled(LAB_TITLE)
+    lab_window = session.window_titled(LAB_TITLE, process.pid)
     assert lab_window is None, "the lab window was shown"
 
 
@@ -135,17 +149,28 @@ def main():
     parser.add_argument("--case", choices=CASES, required=True)
     parser.add_argument("--screen", default="1920x1080")
     parser.add_argument("--screenshot")
+    parser.add_argument("--beside-another-copy", action="store_true",
+                        help="run the case while another copy of the program is already "
+                             "running on the same desktop, and check that it is left alone")
     args = parser.parse_args()
     width, height = map(int, args.screen.split("x"))
     program = os.path.realpath(args.program)
 
     with DesktopSession(width, height) as session:
+        other = None
+        if args.beside_another_copy:
+            other = start_program(session, program)
+            session.accessible_application(os.path.basename(program), other.pid)
         try:
             CASES[args.case](session, program, os.path.realpath(args.tool), args.screenshot)
+            if other is not None:
+                assert other.poll() is None, "the other copy ended (status %s)" % other.poll()
+                assert group_alive(other.pid), "the other copy's processes are gone"
         finally:
-            for pid in processes_running(program):
-                os.kill(int(pid), 9)
-    print("passed: %s on %s" % (args.case, args.screen))
+            if other is not None:
+                end_group(other)
+    print("passed: %s on %s%s" % (args.case, args.screen,
+                                  " beside another copy" if args.beside_another_copy else ""))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "FormsFixture.h"
+#include "ImageComparison.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -6,10 +7,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QHash>
 #include <QScrollBar>
 #include <QTemporaryFile>
 #include <QTest>
-
 #include <functional>
 
 namespace {
@@ -22,20 +23,18 @@ struct ControlCase {
     std::function<QWidget*()> control;
     QRect geometry;
     bool sizedToText;
-    QString family; // as fontconfig resolves it
+    QString face; // as the design names it
     int pixelSize;
     bool bold;
     bool italic;
     QString text;
 };
 
-void PrintTo(const ControlCase& c, std::ostream* os)
-{
+void PrintTo(const ControlCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-QString TextOf(QWidget* control)
-{
+QString TextOf(QWidget* control) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         return label->text();
     }
@@ -48,14 +47,25 @@ QString TextOf(QWidget* control)
     return {};
 }
 
-const QString kPlainSans = QStringLiteral("DejaVu Sans");
+// The design's faces and the faces Debian installs in their place. A machine
+// may have either, and the windows must show one of them.
+bool IsFaceOrItsSubstitute(const QString& shown, const QString& face) {
+    static const QHash<QString, QString> substitutes = {
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans")},
+    };
+    return shown == face || shown == substitutes.value(face);
+}
+
+const QString kWindowFace = QStringLiteral("MS Sans Serif");
 
 class ControlLayout : public FormsTest, public testing::WithParamInterface<ControlCase> {};
 
 } // namespace
 
-TEST_P(ControlLayout, MatchesTheDesign)
-{
+TEST_P(ControlLayout, MatchesTheDesign) {
     const ControlCase& c = GetParam();
     QWidget* control = c.control();
     if (c.sizedToText) {
@@ -65,7 +75,7 @@ TEST_P(ControlLayout, MatchesTheDesign)
         EXPECT_EQ(control->geometry(), c.geometry);
     }
     const QFontInfo font(control->font());
-    EXPECT_EQ(font.family(), c.family);
+    EXPECT_PRED2(IsFaceOrItsSubstitute, font.family(), c.face);
     EXPECT_EQ(control->font().pixelSize(), c.pixelSize);
     EXPECT_EQ(font.pixelSize(), c.pixelSize);
     EXPECT_EQ(font.bold(), c.bold);
@@ -73,27 +83,75 @@ TEST_P(ControlLayout, MatchesTheDesign)
     EXPECT_EQ(TextOf(control), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, ControlLayout,
-    testing::Values(
-        ControlCase{"Form1_Label1", [] { return Form1->Label1; }, {129, 27, 270, 32}, false,
-                    kPlainSans, 19, true, false, "Введите Фамилию и Имя"},
-        ControlCase{"Form1_Label2", [] { return Form1->Label2; }, {138, 58, 274, 23}, true,
-                    kPlainSans, 16, true, false, "(ПРИМЕР - Петров Николай)"},
-        ControlCase{"Form1_Edit1", [] { return Form1->Edit1; }, {128, 112, 277, 32}, false,
-                    kPlainSans, 19, false, false, ""},
-        ControlCase{"Form1_Button1", [] { return Form1->Button1; }, {216, 168, 105, 33}, false,
-                    kPlainSans, 11, true, false, "ВВОД"},
-        ControlCase{"Form2_Image1", [] { return Form2->Image1; }, {16, 72, 1281, 793}, false,
-                    kPlainSans, 11, false, false, ""},
-        ControlCase{"Form2_Label1", [] { return Form2->Label1; }, {256, 64, 881, 37}, true,
-                    "Liberation Sans", 32, true, false, "ИЗМЕРЕНИЕ МАССЫ ТЕЛА ЦИЛИНДРИЧЕСКОЙ ФОРМЫ"},
-        ControlCase{"Form2_StringGrid1", [] { return Form2->StringGrid1; }, {776, 148, 475, 149},
-                    false, "Liberation Sans Narrow", 13, true, true, ""}),
-    [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, ControlLayout,
+                         testing::Values(ControlCase{"Form1_Label1",
+                                                     [] { return Form1->Label1; },
+                                                     {129, 27, 270, 32},
+                                                     false,
+                                                     "Arial Black",
+                                                     19,
+                                                     true,
+                                                     false,
+                                                     "Введите Фамилию и Имя"},
+                                         ControlCase{"Form1_Label2",
+                                                     [] { return Form1->Label2; },
+                                                     {138, 58, 274, 23},
+                                                     true,
+                                                     "Arial Black",
+                                                     16,
+                                                     true,
+                                                     false,
+                                                     "(ПРИМЕР - Петров Николай)"},
+                                         ControlCase{"Form1_Edit1",
+                                                     [] { return Form1->Edit1; },
+                                                     {128, 112, 277, 32},
+                                                     false,
+                                                     kWindowFace,
+                                                     19,
+                                                     false,
+                                                     false,
+                                                     ""},
+                                         ControlCase{"Form1_Button1",
+                                                     [] { return Form1->Button1; },
+                                                     {216, 168, 105, 33},
+                                                     false,
+                                                     kWindowFace,
+                                                     11,
+                                                     true,
+                                                     false,
+                                                     "ВВОД"},
+                                         ControlCase{"Form2_Image1",
+                                                     [] { return Form2->Image1; },
+                                                     {16, 72, 1281, 793},
+                                                     false,
+                                                     kWindowFace,
+                                                     11,
+                                                     false,
+                                                     false,
+                                                     ""},
+                                         ControlCase{"Form2_Label1",
+                                                     [] { return Form2->Label1; },
+                                                     {256, 64, 881, 37},
+                                                     true,
+                                                     "Arial",
+                                                     32,
+                                                     true,
+                                                     false,
+                                                     "ИЗМЕРЕНИЕ МАССЫ ТЕЛА ЦИЛИНДРИЧЕСКОЙ ФОРМЫ"},
+                                         ControlCase{"Form2_StringGrid1",
+                                                     [] { return Form2->StringGrid1; },
+                                                     {776, 148, 475, 149},
+                                                     false,
+                                                     "Arial Narrow",
+                                                     13,
+                                                     true,
+                                                     true,
+                                                     ""}),
+                         [](const testing::TestParamInfo<ControlCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(FormsTest, WindowsHaveTheirDesignedFrames)
-{
+TEST_F(FormsTest, WindowsHaveTheirDesignedFrames) {
     EXPECT_EQ(Form1->windowTitle(), "Лабораторная работа № 1 — кафедра физики");
     EXPECT_EQ(Form1->pos(), QPoint(413, 406));
     EXPECT_EQ(Form1->size(), QSize(526, 250));
@@ -111,33 +169,30 @@ TEST_F(FormsTest, WindowsHaveTheirDesignedFrames)
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_EQ(QFontInfo(window->font()).family(), kPlainSans);
+        EXPECT_PRED2(IsFaceOrItsSubstitute, QFontInfo(window->font()).family(), kWindowFace);
         EXPECT_EQ(window->font().pixelSize(), 11);
         EXPECT_FALSE(QFontInfo(window->font()).bold());
     }
 }
 
-TEST_F(FormsTest, WindowsCarryTheApplicationIcon)
-{
+TEST_F(FormsTest, WindowsCarryTheApplicationIcon) {
     const QString iconFile = QStringLiteral(":/icons/cylinder-lab-32.png");
     ASSERT_TRUE(QFile::exists(iconFile));
-    const QImage expected = QImage(iconFile).convertToFormat(QImage::Format_ARGB32);
+    const QImage expected(iconFile);
     for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
-        const QImage shown =
-            window->windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(shown, expected) << window->objectName().toStdString();
+        // The pixmap passes through premultiplied alpha on the way.
+        const QImage shown = window->windowIcon().pixmap(QSize(32, 32)).toImage();
+        EXPECT_TRUE(ImagesMatch(shown, expected)) << window->objectName().toStdString();
     }
 }
 
-TEST_F(FormsTest, AccessibleNamesOfTheControls)
-{
+TEST_F(FormsTest, AccessibleNamesOfTheControls) {
     EXPECT_EQ(Form1->Edit1->accessibleName(), "Фамилия и имя");
     EXPECT_EQ(Form1->Button1->accessibleName(), "Ввод");
     EXPECT_EQ(Form2->StringGrid1->accessibleName(), "Результаты измерений");
 }
 
-TEST_F(FormsTest, ScreenReadersSeeTheFormsAsWindowsWithTheirCaptions)
-{
+TEST_F(FormsTest, ScreenReadersSeeTheFormsAsWindowsWithTheirCaptions) {
     for (QWidget* form : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
         ASSERT_NE(window, nullptr);
@@ -146,8 +201,7 @@ TEST_F(FormsTest, ScreenReadersSeeTheFormsAsWindowsWithTheirCaptions)
     }
 }
 
-TEST_F(FormsTest, DrawingOrderIsPictureThenHeadingThenGrid)
-{
+TEST_F(FormsTest, DrawingOrderIsPictureThenHeadingThenGrid) {
     QWidget* client = Form2->clientContents;
     // Where the heading overlaps the top of the picture, and where the grid
     // lies on the picture.
@@ -168,8 +222,7 @@ struct ScrollCase {
     bool vertical;
 };
 
-void PrintTo(const ScrollCase& c, std::ostream* os)
-{
+void PrintTo(const ScrollCase& c, std::ostream* os) {
     *os << c.name;
 }
 
@@ -177,8 +230,7 @@ class ClientScrolling : public FormsTest, public testing::WithParamInterface<Scr
 
 } // namespace
 
-TEST_P(ClientScrolling, ScrollBarsOnlyWhenTheControlsDoNotFit)
-{
+TEST_P(ClientScrolling, ScrollBarsOnlyWhenTheControlsDoNotFit) {
     const ScrollCase& c = GetParam();
     QWidget* window = c.labWindow ? static_cast<QWidget*>(Form2) : Form1;
     QScrollArea* client = c.labWindow ? Form2->clientArea : Form1->clientArea;
@@ -202,13 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-QColor PixelAt(QWidget* widget, QPoint point)
-{
+QColor PixelAt(QWidget* widget, QPoint point) {
     return Render(widget).pixelColor(point);
 }
 
-bool HasPixelOf(const QImage& image, const QColor& color)
-{
+bool HasPixelOf(const QImage& image, const QColor& color) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixelColor(x, y) == color) {
@@ -221,8 +271,7 @@ bool HasPixelOf(const QImage& image, const QColor& color)
 
 } // namespace
 
-TEST_F(FormsTest, FixedColoursAreSkyBlueAndRed)
-{
+TEST_F(FormsTest, FixedColoursAreSkyBlueAndRed) {
     EXPECT_EQ(PixelAt(Form1->clientContents, {5, 5}), kSkyBlue);
     EXPECT_EQ(PixelAt(Form2->clientContents, {5, 5}), kSkyBlue);
     for (QLabel* label : {Form1->Label1, Form1->Label2}) {
@@ -232,8 +281,7 @@ TEST_F(FormsTest, FixedColoursAreSkyBlueAndRed)
     }
 }
 
-TEST_F(FormsTest, DesktopColoursFollowTheApplicationPalette)
-{
+TEST_F(FormsTest, DesktopColoursFollowTheApplicationPalette) {
     const QPalette original = QApplication::palette();
     QPalette dark = original;
     dark.setColor(QPalette::Base, QColor(20, 20, 20));
@@ -250,8 +298,7 @@ TEST_F(FormsTest, DesktopColoursFollowTheApplicationPalette)
     QApplication::setPalette(original);
 }
 
-TEST_F(FormsTest, HeadingIsOpaqueOverThePicture)
-{
+TEST_F(FormsTest, HeadingIsOpaqueOverThePicture) {
     QImage black(1280, 770, QImage::Format_RGB32);
     black.fill(Qt::black);
     QTemporaryFile picture;

@@ -1,15 +1,16 @@
+#include "PinnedDesktop.h"
+
 #include <QApplication>
 #include <QtGlobal>
-
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no display.
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
+    PinTestDesktop();
     qputenv("LC_ALL", FORMS_TEST_LOCALE);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

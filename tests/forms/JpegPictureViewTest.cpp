@@ -1,12 +1,13 @@
+#include "JpegPictureView.h"
+
 #include "FormsFixture.h"
 #include "HandlerGuard.h"
+#include "ImageComparison.h"
 #include "JpegDecoder.h"
-#include "JpegPictureView.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryFile>
-
 #include <string>
 #include <vector>
 
@@ -17,8 +18,7 @@ namespace {
 // the view was being rendered.
 class JpegPictureViewTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QPalette palette = parent_.palette();
         palette.setColor(QPalette::Window, kSkyBlue);
         parent_.setPalette(palette);
@@ -28,8 +28,7 @@ protected:
     }
     void TearDown() override { SetExceptionHandler({}); }
 
-    QImage RenderView()
-    {
+    QImage RenderView() {
         rendering_ = true;
         const QImage image = Render(view_);
         rendering_ = false;
@@ -42,8 +41,7 @@ protected:
     std::vector<bool> reports_; // one entry per report: was it inside a render?
 };
 
-QImage Gradient(QSize size)
-{
+QImage Gradient(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
@@ -55,8 +53,7 @@ QImage Gradient(QSize size)
 
 } // namespace
 
-TEST_F(JpegPictureViewTest, DrawsTheDecodedPictureUnscaledAndTheRestInTheWindowColour)
-{
+TEST_F(JpegPictureViewTest, DrawsTheDecodedPictureUnscaledAndTheRestInTheWindowColour) {
     QTemporaryFile file;
     ASSERT_TRUE(WriteJpeg(file, Gradient({64, 40})));
     QFile reread(file.fileName());
@@ -66,7 +63,7 @@ TEST_F(JpegPictureViewTest, DrawsTheDecodedPictureUnscaledAndTheRestInTheWindowC
 
     const QImage shown = RenderView();
 
-    EXPECT_EQ(shown.copy(0, 0, 64, 40), expected);
+    EXPECT_TRUE(ImagesMatch(shown.copy(0, 0, 64, 40), expected));
     for (const QPoint uncovered : {QPoint(64, 0), QPoint(89, 69), QPoint(0, 40), QPoint(63, 69)}) {
         EXPECT_EQ(shown.pixelColor(uncovered), kSkyBlue) << uncovered.x() << "," << uncovered.y();
     }
@@ -74,8 +71,7 @@ TEST_F(JpegPictureViewTest, DrawsTheDecodedPictureUnscaledAndTheRestInTheWindowC
     EXPECT_TRUE(reports_.empty());
 }
 
-TEST_F(JpegPictureViewTest, NothingIsDecodedBeforeTheFirstPaint)
-{
+TEST_F(JpegPictureViewTest, NothingIsDecodedBeforeTheFirstPaint) {
     QTemporaryFile file;
     ASSERT_TRUE(WriteJpeg(file, Gradient({8, 8})));
     view_->setPictureFile(file.fileName());
@@ -89,21 +85,20 @@ struct BrokenPicture {
     QByteArray bytes; // written to the file; null: no file at all
 };
 
-void PrintTo(const BrokenPicture& c, std::ostream* os)
-{
+void PrintTo(const BrokenPicture& c, std::ostream* os) {
     *os << c.name;
 }
 
 class BrokenPictures : public JpegPictureViewTest,
                        public testing::WithParamInterface<BrokenPicture> {};
 
-TEST_P(BrokenPictures, ReportedOnceAfterThePaintAndNeverRetried)
-{
+TEST_P(BrokenPictures, ReportedOnceAfterThePaintAndNeverRetried) {
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
     file.write(GetParam().bytes);
     file.flush();
-    view_->setPictureFile(GetParam().bytes.isNull() ? file.fileName() + ".missing" : file.fileName());
+    view_->setPictureFile(GetParam().bytes.isNull() ? file.fileName() + ".missing"
+                                                    : file.fileName());
 
     const QImage first = RenderView();
     EXPECT_TRUE(reports_.empty()) << "reported from inside the paint";
@@ -126,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenPicture{"Missing", QByteArray()}),
     [](const testing::TestParamInfo<BrokenPicture>& info) { return std::string(info.param.name); });
 
-TEST_F(JpegPictureViewTest, ANewFileIsDecodedAgain)
-{
+TEST_F(JpegPictureViewTest, ANewFileIsDecodedAgain) {
     QTemporaryFile broken;
     ASSERT_TRUE(broken.open());
     broken.write("junk");

@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 #include "HandlerGuard.h"
+#include "ImageComparison.h"
 #include "JpegDecoder.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -17,8 +18,7 @@ public:
     int closes = 0;
 
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Close) {
             ++closes;
         }
@@ -28,8 +28,7 @@ protected:
 
 } // namespace
 
-TEST_F(FormsTest, FormCreateWritesOnlyTheHeaderColumnAndTheWidths)
-{
+TEST_F(FormsTest, FormCreateWritesOnlyTheHeaderColumnAndTheWidths) {
     StringGrid* grid = Form2->StringGrid1;
     ASSERT_EQ(grid->columnCount(), 6);
     ASSERT_EQ(grid->rowCount(), 4);
@@ -52,8 +51,7 @@ TEST_F(FormsTest, FormCreateWritesOnlyTheHeaderColumnAndTheWidths)
     }
 }
 
-TEST_F(FormsTest, LabWindowOpensMaximisedWithTheGridFocused)
-{
+TEST_F(FormsTest, LabWindowOpensMaximisedWithTheGridFocused) {
     Form2->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
     EXPECT_TRUE(Form2->isMaximized());
@@ -67,8 +65,7 @@ TEST_F(FormsTest, LabWindowOpensMaximisedWithTheGridFocused)
     EXPECT_EQ(Form2->normalGeometry(), QRect(326, 146, 862, 473));
 }
 
-TEST_F(FormsTest, ClosingTheLabWindowClosesTheNameWindow)
-{
+TEST_F(FormsTest, ClosingTheLabWindowClosesTheNameWindow) {
     CloseCounter counter;
     Form1->installEventFilter(&counter);
     Form1->show();
@@ -81,8 +78,7 @@ TEST_F(FormsTest, ClosingTheLabWindowClosesTheNameWindow)
     EXPECT_TRUE(Form2->isHidden());
 }
 
-TEST_F(FormsTest, ClosingTheLabWindowReachesTheHiddenNameWindowToo)
-{
+TEST_F(FormsTest, ClosingTheLabWindowReachesTheHiddenNameWindowToo) {
     CloseCounter counter;
     Form1->installEventFilter(&counter);
     Form2->show();
@@ -90,8 +86,7 @@ TEST_F(FormsTest, ClosingTheLabWindowReachesTheHiddenNameWindowToo)
     EXPECT_EQ(counter.closes, 1);
 }
 
-TEST_F(FormsTest, LabPictureIsDrawnUnscaledFromTheTopLeft)
-{
+TEST_F(FormsTest, LabPictureIsDrawnUnscaledFromTheTopLeft) {
     QFile file(QStringLiteral(":/lab-picture.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QImage expected = DecodeJpeg(file.readAll()).convertToFormat(QImage::Format_RGB32);
@@ -99,15 +94,14 @@ TEST_F(FormsTest, LabPictureIsDrawnUnscaledFromTheTopLeft)
 
     const QImage shown = Render(Form2->Image1);
     ASSERT_EQ(shown.size(), QSize(1281, 793));
-    EXPECT_EQ(shown.copy(0, 0, 1280, 770), expected);
+    EXPECT_TRUE(ImagesMatch(shown.copy(0, 0, 1280, 770), expected));
     EXPECT_EQ(Form2->Image1->picture().size(), QSize(1280, 770));
     EXPECT_EQ(shown.pixelColor(1280, 10), kSkyBlue);
     EXPECT_EQ(shown.pixelColor(600, 780), kSkyBlue);
     EXPECT_EQ(shown.pixelColor(1280, 792), kSkyBlue);
 }
 
-TEST_F(FormsTest, BrokenPictureIsReportedOnceAndTheGridStillWorks)
-{
+TEST_F(FormsTest, BrokenPictureIsReportedOnceAndTheGridStillWorks) {
     int reports = 0;
     SetExceptionHandler([&reports](std::exception_ptr) { ++reports; });
     QTemporaryFile garbage;
