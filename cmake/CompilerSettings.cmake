@@ -5,8 +5,24 @@ if(CYLINDER_LAB_SANITIZE)
     set(CYLINDER_LAB_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 endif()
 
+# Hardening as Debian's dpkg-buildflags sets it by default: stack protector,
+# fortified libc calls (they need the optimiser, and the sanitizers do that
+# checking themselves), position-independent executables, read-only
+# relocations bound at load time.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+if(CYLINDER_LAB_SANITIZE)
+    set(CYLINDER_LAB_FORTIFY "")
+else()
+    set(CYLINDER_LAB_FORTIFY "$<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>")
+endif()
+
 function(cylinder_lab_target_settings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -fstack-protector-strong
+                                             -Wformat -Werror=format-security)
+    target_compile_definitions(${target} PRIVATE ${CYLINDER_LAB_FORTIFY})
+    target_link_options(${target} PRIVATE -Wl,-z,relro -Wl,-z,now)
     if(CYLINDER_LAB_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

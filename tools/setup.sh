@@ -19,7 +19,7 @@ cd "$ROOT"
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6
-    libjpeg62-turbo-dev
+    libjpeg62-turbo-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
 # What the tests need besides: the test frameworks, a headless X server and
@@ -72,15 +72,14 @@ install_packages() {
 
 JOBS="$(nproc)"
 
-build() { # folder, cmake options...
-    local folder="$1"
-    shift
-    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$folder" --parallel "$JOBS"
+# The builds are CMakePresets.json's: program, release, sanitize, fuzz.
+build() { # preset
+    cmake --preset "$1"
+    cmake --build --preset "$1" --parallel "$JOBS"
 }
 
 run_program() {
-    build build -DBUILD_TESTING=OFF -DCYLINDER_LAB_BENCHMARKS=OFF
+    build program
     if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
         cat >&2 <<'TEXT'
 Built, but there is no display to open the windows on (neither DISPLAY nor
@@ -96,22 +95,17 @@ TEXT
 run_tests() {
     # The Qt-free core, the platform glue, the tool and the picture decoder
     # again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
-        -DCYLINDER_LAB_SANITIZE=ON -DCYLINDER_LAB_WERROR=ON
-    cmake --build build-asan --parallel "$JOBS" --target sanitize-checks
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --test-dir build-asan -L sanitize --output-on-failure --parallel "$JOBS"
+    build sanitize
+    ctest --preset sanitize --parallel "$JOBS"
 
     # A minute of each fuzz target from its seed corpus (clang, libFuzzer,
     # the same sanitizers); any finding fails the run.
-    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DBUILD_TESTING=ON -DCYLINDER_LAB_FUZZ=ON -DCYLINDER_LAB_SANITIZE=ON
-    cmake --build build-fuzz --parallel "$JOBS" --target fuzz-targets
+    build fuzz
     fuzz/run_short_fuzz.sh build-fuzz 60
 
     # Everything, warnings as errors; its summary closes the run.
-    build build -DBUILD_TESTING=ON -DCYLINDER_LAB_BENCHMARKS=ON -DCYLINDER_LAB_WERROR=ON
-    ctest --test-dir build --output-on-failure --parallel "$JOBS"
+    build release
+    ctest --preset release --parallel "$JOBS"
 }
 
 case "${1:-}" in

@@ -2,8 +2,13 @@
 # Builds the packages with CPack and checks what a user's package manager
 # would see: name, version, dependencies and files; the .deb is unpacked into
 # a scratch root and its tool run.
+#
+#   check_packages.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$1"
+version="$2"
+id="$3"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -11,11 +16,10 @@ cpack --config "$build/CPackConfig.cmake" -B "$work" > "$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
 
 fail() { echo "$*"; exit 1; }
-id=org.cylinderlab.CylinderLab
 
 deb="$(ls "$work"/*.deb)"
 [[ "$(dpkg-deb -f "$deb" Package)" == cylinder-lab ]] || fail "deb package name"
-[[ "$(dpkg-deb -f "$deb" Version)" == 1.0.0.0 ]] || fail "deb version"
+[[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "deb version"
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo qt6-qpa-plugins \
     fonts-liberation fonts-dejavu-core; do
@@ -24,17 +28,21 @@ done
 files="$(dpkg-deb -c "$deb")"
 for file in usr/bin/cylinder-lab usr/bin/cylinder-lab-readings \
     usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-    usr/share/icons/hicolor/48x48/apps/$id.png; do
+    usr/share/icons/hicolor/48x48/apps/$id.png \
+    usr/share/doc/cylinder-lab/copyright usr/share/doc/cylinder-lab/changelog.gz; do
     [[ "$files" == *"./$file"* ]] || fail "deb lacks $file"
 done
 dpkg-deb -x "$deb" "$work/unpacked"
-[[ "$("$work/unpacked/usr/bin/cylinder-lab-readings" --version)" == "cylinder-lab-readings 1.0.0.0" ]] ||
+[[ "$("$work/unpacked/usr/bin/cylinder-lab-readings" --version)" == "cylinder-lab-readings $version" ]] ||
     fail "unpacked tool"
+grep -q '^License: Expat' "$work/unpacked/usr/share/doc/cylinder-lab/copyright" || fail "copyright"
+"$here/check_hardening.sh" "$work/unpacked/usr/bin/cylinder-lab" "$work/unpacked/usr/bin/cylinder-lab-readings" ||
+    fail "the packaged programs are not hardened"
 echo "deb: $(basename "$deb"), depends: $depends"
 
 if command -v rpmbuild > /dev/null; then
     rpm="$(ls "$work"/*.rpm)"
-    [[ "$(rpm -qp --queryformat '%{VERSION}' "$rpm" 2>/dev/null)" == 1.0.0.0 ]] || fail "rpm version"
+    [[ "$(rpm -qp --queryformat '%{VERSION}' "$rpm" 2>/dev/null)" == "$version" ]] || fail "rpm version"
     # Captured first: grep -q closing the pipe early would fail the pipeline.
     rpm_files="$(rpm -qpl "$rpm" 2>/dev/null)"
     rpm_requires="$(rpm -qp --requires "$rpm" 2>/dev/null)"
