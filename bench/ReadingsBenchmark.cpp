@@ -1,11 +1,13 @@
-// The readings tool's per-name path inside one process: the roster parsed,
-// each name's readings computed, the report written in each format. Items
-// are names, so items_per_second reads as names per second.
+// The readings tool's per-name path inside one process, stage by stage: the
+// roster checked, each name decoded, its readings computed, the report
+// written in each format. Items are names, so items_per_second reads as
+// names per second.
 
 #include "CyrillicRoster.h"
 #include "OutputFormats.h"
 #include "Roster.h"
 #include "StudentReadings.h"
+#include "Utf8.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -14,16 +16,14 @@
 namespace {
 
 constexpr std::size_t kBatch = 4096;
-constexpr std::string_view kSeparator = ",";
+constexpr std::string_view kSeparator = "."; // as in the whole-process runs (LC_ALL=C.UTF-8)
 
-const std::vector<std::string>& Names()
-{
+const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = CyrillicRoster(kBatch);
     return names;
 }
 
-const std::string& RosterText()
-{
+const std::string& RosterText() {
     static const std::string text = [] {
         std::string lines;
         for (const std::string& name : Names()) {
@@ -34,54 +34,75 @@ const std::string& RosterText()
     return text;
 }
 
-const std::vector<StudentReadings>& Students()
-{
+// The decoded names, kept for the stages that come after decoding.
+const std::vector<std::u16string>& DecodedNames() {
+    static const std::vector<std::u16string> decoded = [] {
+        std::vector<std::u16string> texts;
+        Utf8Decoder decoder;
+        for (const std::string& name : Names()) {
+            const QStringView text = decoder.Decode(name);
+            texts.emplace_back(text.utf16(), static_cast<std::size_t>(text.size()));
+        }
+        return texts;
+    }();
+    return decoded;
+}
+
+const std::vector<StudentReadings>& Students() {
     static const std::vector<StudentReadings> students = [] {
         std::vector<StudentReadings> computed;
-        for (const std::string& name : Names()) {
-            computed.push_back(ComputeStudentReadings(name, kSeparator, false));
+        for (std::size_t i = 0; i < kBatch; ++i) {
+            computed.push_back(ComputeStudentReadings(Names()[i], DecodedNames()[i], false));
         }
         return computed;
     }();
     return students;
 }
 
-OutputFormat FormatArgument(const benchmark::State& state)
-{
+OutputFormat FormatArgument(const benchmark::State& state) {
     return static_cast<OutputFormat>(state.range(0));
 }
 
-void FormatArguments(benchmark::internal::Benchmark* benchmark)
-{
+void FormatArguments(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("format");
     for (OutputFormat format : {OutputFormat::Grid, OutputFormat::Csv, OutputFormat::Json}) {
         benchmark->Arg(static_cast<int>(format));
     }
 }
 
-void BM_ParseRoster(benchmark::State& state)
-{
+void BM_CheckRoster(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ParseRoster(RosterText()));
+        Roster roster(RosterText());
+        benchmark::DoNotOptimize(roster);
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
-BENCHMARK(BM_ParseRoster);
+BENCHMARK(BM_CheckRoster);
 
-void BM_ComputeStudentReadings(benchmark::State& state)
-{
-    const bool withKey = state.range(0) != 0;
+void BM_DecodeNames(benchmark::State& state) {
+    Utf8Decoder decoder;
     for (auto _ : state) {
         for (const std::string& name : Names()) {
-            benchmark::DoNotOptimize(ComputeStudentReadings(name, kSeparator, withKey));
+            benchmark::DoNotOptimize(decoder.Decode(name));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+BENCHMARK(BM_DecodeNames);
+
+void BM_ComputeStudentReadings(benchmark::State& state) {
+    const bool withKey = state.range(0) != 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < kBatch; ++i) {
+            benchmark::DoNotOptimize(
+                ComputeStudentReadings(Names()[i], DecodedNames()[i], withKey));
         }
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 BENCHMARK(BM_ComputeStudentReadings)->ArgName("key")->Arg(0)->Arg(1);
 
-void BM_WriteReadings(benchmark::State& state)
-{
+void BM_WriteReadings(benchmark::State& state) {
     std::string report;
     for (auto _ : state) {
         report.clear();
@@ -100,15 +121,16 @@ BENCHMARK(BM_WriteReadings)->Apply(FormatArguments);
 
 // The whole per-name path the tool runs between reading its input and
 // writing its output.
-void BM_PerNamePath(benchmark::State& state)
-{
+void BM_PerNamePath(benchmark::State& state) {
     std::string report;
     for (auto _ : state) {
         report.clear();
         ReportFormatter formatter(FormatArgument(state), false, kSeparator);
+        Utf8Decoder decoder;
         formatter.Begin(report);
-        for (const std::string& name : ParseRoster(RosterText())) {
-            formatter.Add(report, ComputeStudentReadings(name, kSeparator, false));
+        Roster roster(RosterText());
+        while (const std::optional<std::string_view> name = roster.Next()) {
+            formatter.Add(report, ComputeStudentReadings(*name, decoder.Decode(*name), false));
         }
         formatter.End(report);
         benchmark::DoNotOptimize(report.data());

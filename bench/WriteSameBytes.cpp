@@ -1,8 +1,8 @@
 // The floor for the readings tool's throughput: a process that reads its
 // standard input as the tool does (64 KiB freads into memory), then writes
-// the bytes of a saved report in one fwrite, as the tool writes its own, with
-// no computation between. The saved report is mapped, not copied, so the
-// floor pays for moving the bytes out and nothing else.
+// the bytes of a saved report at once, with no computation between. The
+// saved report is mapped, not copied, so the floor pays for moving the bytes
+// out and nothing else.
 
 #include <cstdio>
 #include <fcntl.h>
@@ -13,8 +13,7 @@
 
 namespace {
 
-std::string ReadAll(std::FILE* in)
-{
+std::string ReadAll(std::FILE* in) {
     std::string text;
     char buffer[65536];
     std::size_t count;
@@ -26,8 +25,7 @@ std::string ReadAll(std::FILE* in)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fputs("usage: write-same-bytes SAVED-REPORT < INPUT > OUTPUT\n", stderr);
         return 2;
@@ -41,7 +39,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     const auto size = static_cast<std::size_t>(status.st_size);
-    void* bytes = size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, saved, 0);
+    void* bytes =
+        size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, saved, 0);
     if (bytes == MAP_FAILED) {
         std::perror(argv[1]);
         return 1;

@@ -95,10 +95,9 @@ fi
 # start-up trying to launch one.
 dbus-run-session -- python3 "$here/interleave.py" \
     --repetitions "$process_repetitions" --json "$results/startup.json" \
-    --capture program --capture bare --capture without-lab-window \
+    --capture program --capture bare \
     --case "program=$bench/startup-probe-program" \
-    --case "bare=$bench/startup-probe-bare" \
-    --case "without-lab-window=$bench/startup-probe-without-lab-window" 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
+    --case "bare=$bench/startup-probe-bare" 2> >(grep -v -e XDG_RUNTIME_DIR -e 'fd limit' >&2)
 
 dbus-run-session -- python3 "$here/interleave.py" \
     --repetitions "$process_repetitions" --json "$results/button.json" \

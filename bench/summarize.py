@@ -45,10 +45,6 @@ def main():
     print(f"\n2. Start-up to the name window painted ({program['runs']} runs each): "
           f"program {program['startup_ms']['median']:.1f} ms, bare Qt {bare['startup_ms']['median']:.1f} ms, "
           f"ratio {ratio:.3f} (goal <= 1.10: {verdict(ratio <= 1.10)})")
-    if "without-lab-window" in startup:
-        without = startup["without-lab-window"]
-        print(f"   The program without creating the hidden lab window: "
-              f"{without['startup_ms']['median']:.1f} ms")
     print(f"   CPU time: program {program['cpu_ms']['median']:.1f} ms, bare {bare['cpu_ms']['median']:.1f} ms")
     print(f"   Peak RSS (VmHWM at paint): program {program['vmhwm_kib']['median'] / 1024:.1f} MiB, "
           f"bare {bare['vmhwm_kib']['median'] / 1024:.1f} MiB, +{extra_mib:.1f} MiB "
@@ -67,10 +63,17 @@ def main():
         size = os.path.getsize(os.path.join(results, f"readings.{fmt}"))
         t = tool[f"tool-{fmt}"]["wall_ms"]["median"] / 1000
         f = tool[f"floor-{fmt}"]["wall_ms"]["median"] / 1000
-        print(f"   {fmt:>4}: {t * 1000:7.1f} ms = {roster_names / t:9.0f} names/s, "
+        cpu = tool[f"tool-{fmt}"]["cpu_ms"]["median"]
+        floor_cpu = tool[f"floor-{fmt}"]["cpu_ms"]["median"]
+        print(f"   {fmt:>4}: {t * 1000:7.1f} ms (CPU {cpu:.1f}) = {roster_names / t:9.0f} names/s, "
               f"{size / t / 2**20:7.1f} MiB/s of output; same bytes written with no computation: "
-              f"{f * 1000:6.1f} ms = {size / f / 2**20:7.1f} MiB/s; peak RSS "
+              f"{f * 1000:6.1f} ms (CPU {floor_cpu:.1f}) = {size / f / 2**20:7.1f} MiB/s; "
+              f"ratio {t / f:.2f}; peak RSS "
               f"{tool[f'tool-{fmt}']['maxrss_kib']['median'] / 1024:.0f} MiB")
+    csv_ratio = tool["tool-csv"]["wall_ms"]["median"] / tool["floor-csv"]["wall_ms"]["median"]
+    csv_rate = roster_names / (tool["tool-csv"]["wall_ms"]["median"] / 1000)
+    print(f"   csv: {csv_rate:.0f} names/s (goal >= 1,000,000: {verdict(csv_rate >= 1e6)}), "
+          f"ratio {csv_ratio:.2f} (goal <= 2: {verdict(csv_ratio <= 2)})")
     readings = gbench_medians(results, "gbench-readings.json")
     print("   In-process per-name path (Google Benchmark):")
     for name, entry in readings.items():

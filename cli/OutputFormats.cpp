@@ -2,22 +2,27 @@
 
 #include "NumberText.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-std::string_view WithoutLeadingSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+void AppendInteger(std::string& out, std::int64_t n) {
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
 }
 
-// A non-negative count of 10^-decimals units as fixed-point text.
-std::string FixedText(std::int64_t scaled, int decimals, std::string_view separator) {
-    std::string digits = IntegerText(scaled);
-    if (static_cast<int>(digits.size()) <= decimals) {
-        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+// A non-negative decimal with all its decimals, trailing zeros included.
+std::string FixedText(Decimal value, std::string_view separator) {
+    std::string digits = IntegerText(value.units);
+    const auto decimals = static_cast<std::size_t>(value.decimals);
+    if (digits.size() <= decimals) {
+        digits.insert(0, decimals + 1 - digits.size(), '0');
     }
-    const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
+    const std::size_t point = digits.size() - decimals;
     return digits.substr(0, point) + std::string(separator) + digits.substr(point);
 }
 
@@ -26,87 +31,183 @@ struct KeyTexts {
 };
 
 KeyTexts KeyTextsOf(const AnswerKey& key, std::string_view separator) {
-    return {FixedText(key.meanLengthHundredths, 2, separator),
-            FixedText(key.meanDiameterThousandths, 3, separator),
-            FixedText(key.massHundredths, 2, separator)};
+    return {FixedText(key.meanLength, separator), FixedText(key.meanDiameter, separator),
+            FixedText(key.mass, separator)};
 }
 
-void WriteGrid(std::string& out, const StudentReadings& student, std::string_view separator) {
+void WriteGrid(std::string& out, const ReadingsTable& table, const std::optional<AnswerKey>& key,
+               std::string_view separator) {
     for (int row = 0; row < kReadingsRows; ++row) {
         for (int column = 0; column < kReadingsColumns; ++column) {
             if (column > 0) {
                 out += '\t';
             }
-            out += student.table[column][row];
+            out += table[column][row];
         }
         out += '\n';
     }
-    if (student.key) {
-        const KeyTexts key = KeyTextsOf(*student.key, separator);
-        out += "h среднее, мм\t" + key.meanLength + "\n";
-        out += "d среднее, мм\t" + key.meanDiameter + "\n";
-        out += "масса m, г\t" + key.mass + "\n";
+    if (key) {
+        const KeyTexts texts = KeyTextsOf(*key, separator);
+        out += "h среднее, мм\t" + texts.meanLength + "\n";
+        out += "d среднее, мм\t" + texts.meanDiameter + "\n";
+        out += "масса m, г\t" + texts.mass + "\n";
     }
     out += '\n';
 }
 
-// RFC 4180: quoted when the field holds a comma, quote, CR or LF.
+// RFC 4180: a field is quoted when it holds a comma, quote, CR or LF.
+bool NeedsQuotes(char c) {
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+}
+
+// Whether any of the eight bytes is `c` (the classic test for a zero byte).
+bool HasByte(std::uint64_t bytes, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    const std::uint64_t x = bytes ^ kOnes * static_cast<unsigned char>(c);
+    return ((x - kOnes) & ~x & kOnes << 7) != 0;
+}
+
+bool NeedsCsvQuotes(std::string_view text) {
+    // Eight bytes at a time: every name of a roster is looked at.
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + i, sizeof bytes);
+        if (HasByte(bytes, ',') || HasByte(bytes, '"') || HasByte(bytes, '\r') ||
+            HasByte(bytes, '\n')) {
+            return true;
+        }
+    }
+    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), NeedsQuotes);
+}
+
+// The most WriteCsvField can write for a field of `size` bytes.
+constexpr std::size_t MaxCsvFieldSize(std::size_t size) {
+    return 2 + 2 * size;
+}
+
+char* WriteCsvField(char* out, std::string_view field) {
+    if (!NeedsCsvQuotes(field)) {
+        return std::copy(field.begin(), field.end(), out);
+    }
+    *out++ = '"';
+    for (const char c : field) {
+        if (c == '"') {
+            *out++ = '"';
+        }
+        *out++ = c;
+    }
+    *out++ = '"';
+    return out;
+}
+
 void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsCsvQuotes(field)) {
         out += field;
         return;
     }
-    out += '"';
-    for (char c : field) {
-        if (c == '"') {
-            out += '"';
-        }
-        out += c;
-    }
-    out += '"';
-}
-
-void WriteCsvRecord(std::string& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        AppendCsvField(out, fields[i]);
-    }
-    out += "\r\n";
-}
-
-std::vector<std::string> ReadingFields(const StudentReadings& student, int row) {
-    std::vector<std::string> fields;
-    for (int column = 1; column < kReadingsColumns; ++column) {
-        fields.emplace_back(WithoutLeadingSpaces(student.table[column][row]));
-    }
-    return fields;
+    const std::size_t start = out.size();
+    out.resize(start + MaxCsvFieldSize(field.size()));
+    char* const end = WriteCsvField(out.data() + start, field);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void WriteCsvHeader(std::string& out, bool withKey) {
-    std::vector<std::string> header = {"name", "S",  "a",  "h1", "h2", "h3", "h4",
-                                       "h5",   "d1", "d2", "d3", "d4", "d5", "density"};
-    if (withKey) {
-        header.insert(header.end(), {"mean_h", "mean_d", "mass"});
-    }
-    WriteCsvRecord(out, header);
+    out += "name,S,a,h1,h2,h3,h4,h5,d1,d2,d3,d4,d5,density";
+    out += withKey ? ",mean_h,mean_d,mass\r\n" : "\r\n";
 }
 
-void WriteCsv(std::string& out, const StudentReadings& student, std::string_view separator) {
-    std::vector<std::string> fields = {student.name, IntegerText(student.nameSum),
-                                       IntegerText(student.baseReading)};
-    for (int row : {1, 2}) {
-        const auto readings = ReadingFields(student, row);
-        fields.insert(fields.end(), readings.begin(), readings.end());
+constexpr std::size_t kMaxIntegerSize = 20; // an int64_t's, with its sign
+
+} // namespace
+
+// CSV records, each put together in a buffer of its own and appended at
+// once: there is one per student. A reading is digits and the separator, so
+// the separator is escaped once for all (a quote doubled), and a reading
+// needs quotes only when the separator does and the reading has a fraction.
+class CsvRecords {
+public:
+    explicit CsvRecords(std::string_view separator)
+        : separator_(separator)
+        , quoteFractions_(NeedsCsvQuotes(separator))
+        , texts_(CsvEscaped(separator))
+        , density_(CsvField(ReadingText(kDensity, ","))) {}
+
+    void Append(std::string& out, const StudentReadings& student) {
+        // Room for the name and every field after it; the answer key's come
+        // after the buffer's.
+        const std::size_t room = MaxCsvFieldSize(student.name.size()) + 2 * (1 + kMaxIntegerSize) +
+                                 2 * kMeasurements * (4 + texts_.MaxSize()) + 1 + density_.size() +
+                                 2;
+        if (buffer_.size() < room) {
+            buffer_.resize(room);
+        }
+        char* const start = buffer_.data();
+        char* end = WriteCsvField(start, student.name);
+        const Readings& readings = student.readings;
+        for (const std::int64_t value : {readings.nameSum, readings.baseReading}) {
+            *end++ = ',';
+            end = std::to_chars(end, end + kMaxIntegerSize, value).ptr;
+        }
+        for (const auto* measurements : {&readings.lengths, &readings.diameters}) {
+            for (const Decimal& reading : *measurements) {
+                *end++ = ',';
+                end = WriteReading(end, reading);
+            }
+        }
+        *end++ = ',';
+        end = std::copy(density_.begin(), density_.end(), end);
+        if (!student.key) {
+            *end++ = '\r';
+            *end++ = '\n';
+            out.append(start, static_cast<std::size_t>(end - start));
+            return;
+        }
+        out.append(start, static_cast<std::size_t>(end - start));
+        const KeyTexts key = KeyTextsOf(*student.key, separator_);
+        for (const std::string* text : {&key.meanLength, &key.meanDiameter, &key.mass}) {
+            out += ',';
+            AppendCsvField(out, *text);
+        }
+        out += "\r\n";
     }
-    fields.emplace_back(WithoutLeadingSpaces(student.table[1][3]));
-    if (student.key) {
-        const KeyTexts key = KeyTextsOf(*student.key, separator);
-        fields.insert(fields.end(), {key.meanLength, key.meanDiameter, key.mass});
+
+private:
+    static std::string CsvEscaped(std::string_view text) {
+        std::string escaped;
+        for (const char c : text) {
+            escaped += c == '"' ? "\"\"" : std::string(1, c);
+        }
+        return escaped;
     }
-    WriteCsvRecord(out, fields);
-}
+
+    static std::string CsvField(std::string_view text) {
+        return NeedsCsvQuotes(text) ? '"' + CsvEscaped(text) + '"' : std::string(text);
+    }
+
+    // Room for 3 + MaxSize() bytes.
+    char* WriteReading(char* out, Decimal reading) {
+        if (!quoteFractions_) {
+            return texts_.Write(reading, out);
+        }
+        char* const text = out + 1; // room for the opening quote
+        char* const end = texts_.Write(reading, text);
+        if (NeedsCsvQuotes(std::string_view(text, static_cast<std::size_t>(end - text)))) {
+            *out = '"';
+            *end = '"';
+            return end + 1;
+        }
+        return std::copy(text, end, out);
+    }
+
+    std::string separator_;
+    bool quoteFractions_;
+    ReadingTextWriter texts_;
+    std::string density_;
+    std::string buffer_;
+};
+
+namespace {
 
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
@@ -140,30 +241,34 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void AppendJsonArray(std::string& out, const std::vector<std::string>& texts) {
+void AppendJsonReadings(std::string& out, const std::array<Decimal, kMeasurements>& readings,
+                        std::string_view separator) {
     out += '[';
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t i = 0; i < readings.size(); ++i) {
         if (i > 0) {
             out += ", ";
         }
-        AppendJsonString(out, texts[i]);
+        AppendJsonString(out, ReadingText(readings[i], separator));
     }
     out += ']';
 }
 
 void WriteJson(std::string& out, const StudentReadings& student, bool first,
                std::string_view separator) {
+    const Readings& readings = student.readings;
     out += first ? "\n  {" : ",\n  {";
     out += "\"name\": ";
     AppendJsonString(out, student.name);
-    out += ", \"S\": " + IntegerText(student.nameSum);
-    out += ", \"a\": " + IntegerText(student.baseReading);
+    out += ", \"S\": ";
+    AppendInteger(out, readings.nameSum);
+    out += ", \"a\": ";
+    AppendInteger(out, readings.baseReading);
     out += ", \"lengths\": ";
-    AppendJsonArray(out, ReadingFields(student, 1));
+    AppendJsonReadings(out, readings.lengths, separator);
     out += ", \"diameters\": ";
-    AppendJsonArray(out, ReadingFields(student, 2));
+    AppendJsonReadings(out, readings.diameters, separator);
     out += ", \"density\": ";
-    AppendJsonString(out, WithoutLeadingSpaces(student.table[1][3]));
+    AppendJsonString(out, ReadingText(kDensity, ","));
     if (student.key) {
         const KeyTexts key = KeyTextsOf(*student.key, separator);
         out += ", \"mean_h\": ";
@@ -178,11 +283,16 @@ void WriteJson(std::string& out, const StudentReadings& student, bool first,
 
 } // namespace
 
+ReportFormatter::~ReportFormatter() = default;
+
 ReportFormatter::ReportFormatter(OutputFormat format, bool withKey,
                                  std::string_view decimalSeparator)
     : format_(format)
     , withKey_(withKey)
-    , separator_(decimalSeparator) {}
+    , separator_(decimalSeparator)
+    , csvRecords_(std::make_unique<CsvRecords>(decimalSeparator)) {
+    WriteHeaderColumn(table_);
+}
 
 void ReportFormatter::Begin(std::string& out) const {
     if (format_ == OutputFormat::Csv) {
@@ -195,10 +305,12 @@ void ReportFormatter::Begin(std::string& out) const {
 void ReportFormatter::Add(std::string& out, const StudentReadings& student) {
     switch (format_) {
     case OutputFormat::Grid:
-        WriteGrid(out, student, separator_);
+        // The lab window's own texts.
+        BuildReadings(student.readings, table_, separator_);
+        WriteGrid(out, table_, student.key, separator_);
         break;
     case OutputFormat::Csv:
-        WriteCsv(out, student, separator_);
+        csvRecords_->Append(out, student);
         break;
     case OutputFormat::Json:
         WriteJson(out, student, students_ == 0, separator_);

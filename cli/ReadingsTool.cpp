@@ -5,10 +5,12 @@
 #include "OutputFormats.h"
 #include "Roster.h"
 #include "StudentReadings.h"
+#include "Utf8.h"
 #include "version.h"
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -47,12 +49,16 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
     // Everything that can reject the input happens before anything is
     // written, so that bad input leaves standard output empty.
     CommandLine commandLine;
-    std::vector<std::string> names;
+    std::string input;
+    std::optional<Roster> roster; // when the names come from standard input
     std::string separator;
     try {
         commandLine = ParseCommandLine(arguments);
         if (!commandLine.help && !commandLine.version) {
-            names = commandLine.namesGiven ? commandLine.names : ParseRoster(ReadAll(in));
+            if (!commandLine.namesGiven) {
+                input = ReadAll(in);
+                roster.emplace(input);
+            }
             separator = commandLine.separator.value_or(CurrentDecimalSeparator());
         }
     } catch (const UsageError& error) {
@@ -66,10 +72,22 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
         report = commandLine.help ? HelpText()
                                   : std::string("cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
     } else {
+        std::size_t nextArgument = 0;
+        auto nextName = [&]() -> std::optional<std::string_view> {
+            if (roster) {
+                return roster->Next();
+            }
+            if (nextArgument < commandLine.names.size()) {
+                return commandLine.names[nextArgument++];
+            }
+            return std::nullopt;
+        };
         ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator);
+        Utf8Decoder decoder;
         formatter.Begin(report);
-        for (const std::string& name : names) {
-            formatter.Add(report, ComputeStudentReadings(name, separator, commandLine.answerKey));
+        while (const std::optional<std::string_view> name = nextName()) {
+            formatter.Add(report, ComputeStudentReadings(*name, decoder.Decode(*name),
+                                                         commandLine.answerKey));
             if (report.size() >= kChunk) {
                 if (!Write(out, report)) {
                     return OutputFailed(err);

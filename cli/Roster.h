@@ -1,10 +1,20 @@
 #pragma once
 
-#include <string>
+#include <optional>
 #include <string_view>
-#include <vector>
 
-// The names of a roster read from standard input: one UTF-8 name per line,
-// a trailing CR dropped, empty lines skipped, every other character kept.
-// Throws UsageError naming the first line that is not valid UTF-8.
-std::vector<std::string> ParseRoster(std::string_view text);
+// The names of a roster read from standard input: one UTF-8 name per line, a
+// trailing CR dropped, empty lines skipped, every other character kept. The
+// names are views into the text, taken one at a time, so that a roster of
+// any length needs no more memory than its text.
+class Roster {
+public:
+    // Throws UsageError naming the first line that is not valid UTF-8.
+    explicit Roster(std::string_view text);
+
+    // The next name, nothing after the last.
+    std::optional<std::string_view> Next();
+
+private:
+    std::string_view rest_;
+};

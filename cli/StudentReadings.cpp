@@ -8,65 +8,46 @@
 
 namespace {
 
-// A reading's text (after its leading spaces) as an integer count of
-// 10^-scale millimetres: "31,07" with scale 3 gives 31070.
-std::int64_t ScaledReading(std::string_view text, std::string_view separator, int scale) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
+// The sum of the readings in units of 10^-decimals mm.
+std::int64_t SumAt(const std::array<Decimal, kMeasurements>& readings, int decimals) {
+    std::int64_t sum = 0;
+    for (const Decimal& reading : readings) {
+        std::int64_t units = reading.units;
+        for (int i = reading.decimals; i < decimals; ++i) {
+            units *= 10;
+        }
+        sum += units;
     }
-    std::int64_t value = 0;
-    const auto point = text.find(separator);
-    for (char c : text.substr(0, point)) {
-        value = value * 10 + (c - '0');
-    }
-    std::string_view fraction;
-    if (point != std::string_view::npos) {
-        fraction = text.substr(point + separator.size());
-    }
-    for (int i = 0; i < scale; ++i) {
-        const int digit = i < static_cast<int>(fraction.size()) ? fraction[i] - '0' : 0;
-        value = value * 10 + digit;
-    }
-    return value;
+    return sum;
 }
 
 } // namespace
 
-AnswerKey ComputeAnswerKey(const ReadingsTable& table, std::string_view decimalSeparator) {
-    std::int64_t lengthSum = 0;   // in 0.01 mm
-    std::int64_t diameterSum = 0; // in 0.001 mm
-    for (int column = 1; column < kReadingsColumns; ++column) {
-        lengthSum += ScaledReading(table[column][1], decimalSeparator, 2);
-        diameterSum += ScaledReading(table[column][2], decimalSeparator, 3);
-    }
+AnswerKey ComputeAnswerKey(const Readings& readings) {
     // Five readings of 0.1 mm average to whole 0.02 mm, of 0.01 mm to 0.002 mm:
     // these divisions are exact.
     AnswerKey key;
-    key.meanLengthHundredths = lengthSum / 5;
-    key.meanDiameterThousandths = diameterSum / 5;
+    key.meanLength = {SumAt(readings.lengths, 2) / kMeasurements, 2};
+    key.meanDiameter = {SumAt(readings.diameters, 3) / kMeasurements, 3};
 
-    constexpr double density = 8.9; // g/cm^3
-    const double lengthCm = static_cast<double>(key.meanLengthHundredths) / 1000.0;
-    const double diameterCm = static_cast<double>(key.meanDiameterThousandths) / 10000.0;
+    double density = static_cast<double>(kDensity.units); // g/cm^3
+    for (int i = 0; i < kDensity.decimals; ++i) {
+        density /= 10.0;
+    }
+    const double lengthCm = static_cast<double>(key.meanLength.units) / 1000.0;
+    const double diameterCm = static_cast<double>(key.meanDiameter.units) / 10000.0;
     const double mass = density * std::numbers::pi * diameterCm * diameterCm * lengthCm / 4.0;
-    key.massHundredths = static_cast<std::int64_t>(std::round(mass * 100.0));
+    key.mass = {static_cast<std::int64_t>(std::round(mass * 100.0)), 2};
     return key;
 }
 
-StudentReadings ComputeStudentReadings(std::string_view name, std::string_view decimalSeparator,
-                                       bool withKey) {
-    StudentReadings result;
-    result.name = name;
-    const std::string bytes =
-        NameToWindows1251(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    result.nameSum = NameSum(bytes);
-    result.baseReading = BaseReading(result.nameSum);
-
+StudentReadings ComputeStudentReadings(std::string_view utf8, QStringView text, bool withKey) {
     RandomGenerator generator(1);
-    WriteHeaderColumn(result.table);
-    BuildReadings(bytes, generator, result.table, decimalSeparator);
+    // Not a copy: the text stays where the caller holds it.
+    StudentReadings result{
+        utf8, ReadingsOfName(QString::fromRawData(text.data(), text.size()), generator), {}};
     if (withKey) {
-        result.key = ComputeAnswerKey(result.table, decimalSeparator);
+        result.key = ComputeAnswerKey(result.readings);
     }
     return result;
 }

@@ -1,13 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
+#include <string>
 #include <string_view>
 
-// Decodes strict UTF-8 (no overlong forms, surrogates or code points past
-// U+10FFFF); nothing when the bytes are not valid UTF-8.
+// Strict UTF-8: no overlong forms, surrogates or code points past U+10FFFF
+// (the well-formed sequences of the Unicode standard). A text is decoded as
+// QString::fromUtf8 decodes it: a leading byte order mark is dropped.
+
+bool IsValidUtf8(std::string_view bytes);
+
+// Nothing when the bytes are not valid UTF-8.
 std::optional<QString> DecodeUtf8(std::string_view bytes);
 
-inline bool IsValidUtf8(std::string_view bytes) {
-    return DecodeUtf8(bytes).has_value();
-}
+// Decodes into a buffer of its own, reused from one text to the next, so that
+// a roster costs no allocation per name.
+class Utf8Decoder {
+public:
+    // `bytes` must be valid UTF-8. The text is valid until the next call.
+    QStringView Decode(std::string_view bytes);
+
+private:
+    std::u16string buffer_;
+};

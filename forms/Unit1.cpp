@@ -33,7 +33,7 @@ void TForm1::Button1Click()
         Form2->show();
 
         ReadingsTable table;
-        BuildReadings(NameToWindows1251(Edit1->text()), ProgramRandom, table,
+        BuildReadings(ReadingsOfName(Edit1->text(), ProgramRandom), table,
                       CurrentDecimalSeparator());
         for (int col = 1; col < kReadingsColumns; ++col) {
             for (int row = 0; row < kReadingsRows; ++row) {

@@ -2,6 +2,8 @@
 
 #include "Windows1251.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -31,23 +33,70 @@ const CodePage& Windows1251() {
     return page;
 }
 
+// Everything below U+0300 (ASCII to the spacing modifier letters) and the
+// Cyrillic letters Ѐ to ҁ: each is in NFC already, and none composes with,
+// or reorders against, any other of them. A name made of them alone, as
+// nearly every name is, is its own NFC, and the normalization's look-ups
+// can be skipped.
+bool OwnNfc(char16_t unit) {
+    return unit < 0x300 || (unit >= 0x400 && unit < 0x483);
+}
+
+// Writes the bytes of `name` to `out`, which has room for one byte per
+// UTF-16 unit, if the name is made of OwnNfc characters alone; returns the
+// end, or nullptr (with `out` written in part) at the first other character.
+char* WriteOwnNfc(QStringView name, char* out) {
+    const char* const page = Windows1251().data();
+    for (const QChar c : name) {
+        if (!OwnNfc(c.unicode())) {
+            return nullptr;
+        }
+        *out++ = page[c.unicode()];
+    }
+    return out;
+}
+
+// Writes the bytes of `composed`, a text in NFC, to `out`, which has room for
+// one byte per UTF-16 unit; returns the end.
+char* WriteWindows1251(QStringView composed, char* out) {
+    const char* const page = Windows1251().data();
+    const QChar* const end = composed.end();
+    for (const QChar* c = composed.begin(); c != end; ++c) {
+        char32_t codePoint = c->unicode();
+        if (c->isHighSurrogate() && c + 1 != end && c[1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(c[0], c[1]);
+            ++c;
+        }
+        // An unpaired surrogate stays a surrogate, which has no byte either.
+        *out++ = codePoint < kPlaneSize ? page[codePoint] : '?';
+    }
+    return out;
+}
+
 } // namespace
 
 std::string NameToWindows1251(const QString& name) {
-    const CodePage& page = Windows1251();
-    const QString composed = name.normalized(QString::NormalizationForm_C);
-
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(composed.size()));
-    for (qsizetype i = 0; i < composed.size(); ++i) {
-        char32_t codePoint = composed[i].unicode();
-        if (composed[i].isHighSurrogate() && i + 1 < composed.size() &&
-            composed[i + 1].isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(composed[i], composed[i + 1]);
-            ++i;
-        }
-        // An unpaired surrogate stays a surrogate, which has no byte either.
-        bytes.push_back(codePoint < kPlaneSize ? page[codePoint] : '?');
+    std::string bytes(static_cast<std::size_t>(name.size()), '\0');
+    if (const char* end = WriteOwnNfc(name, bytes.data())) {
+        bytes.resize(static_cast<std::size_t>(end - bytes.data()));
+        return bytes;
     }
+    const QString composed = name.normalized(QString::NormalizationForm_C);
+    bytes.resize(static_cast<std::size_t>(composed.size()));
+    bytes.resize(static_cast<std::size_t>(WriteWindows1251(composed, bytes.data()) - bytes.data()));
     return bytes;
+}
+
+Readings ReadingsOfName(const QString& name, RandomGenerator& generator) {
+    // Nearly every name fits on the stack, and is its own NFC: the instructor's
+    // tool takes thousands of them.
+    std::array<char, 256> shortName;
+    if (static_cast<std::size_t>(name.size()) <= shortName.size()) {
+        if (const char* end = WriteOwnNfc(name, shortName.data())) {
+            return TakeReadings(std::string_view(shortName.data(),
+                                                 static_cast<std::size_t>(end - shortName.data())),
+                                generator);
+        }
+    }
+    return TakeReadings(NameToWindows1251(name), generator);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Readings.h"
+
 #include <QString>
 #include <string>
 
@@ -8,3 +10,7 @@
 // й), then converted to the code page as the C library's iconv defines it;
 // every code point that has no Windows-1251 byte becomes one '?'.
 std::string NameToWindows1251(const QString& name);
+
+// The readings of a name as typed: its bytes (as above) through TakeReadings.
+// The lab window's button and the instructor's tool both take them here.
+Readings ReadingsOfName(const QString& name, RandomGenerator& generator);

@@ -3,15 +3,17 @@
 // How a student's name becomes the readings of the lab window:
 //
 //   name (Unicode) -> Windows-1251 bytes -> byte sum S -> base reading a
-//   -> ten draws of the generator -> ReadingsTable -> the lab window's grid
+//   -> ten draws of the generator -> Readings (numbers) -> ReadingsTable
+//   (texts) -> the lab window's grid
 //
 // This library does the part from the bytes on. It knows nothing of Qt: the
-// caller converts the name and supplies the decimal separator.
+// caller converts the name and supplies the decimal separator. The readings
+// stay numbers until BuildReadings writes them; the instructor's tool writes
+// the same numbers in its own formats.
 
-#include "RandomGenerator.h"
+#include "Readings.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,7 +21,8 @@ inline constexpr int kReadingsColumns = 6;
 inline constexpr int kReadingsRows = 4;
 
 // Cell texts addressed [column][row], like the grid that shows them.
-// Everything BuildReadings writes is ASCII; the header texts are UTF-8.
+// Everything BuildReadings writes is ASCII but the separator; the header
+// texts are UTF-8.
 using ReadingsTable = std::array<std::array<std::string, kReadingsRows>, kReadingsColumns>;
 
 // The texts of column 0, rows 1 to 3, as the lab window shows them. The
@@ -31,15 +34,9 @@ inline constexpr std::string_view kDensityHeader = "ПЛОТНОСТЬ МАТЕ�
 // Column 0 of rows 1 to 3; leaves every other cell alone.
 void WriteHeaderColumn(ReadingsTable& table);
 
-// S: the bytes read as signed 8-bit values and added up.
-std::int64_t NameSum(std::string_view windows1251Name);
-
-// a: |S| / 10 with the remainder dropped.
-std::int64_t BaseReading(std::int64_t nameSum);
-
-// Fills rows 0 to 3 of columns 1 to 5 from the name, drawing exactly ten
-// values from the generator (length, diameter, length, ...). Every name, the
-// empty one included, is accepted. `decimalSeparator` is one character, UTF-8
-// encoded; the density row always keeps its comma.
-void BuildReadings(std::string_view windows1251Name, RandomGenerator& generator,
-                   ReadingsTable& table, std::string_view decimalSeparator);
+// Writes rows 0 to 3 of columns 1 to 5: the measurement's number, its length
+// and diameter (ReadingText), and the density, each right of a few spaces.
+// `decimalSeparator` is one character, UTF-8 encoded; the density row
+// always keeps its comma.
+void BuildReadings(const Readings& readings, ReadingsTable& table,
+                   std::string_view decimalSeparator);

@@ -76,14 +76,19 @@ Problem CheckTable(const std::string& bytes, std::string_view separator) {
                std::to_string(a);
     }
 
+    RandomGenerator generator(1);
+    const Readings readings = TakeReadings(bytes, generator);
+    if (readings.nameSum != sum || readings.baseReading != a) {
+        return "TakeReadings gave S = " + std::to_string(readings.nameSum) +
+               ", a = " + std::to_string(readings.baseReading);
+    }
     ReadingsTable table;
     for (int column = 0; column < kReadingsColumns; ++column) {
         for (int row = 0; row < kReadingsRows; ++row) {
             table[column][row] = "left over " + CellName(column, row);
         }
     }
-    RandomGenerator generator(1);
-    BuildReadings(bytes, generator, table, separator);
+    BuildReadings(readings, table, separator);
 
     // The lab window draws length then diameter for each column in turn.
     RandomGenerator reference(1);
@@ -94,9 +99,16 @@ Problem CheckTable(const std::string& bytes, std::string_view separator) {
                 expected[row] = "left over " + CellName(column, row);
             }
         } else {
+            const int lengthDigit = reference.Next() % 9;
+            const int diameterDigit = reference.Next() % 9;
+            const auto measurement = static_cast<std::size_t>(column - 1);
+            if (readings.lengths[measurement] != Decimal{a * 10 + lengthDigit, 1} ||
+                readings.diameters[measurement] != Decimal{a * 100 + diameterDigit, 2}) {
+                return "measurement " + std::to_string(column) + " holds other numbers";
+            }
             expected[0] = "     " + std::to_string(column);
-            expected[1] = ExpectedReading(a, reference.Next() % 9, false, separator);
-            expected[2] = ExpectedReading(a, reference.Next() % 9, true, separator);
+            expected[1] = ExpectedReading(a, lengthDigit, false, separator);
+            expected[2] = ExpectedReading(a, diameterDigit, true, separator);
             expected[3] = "   8,9";
         }
         for (int row = 0; row < kReadingsRows; ++row) {
@@ -107,7 +119,7 @@ Problem CheckTable(const std::string& bytes, std::string_view separator) {
         }
     }
     if (generator.State() != reference.State()) {
-        return "BuildReadings did not draw exactly ten values";
+        return "TakeReadings did not draw exactly ten values";
     }
     return std::nullopt;
 }
@@ -118,6 +130,11 @@ Problem CheckNameReadings(const QString& name, std::string_view decimalSeparator
     const std::string bytes = NameToWindows1251(name);
     if (Problem problem = CheckBytes(name, bytes)) {
         return problem;
+    }
+    // The path the lab window and the tool take: the same numbers.
+    RandomGenerator fromName(1), fromBytes(1);
+    if (ReadingsOfName(name, fromName) != TakeReadings(bytes, fromBytes)) {
+        return "ReadingsOfName differs from TakeReadings of NameToWindows1251";
     }
     return CheckTable(bytes, decimalSeparator);
 }

@@ -34,7 +34,12 @@ std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
         return commandLine.names;
     }
     try {
-        return ParseRoster(standardInput);
+        std::vector<std::string> names;
+        Roster roster(standardInput);
+        while (const std::optional<std::string_view> name = roster.Next()) {
+            names.emplace_back(*name);
+        }
+        return names;
     } catch (const UsageError&) {
         return std::nullopt;
     }

@@ -3,7 +3,10 @@
 #include "CommandLine.h"
 #include "Roster.h"
 #include "StrictUtf8.h"
+#include "Utf8.h"
 
+#include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,22 +50,33 @@ Problem CheckRoster(std::string_view text) {
     const ExpectedRoster expected = SplitRoster(text);
     std::vector<std::string> names;
     try {
-        names = ParseRoster(text);
+        Roster roster(text);
+        while (const std::optional<std::string_view> name = roster.Next()) {
+            names.emplace_back(*name);
+        }
     } catch (const UsageError& error) {
         const std::string wanted =
             "line " + std::to_string(expected.firstBadLine) + " of standard input";
         if (expected.firstBadLine == 0 || std::string(error.what()).find(wanted) != 0) {
-            return std::string("ParseRoster refused the roster: ") + error.what();
+            return std::string("Roster refused the roster: ") + error.what();
         }
         return std::nullopt;
     }
     if (expected.firstBadLine != 0) {
-        return "ParseRoster accepted line " + std::to_string(expected.firstBadLine) +
+        return "Roster accepted line " + std::to_string(expected.firstBadLine) +
                ", which is not well-formed UTF-8";
     }
     if (names != expected.names) {
-        return "ParseRoster read " + std::to_string(names.size()) + " names, expected " +
+        return "Roster read " + std::to_string(names.size()) + " names, expected " +
                std::to_string(expected.names.size()) + " (or different ones)";
+    }
+    // Each name as the tool decodes it: as QString::fromUtf8 does.
+    Utf8Decoder decoder;
+    for (const std::string& name : names) {
+        if (decoder.Decode(name) !=
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))) {
+            return "Utf8Decoder decoded a name otherwise than QString::fromUtf8";
+        }
     }
     return std::nullopt;
 }

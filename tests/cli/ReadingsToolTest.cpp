@@ -92,6 +92,39 @@ TEST(ReadingsTool, GridAnswerKey) {
                   "h среднее, мм\t31,46\nd среднее, мм\t31,028\nмасса m, г\t211,71\n\n");
 }
 
+TEST(ReadingsTool, AnswerKeyWithAMultiByteSeparator) {
+    const ProcessResult result =
+        Tool({"--key", "--format=csv", "--separator=\u066b", "Петров Николай"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find(",31\u066b4,31\u066b1,"), std::string::npos) << result.out;
+    EXPECT_TRUE(result.out.ends_with(",\"8,9\",31\u066b46,31\u066b028,211\u066b71\r\n"))
+        << result.out;
+}
+
+TEST(ReadingsTool, LeadingByteOrderMarkOfANameIsDropped) {
+    // As QString::fromUtf8 decodes a name: the first mark is dropped, any
+    // other one is a character without a byte (63, '?'). The report repeats
+    // the name as given.
+    const ProcessResult result = Tool({"--format=csv"}, "\xef\xbb\xbf"
+                                                        "Ab\nA\xef\xbb\xbf"
+                                                        "b\n"
+                                                        "\xef\xbb\xbf\xef\xbb\xbf"
+                                                        "Ab\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\r\n\xef\xbb\xbf"
+                              "Ab,163,16,"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\r\nA\xef\xbb\xbf"
+                              "b,226,22,"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\r\n\xef\xbb\xbf\xef\xbb\xbf"
+                              "Ab,226,22,"),
+              std::string::npos)
+        << result.out;
+}
+
 TEST(ReadingsTool, HelpAndVersion) {
     const ProcessResult help = Tool({"--help"});
     EXPECT_EQ(help.exitCode, 0);

@@ -1,6 +1,8 @@
 #include "NameBytes.h"
 
+#include <QList>
 #include <gtest/gtest.h>
+#include <vector>
 
 struct NameCase {
     const char* what;
@@ -38,4 +40,48 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NameBytes, LongNameOfUnmappableCharacters) {
     const QString name(200'000, QChar(0x4E2D));
     EXPECT_EQ(NameToWindows1251(name), std::string(200'000, '?'));
+}
+
+TEST(NameBytes, LongNamesOfEveryKind) {
+    // Past the length that is converted on the stack, and with characters
+    // NFC changes, so that every way through the conversion is taken.
+    for (const QString& unit : {QStringLiteral("Петров "), QStringLiteral("e\u0301"),
+                                QStringLiteral("😀"), QStringLiteral("й")}) {
+        const QString name = unit.repeated(1000);
+        const std::string bytes = NameToWindows1251(name);
+        EXPECT_EQ(bytes.size(), static_cast<std::size_t>(
+                                    name.normalized(QString::NormalizationForm_C).toUcs4().size()));
+        RandomGenerator fromName(1), fromBytes(1);
+        EXPECT_EQ(ReadingsOfName(name, fromName), TakeReadings(bytes, fromBytes));
+        EXPECT_EQ(fromName.State(), fromBytes.State());
+    }
+}
+
+TEST(NameBytes, ReadingsOfTheExampleName) {
+    RandomGenerator generator(1);
+    const Readings readings = ReadingsOfName(QStringLiteral("Петров Николай"), generator);
+    EXPECT_EQ(readings.nameSum, -313);
+    EXPECT_EQ(readings.baseReading, 31);
+    EXPECT_EQ(readings.lengths[0], (Decimal{314, 1}));
+    EXPECT_EQ(readings.diameters[2], (Decimal{3100, 2}));
+}
+
+// The conversion skips NFC for names made only of characters it knows to be
+// their own NFC. Against the full normalization, which a mark at the end
+// brings in without changing the bytes before it: each character of the
+// first blocks, up to Cyrillic, beside each other, where composing or
+// reordering would show.
+TEST(NameBytes, SkippingNormalizationChangesNothing) {
+    constexpr char16_t kAfterCyrillic = 0x530;
+    const QChar titlo(0x0483); // a combining mark that composes with nothing
+    QString pair(2, QChar()), pairAndMark(3, titlo);
+    for (char16_t first = 1; first < kAfterCyrillic; ++first) {
+        for (char16_t second = 1; second < kAfterCyrillic; ++second) {
+            pair[0] = pairAndMark[0] = QChar(first);
+            pair[1] = pairAndMark[1] = QChar(second);
+            ASSERT_EQ(NameToWindows1251(pair) + '?', NameToWindows1251(pairAndMark))
+                << "U+" << std::hex << static_cast<unsigned>(first) << " U+"
+                << static_cast<unsigned>(second);
+        }
+    }
 }

@@ -20,7 +20,7 @@ Row RowOf(const ReadingsTable& table, int row) {
 ReadingsTable FirstPress(std::string_view name, std::string_view separator = ",") {
     RandomGenerator generator(1);
     ReadingsTable table;
-    BuildReadings(name, generator, table, separator);
+    BuildReadings(TakeReadings(name, generator), table, separator);
     return table;
 }
 
@@ -57,7 +57,7 @@ TEST(ReadingsTable, WritesOnlyColumnsOneToFive) {
     for (auto& column : table) {
         column.fill("untouched");
     }
-    BuildReadings("x", generator, table, ",");
+    BuildReadings(TakeReadings("x", generator), table, ",");
     for (int row = 0; row < kReadingsRows; ++row) {
         EXPECT_EQ(table[0][row], "untouched") << "row " << row;
     }
@@ -72,7 +72,7 @@ TEST(ReadingsTable, WritesOnlyColumnsOneToFive) {
 TEST(ReadingsTable, DrawsTenValuesPerCallAndASecondCallContinues) {
     RandomGenerator generator(1);
     ReadingsTable first, second;
-    BuildReadings("", generator, first, ",");
+    BuildReadings(TakeReadings("", generator), first, ",");
 
     RandomGenerator expected(1);
     for (int i = 0; i < 10; ++i) {
@@ -80,7 +80,7 @@ TEST(ReadingsTable, DrawsTenValuesPerCallAndASecondCallContinues) {
     }
     EXPECT_EQ(generator.State(), expected.State());
 
-    BuildReadings("", generator, second, ",");
+    BuildReadings(TakeReadings("", generator), second, ",");
     EXPECT_NE(RowOf(first, 1), RowOf(second, 1));
 }
 
@@ -124,7 +124,7 @@ TEST(ReadingsTable, LastDigitIsNeverNine) {
     RandomGenerator generator(1);
     for (int call = 0; call < 2000; ++call) {
         ReadingsTable table;
-        BuildReadings("", generator, table, ",");
+        BuildReadings(TakeReadings("", generator), table, ",");
         for (int column = 1; column < kReadingsColumns; ++column) {
             for (int row : {1, 2}) {
                 const std::string& text = table[column][row];

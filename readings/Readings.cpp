@@ -1,0 +1,144 @@
+#include "Readings.h"
+
+#include "NumberText.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <utility>
+
+namespace {
+
+// A draw of the generator gives one of the nine last digits 0 to 8.
+int DrawDigit(RandomGenerator& generator) {
+    return generator.Next() % 9;
+}
+
+// The reading as the original program computed it: the drawn digit times
+// the double nearest 0.1 or 0.01, plus a.
+double AsHeld(Decimal reading) {
+    assert(reading.decimals >= 0 && reading.decimals <= 2);
+    constexpr std::array<double, 3> steps = {1.0, 0.1, 0.01};
+    constexpr std::array<std::int64_t, 3> powersOfTen = {1, 10, 100};
+    const std::int64_t scale = powersOfTen[static_cast<std::size_t>(reading.decimals)];
+    const auto digit = static_cast<double>(reading.units % scale);
+    return digit * steps[static_cast<std::size_t>(reading.decimals)] +
+           static_cast<double>(reading.units / scale);
+}
+
+} // namespace
+
+std::int64_t NameSum(std::string_view windows1251Name) {
+    std::int64_t sum = 0;
+    for (const char byte : windows1251Name) {
+        sum += static_cast<signed char>(byte);
+    }
+    return sum;
+}
+
+std::int64_t BaseReading(std::int64_t nameSum) {
+    // |S| / 10 in integers: no name length can overflow it, and it equals the
+    // truncated S * 0.1 for every sum a name box can produce.
+    const std::int64_t magnitude = nameSum < 0 ? -nameSum : nameSum;
+    return magnitude / 10;
+}
+
+Readings TakeReadings(std::string_view windows1251Name, RandomGenerator& generator) {
+    const std::int64_t sum = NameSum(windows1251Name);
+    const std::int64_t a = BaseReading(sum);
+    std::array<int, 2 * kMeasurements> digits; // length, diameter, length, ...
+    for (int& digit : digits) {
+        digit = DrawDigit(generator);
+    }
+    const auto length = [&](int i) { return Decimal{a * 10 + digits[2 * i], 1}; };
+    const auto diameter = [&](int i) { return Decimal{a * 100 + digits[2 * i + 1], 2}; };
+    // Every member given at once: nothing is cleared first only to be
+    // overwritten, and the tool takes readings by the million.
+    return Readings{sum,
+                    a,
+                    {length(0), length(1), length(2), length(3), length(4)},
+                    {diameter(0), diameter(1), diameter(2), diameter(3), diameter(4)}};
+}
+
+namespace {
+
+constexpr std::size_t kIntegerDigits = 19; // an int64_t's
+
+// Room WriteExact needs: the integer part, the separator, two decimals.
+std::size_t ExactRoom(std::string_view separator) {
+    return kIntegerDigits + separator.size() + 2;
+}
+
+// The text rule itself, for any reading.
+char* WriteExact(Decimal reading, std::string_view separator, char* out) {
+    assert(reading.units >= 0 && reading.decimals >= 0 && reading.decimals <= 2);
+    if (reading.units >= kExactReadingUnits) {
+        // More than 15 significant digits: the double the original program
+        // held, rounded to 15 digits, which is no longer than the exact text.
+        const std::string held = NumberText(AsHeld(reading), separator);
+        assert(held.size() <= ExactRoom(separator));
+        return std::copy(held.begin(), held.end(), out);
+    }
+    std::int64_t units = reading.units;
+    int decimals = reading.decimals;
+    while (decimals > 0 && units % 10 == 0) {
+        units /= 10;
+        --decimals;
+    }
+    const std::int64_t scale = decimals == 0 ? 1 : decimals == 1 ? 10 : 100;
+    out = std::to_chars(out, out + kIntegerDigits, units / scale).ptr;
+    if (decimals > 0) {
+        out = std::copy(separator.begin(), separator.end(), out);
+        // The fraction with its leading zeros: 31.07 is 31, then 07.
+        char digits[4];
+        char* const end = std::to_chars(digits, digits + sizeof digits, scale + units % scale).ptr;
+        out = std::copy(digits + 1, end, out);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string ReadingText(Decimal reading, std::string_view decimalSeparator) {
+    // On the stack for any separator of one character.
+    std::array<char, 64> buffer;
+    if (ExactRoom(decimalSeparator) <= buffer.size()) {
+        return std::string(buffer.data(), WriteExact(reading, decimalSeparator, buffer.data()));
+    }
+    std::string text(ExactRoom(decimalSeparator), '\0');
+    text.resize(
+        static_cast<std::size_t>(WriteExact(reading, decimalSeparator, text.data()) - text.data()));
+    return text;
+}
+
+ReadingTextWriter::ReadingTextWriter(std::string_view decimalSeparator)
+    : separator_(decimalSeparator)
+    , maxSize_(std::max(kIntegerRoom + kFractionRoom, ExactRoom(decimalSeparator))) {
+    // Each fraction's text is that of the remainder alone, less its "0".
+    if (separator_.size() + 2 > kFractionRoom) {
+        return;
+    }
+    std::string remainderText(ExactRoom(separator_), '\0');
+    std::size_t index = 0;
+    for (const auto& [decimals, remainders] : {std::pair{0, 1}, {1, 10}, {2, 100}}) {
+        for (int remainder = 0; remainder < remainders; ++remainder, ++index) {
+            const char* const end =
+                WriteExact({remainder, decimals}, separator_, remainderText.data());
+            Fraction& fraction = fractions_[index];
+            fraction.size = static_cast<std::size_t>(end - remainderText.data()) - 1;
+            std::copy_n(remainderText.data() + 1, fraction.size, fraction.text.data());
+        }
+    }
+    fractionsMade_ = true;
+}
+
+void ReadingTextWriter::KeepInteger(std::int64_t integer) {
+    integer_ = integer;
+    integerSize_ = static_cast<std::size_t>(
+        std::to_chars(integerText_.data(), integerText_.data() + integerText_.size(), integer).ptr -
+        integerText_.data());
+}
+
+char* ReadingTextWriter::WriteAnyway(Decimal reading, char* out) const {
+    return WriteExact(reading, separator_, out);
+}
