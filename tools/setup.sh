@@ -20,7 +20,7 @@ BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6
     libjpeg62-turbo-dev libxcb1-dev
-    fonts-liberation fonts-dejavu-core
+    fonts-liberation fonts-dejavu-core fonts-urw-base35
 )
 # What the tests need besides: the test frameworks, a headless X server and
 # a window manager, keyboard and mouse from outside, the accessibility bus,

@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-TEST(ApplicationTitle, FromTheExecutablesName)
-{
+using namespace Qt::StringLiterals;
+
+TEST(ApplicationTitle, FromTheExecutablesName) {
     const std::pair<QString, QString> cases[] = {
         {"/usr/bin/cylinder-lab", "cylinder-lab"},
         {"/opt/LAB/Cylinder-Lab", "Cylinder-lab"},
         {"LAB.Work.bin", "Lab"},
         {"/srv/a.b/prog", "prog"}, // a full stop in a directory does not count
-        {u"/home/s/ПРОГРАММА.exe"_qs, u"Программа"_qs},
+        {u"/home/s/ПРОГРАММА.exe"_s, u"Программа"_s},
         {"/x/.hidden", ""},
         {"", ""},
     };
@@ -20,10 +21,9 @@ TEST(ApplicationTitle, FromTheExecutablesName)
     }
 }
 
-TEST(ErrorBoxText, FullStopAfterCharactersBeyondIt)
-{
+TEST(ErrorBoxText, FullStopAfterCharactersBeyondIt) {
     const std::pair<QString, QString> cases[] = {
-        {u"Файл не найден"_qs, u"Файл не найден."_qs},
+        {u"Файл не найден"_s, u"Файл не найден."_s},
         {"Disk full", "Disk full."},
         {"code 42", "code 42."},
         {"/tmp/", "/tmp/."},
@@ -42,8 +42,7 @@ TEST(ErrorBoxText, FullStopAfterCharactersBeyondIt)
     }
 }
 
-TEST(CentredPosition, HalvesTowardZeroAndNeverNegative)
-{
+TEST(CentredPosition, HalvesTowardZeroAndNeverNegative) {
     const QSize window(534, 277);
     const std::pair<QSize, QPoint> cases[] = {
         {{1920, 1080}, {693, 401}}, {{800, 600}, {133, 161}}, {{1366, 768}, {416, 245}},

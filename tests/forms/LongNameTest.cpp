@@ -10,17 +10,18 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct LongName {
     const char* what;
-    QString piece;     // repeated to make the name
+    QString piece; // repeated to make the name
     qsizetype repeats;
     long long pieceSum; // the piece's Windows-1251 bytes added up as signed values
 };
 
-void PrintTo(const LongName& c, std::ostream* os)
-{
+void PrintTo(const LongName& c, std::ostream* os) {
     *os << c.what;
 }
 
@@ -28,8 +29,7 @@ class LongNamePaste : public FormsTest, public testing::WithParamInterface<LongN
 
 } // namespace
 
-TEST_P(LongNamePaste, GivesTheReadingsOfItsByteSumAndStaysResponsive)
-{
+TEST_P(LongNamePaste, GivesTheReadingsOfItsByteSumAndStaysResponsive) {
     const LongName& c = GetParam();
     const QString name = c.piece.repeated(c.repeats);
     QApplication::clipboard()->setText(name);
@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     LongNames, LongNamePaste,
     testing::Values(
         // "Петров Николай " is 15 bytes summing to -313 + 32.
-        LongName{"about 1 MB of Cyrillic", u"Петров Николай "_qs, 70'000, -281},
-        LongName{"about 10 MB of Cyrillic", u"Петров Николай "_qs, 700'000, -281},
+        LongName{"about 1 MB of Cyrillic", u"Петров Николай "_s, 70'000, -281},
+        LongName{"about 10 MB of Cyrillic", u"Петров Николай "_s, 700'000, -281},
         // Every CJK character becomes one '?' (63).
-        LongName{"a million characters without a byte", u"中"_qs, 1'000'000, 63},
+        LongName{"a million characters without a byte", u"中"_s, 1'000'000, 63},
         // Combining marks with nothing to combine with stay marks: one '?' each.
-        LongName{"a million combining marks", u"\u0301"_qs, 1'000'000, 63}));
+        LongName{"a million combining marks", u"\u0301"_s, 1'000'000, 63}));
