@@ -8,5 +8,6 @@
 // ',', ')' or a space).
 QString ErrorBoxText(const QString& message);
 
-// A modal error box over the whole application: error icon, OK only.
+// A modal error box over the whole application, kept above every window of
+// the program while it is up: error icon, OK only.
 void ShowErrorBox(const QString& caption, const QString& message);

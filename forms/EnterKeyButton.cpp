@@ -16,5 +16,13 @@ void EnterKeyButton::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    // Alt+Space is the window menu's, and Ctrl or Super with Space belong to
+    // the desktop or an input method: none of them presses the button.
+    constexpr Qt::KeyboardModifiers kNotForTheButton =
+        Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+    if (event->key() == Qt::Key_Space && (event->modifiers() & kNotForTheButton)) {
+        event->ignore();
+        return;
+    }
     QPushButton::keyPressEvent(event);
 }

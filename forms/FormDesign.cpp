@@ -1,8 +1,10 @@
 #include "FormDesign.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
 
@@ -30,16 +32,30 @@ void ApplyAutoSize(QWidget* widget)
     }
 }
 
+// Above and below the text of a single-line edit box: its sunken border and
+// margins.
+constexpr int kEditBoxFrameHeight = 8;
+
+void ApplyEditBoxHeight(QWidget* widget) {
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+        widget->resize(widget->width(),
+                       QFontMetrics(widget->font()).height() + kEditBoxFrameHeight);
+    }
+}
+
 } // namespace
 
 QStringList FaceFamilies(const QString& face)
 {
     // Liberation Sans and Liberation Sans Narrow share Arial's metrics; DejaVu
     // Sans is Debian's default sans, and its bold is the heaviest sans there.
+    // Debian 13's Liberation fonts have no narrow face any more: there Nimbus
+    // Sans Narrow, with Helvetica Narrow's metrics, stands in.
     static const QHash<QString, QStringList> substitutes = {
         {QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")}},
         {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
-        {QStringLiteral("Arial Narrow"), {QStringLiteral("Liberation Sans Narrow")}},
+        {QStringLiteral("Arial Narrow"),
+         {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")}},
         {QStringLiteral("Arial Black"), {QStringLiteral("DejaVu Sans")}},
     };
     return QStringList{face} + substitutes.value(face);
@@ -56,5 +72,6 @@ void ApplyFormDesign(QWidget* form)
     }
     for (QWidget* child : children) {
         ApplyAutoSize(child);
+        ApplyEditBoxHeight(child);
     }
 }

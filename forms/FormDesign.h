@@ -11,10 +11,13 @@ class QWidget;
 //                        in the .ui is looked up through FaceFamilies
 //   autoSize (bool)      a label that takes the size of its text
 //
+// A single-line edit box's height always follows its font: the font's line
+// height plus its border and margins, 8 pixels.
+//
 // Call it once, right after setupUi.
 void ApplyFormDesign(QWidget* form);
 
 // The design face first, then the faces Debian ships that stand in for it
-// (fonts-liberation and fonts-dejavu-core), so the windows look the same
+// (fonts-liberation, fonts-dejavu-core, fonts-urw-base35), so the windows look the same
 // whether or not the design face is installed.
 QStringList FaceFamilies(const QString& face);

@@ -157,6 +157,12 @@ void StringGrid::selectAll()
     selectionModel()->select(movable, QItemSelectionModel::ClearAndSelect);
 }
 
+void StringGrid::keyboardSearch(const QString& /*search*/) {
+    // An item view jumps to the next cell whose text starts with what is
+    // typed, a fixed cell included; a grid's current cell follows only the
+    // navigation keys and the mouse.
+}
+
 QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);

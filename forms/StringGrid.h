@@ -6,8 +6,8 @@
 // column 0 are fixed: they are drawn as raised header cells and can never be
 // current or selected. The other cells can be made current and selected as one
 // rectangle, with the mouse or the keyboard; nothing is editable. The current
-// cell starts at column 1, row 1. Copy (Ctrl+C or the context menu) puts the
-// selection on the clipboard as tab-separated text.
+// cell starts at column 1, row 1. Typing text moves nothing. Copy (Ctrl+C or
+// the context menu) puts the selection on the clipboard as tab-separated text.
 //
 // Cells are addressed (column, row), as the readings are. Widths and heights
 // are those of the cells; the 1-px grid line after each column and row comes
@@ -42,6 +42,7 @@ public:
     QString selectionText() const;
 
     void selectAll() override;
+    void keyboardSearch(const QString& search) override;
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

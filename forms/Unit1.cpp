@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "DecimalSeparator.h"
+#include "FirstLineValidator.h"
 #include "FormAccessibility.h"
 #include "FormDesign.h"
 #include "HandlerGuard.h"
@@ -8,6 +9,7 @@
 #include "ProgramRandom.h"
 #include "ReadingsTable.h"
 #include "Unit2.h"
+#include "WindowFrame.h"
 
 TForm1* Form1 = nullptr;
 
@@ -18,17 +20,32 @@ TForm1::TForm1(QWidget* parent)
     setupUi(this);
     ApplyFormDesign(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    Edit1->setValidator(new FirstLineValidator(Edit1));
     // First in the tab order, the button has the focus when the window opens,
     // so keys typed right after start reach no text.
     Button1->setFocus();
-    // The design's position is that of the outer frame of a classic window
-    // (4-px border, 19-px caption); the .ui holds the client size, which is
-    // the design's outer size less 8 across and 27 down.
-    move(413, 406);
+    // Last, once the window's flags are final: asking for the frame creates
+    // the native window.
+    SetOuterFrame(this, kNameWindowFrame);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The style draws the focus only once the keyboard has moved it, and a
+    // window forgets that whenever it is shown. The button has the focus from
+    // the start: drawn at once, it shows the student where Enter goes.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm1::Button1Click()
 {
+    // Hidden by its first press, the window cannot be reached again; what was
+    // already on its way to the button by then (a second click, repeated
+    // Enter, an accessibility press) must not draw ten values more.
+    if (buttonPressed_) {
+        return;
+    }
+    buttonPressed_ = true;
     RunHandler([this] {
         Form2->show();
 

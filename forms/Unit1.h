@@ -15,6 +15,12 @@ public:
 
 public slots:
     void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool buttonPressed_ = false;
 };
 
 extern TForm1* Form1;

@@ -4,45 +4,85 @@
 #include "FormDesign.h"
 #include "HandlerGuard.h"
 #include "ReadingsTable.h"
+#include "TextContrast.h"
 #include "Unit1.h"
+#include "WindowFrame.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 
 TForm2* Form2 = nullptr;
 
 namespace {
 
-QString FromUtf8(std::string_view text)
-{
+QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     InstallFormAccessibility();
     setupUi(this);
     ApplyFormDesign(this);
-    // The heading is in the window text colour of the desktop's scheme.
+    // The heading is in the window text colour of the desktop's scheme,
+    // where that reads on the fixed sky blue.
     Label1->setForegroundRole(QPalette::Text);
-    // As for the name window: the design's position is the outer frame's, the
-    // .ui's size the client area (outer 870 x 500 less 8 x 27). Restoring the
-    // window from maximised returns to them.
-    move(326, 146);
+    designApplied_ = true;
+    UpdateHeadingColour();
+    // Like a classic form with automatic scroll bars, the window keeps its
+    // focused control, the grid, in view when it opens or changes size.
+    clientArea->installEventFilter(this);
+    // Restoring the window from maximised returns to this frame; it is asked
+    // for before the window is maximised, whose frame differs.
+    SetOuterFrame(this, kLabWindowFrame);
     setWindowState(Qt::WindowMaximized);
     RunHandler([this] { FormCreate(); });
 }
 
-void TForm2::closeEvent(QCloseEvent* event)
+void TForm2::changeEvent(QEvent* event) {
+    // setupUi sets the window's palette before the heading exists.
+    if (event->type() == QEvent::PaletteChange && designApplied_) {
+        UpdateHeadingColour();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == clientArea &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        // Once the scroll area has laid out its scroll bars for the new size.
+        QMetaObject::invokeMethod(this, [this] { KeepGridInView(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::KeepGridInView()
 {
+    // The whole grid, not just its current cell, which is all that
+    // QScrollArea::ensureWidgetVisible would bring into view; a little of the
+    // window colour around it where there is room.
+    constexpr int kMargin = 8;
+    const QRect grid(StringGrid1->mapTo(clientContents, QPoint(0, 0)), StringGrid1->size());
+    clientArea->ensureVisible(grid.center().x(), grid.center().y(), grid.width() / 2 + kMargin,
+                              grid.height() / 2 + kMargin);
+}
+
+void TForm2::UpdateHeadingColour() {
+    const QColor text = ReadableTextColour(palette().color(QPalette::Text),
+                                           Label1->palette().color(QPalette::Window));
+    QPalette heading = Label1->palette();
+    heading.setColor(QPalette::Text, text);
+    Label1->setPalette(heading);
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
     RunHandler([this] { FormClose(); });
     event->accept();
 }
 
-void TForm2::FormCreate()
-{
+void TForm2::FormCreate() {
     StringGrid1->setCell(0, 1, FromUtf8(kLengthHeader));
     StringGrid1->setCell(0, 2, FromUtf8(kDiameterHeader));
     StringGrid1->setCell(0, 3, FromUtf8(kDensityHeader));
@@ -52,8 +92,7 @@ void TForm2::FormCreate()
     }
 }
 
-void TForm2::FormClose()
-{
+void TForm2::FormClose() {
     if (Form1) {
         Form1->close();
     }

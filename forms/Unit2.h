@@ -14,9 +14,15 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
 
 protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void UpdateHeadingColour();
+    void KeepGridInView();
+
+    bool designApplied_ = false;
     void FormCreate();
     void FormClose();
 };

@@ -101,13 +101,13 @@ mount_in_root sys -t sysfs sysfs
 
 # A clean clone of what is committed, as CI takes it, with the shared
 # folder beside it.
-git clone -q --no-hardlinks "$SOURCE" "$ROOTFS/work/main"
+git clone -q --no-hardlinks "$SOURCE" "$ROOTFS/src/cylinder-lab"
 if [[ -d "$SOURCE/../shared" ]]; then
-    cp -r "$SOURCE/../shared" "$ROOTFS/work/shared"
+    cp -r "$SOURCE/../shared" "$ROOTFS/src/shared"
 fi
 
 echo "Running tools/setup.sh $COMMAND in a fresh $SUITE root ($(git -C "$SOURCE" rev-parse --short HEAD))"
 chroot "$ROOTFS" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 \
-    /bin/bash -c "cd /work/main && tools/setup.sh $COMMAND"
+    /bin/bash -c "cd /src/cylinder-lab && tools/setup.sh $COMMAND"

@@ -4,11 +4,16 @@
 #include "PinnedDesktop.h"
 #include "TApplication.h"
 
+#include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -37,6 +42,8 @@ struct BoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
     QList<QAbstractButton*>::size_type buttons = 0;
+    // The window the box belongs to, which the window manager keeps it above.
+    QWindow* transientParent = nullptr;
 };
 
 void AnswerErrorBox(BoxSeen& seen) {
@@ -46,8 +53,13 @@ void AnswerErrorBox(BoxSeen& seen) {
             AnswerErrorBox(seen); // not up yet
             return;
         }
-        seen = {true,        box->windowTitle(),    box->text(),
-                box->icon(), box->windowModality(), box->buttons().size()};
+        seen = {true,
+                box->windowTitle(),
+                box->text(),
+                box->icon(),
+                box->windowModality(),
+                box->buttons().size(),
+                box->windowHandle()->transientParent()};
         box->button(QMessageBox::Ok)->click();
     });
 }
@@ -99,7 +111,7 @@ TEST(ApplicationObject, AFailingHandlerShowsTheErrorBoxAndTheLoopGoesOn) {
     EXPECT_TRUE(LoopEndedByItself());
     EXPECT_TRUE(carriedOn);
     ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.text, u"Файл не найден."_qs);
+    EXPECT_EQ(seen.text, u"Файл не найден."_s);
     EXPECT_EQ(seen.caption, qApp->applicationName());
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
@@ -135,6 +147,62 @@ TEST(ApplicationObject, AbortIsDroppedWithoutABox) {
     EXPECT_TRUE(carriedOn);
     EXPECT_EQ(boxes, 0);
 }
+
+namespace {
+
+// Which windows show when a handler fails, and which one the error box must
+// belong to so that it stays above all of them. When the other form shows,
+// it is the active window.
+enum class Window { KeptOnTop, Main, Other };
+
+struct OwnerCase {
+    const char* name;
+    bool keptOnTopShown;
+    bool mainShown;
+    bool otherShown;
+    Window owner;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ErrorBoxOwner : public testing::TestWithParam<OwnerCase> {};
+
+} // namespace
+
+TEST_P(ErrorBoxOwner, IsTheWindowItMustStayAbove) {
+    const OwnerCase& c = GetParam();
+    QWidget keptOnTop;
+    keptOnTop.setWindowFlag(Qt::WindowStaysOnTopHint);
+    keptOnTop.setVisible(c.keptOnTopShown);
+    mainForm->setVisible(c.mainShown);
+    otherForm->setVisible(c.otherShown);
+    if (c.otherShown) {
+        otherForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(otherForm));
+    }
+    BoxSeen seen;
+    bool carriedOn = false;
+    AnswerErrorBox(seen);
+    ThrowInAHandlerThenCloseTheMainForm([] { throw std::runtime_error("Файл не найден"); },
+                                        carriedOn);
+    EXPECT_TRUE(LoopEndedByItself());
+    ASSERT_TRUE(seen.shown);
+    const QHash<Window, QWidget*> windows = {
+        {Window::KeptOnTop, &keptOnTop},
+        {Window::Main, mainForm},
+        {Window::Other, otherForm},
+    };
+    EXPECT_EQ(seen.transientParent, windows.value(c.owner)->windowHandle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplicationObject, ErrorBoxOwner,
+    testing::Values(OwnerCase{"AboveTheWindowKeptOnTop", true, true, true, Window::KeptOnTop},
+                    OwnerCase{"AboveTheActiveWindow", false, true, true, Window::Other},
+                    OwnerCase{"AboveTheOnlyWindowShown", false, true, false, Window::Main}),
+    [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
 int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);

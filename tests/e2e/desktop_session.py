@@ -13,7 +13,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
-from Xlib import X, display as xdisplay  # noqa: E402
+from Xlib import X, Xatom, display as xdisplay  # noqa: E402
 from Xlib.protocol import event as xevent  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -32,8 +32,12 @@ def wait_for(predicate, what, timeout=20.0, interval=0.05, on_timeout=None):
 
 
 class DesktopSession:
-    def __init__(self, width, height):
+    """window_manager: "openbox"; "none"; or "silent", a stand-in that says it
+    answers requests for frame extents and never does."""
+
+    def __init__(self, width, height, window_manager="openbox"):
         self.width, self.height = width, height
+        self.window_manager = window_manager
         self.processes = []
         self.runtime_dir = tempfile.mkdtemp(prefix="cylinder-lab-e2e-")
         os.chmod(self.runtime_dir, 0o700)
@@ -80,9 +84,12 @@ class DesktopSession:
         self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         wait_for(self.accessibility_bus_up, "the accessibility bus")
         os.environ["XDG_RUNTIME_DIR"] = self.runtime_dir
-        self.spawn(["openbox", "--sm-disable", "--config-file",
-                    os.path.join(HERE, "openbox-rc.xml")])
-        wait_for(self.window_manager_running, "the window manager")
+        if self.window_manager == "openbox":
+            self.spawn(["openbox", "--sm-disable", "--config-file",
+                        os.path.join(HERE, "openbox-rc.xml")])
+            wait_for(self.window_manager_running, "the window manager")
+        elif self.window_manager == "silent":
+            self.claim_window_manager()
         self.run(["xdotool", "mousemove", str(self.width - 1), str(self.height - 1)])
         return self
 
@@ -97,9 +104,25 @@ class DesktopSession:
         atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
         return self.x.screen().root.get_full_property(atom, X.AnyPropertyType) is not None
 
-    def spawn(self, command, **kwargs):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
+    def claim_window_manager(self):
+        """Announces a window manager, as EWMH has one do, that answers
+        requests for frame extents; nothing ever answers them."""
+        root = self.x.screen().root
+        check = root.create_window(-1, -1, 1, 1, 0, X.CopyFromParent)
+        check_atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        for window in (root, check):
+            window.change_property(check_atom, Xatom.WINDOW, 32, [check.id])
+        check.change_property(self.x.intern_atom("_NET_WM_NAME"),
+                              self.x.intern_atom("UTF8_STRING"), 8, b"silent")
+        root.change_property(self.x.intern_atom("_NET_SUPPORTED"), Xatom.ATOM, 32,
+                             [self.x.intern_atom(name) for name in (
+                                 "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
+                                 "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS")])
+        self.x.sync()
+
+    def spawn(self, command, env=None, **kwargs):
+        process = subprocess.Popen(command, env=self.env if env is None else env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
         return process
 
@@ -142,18 +165,20 @@ class DesktopSession:
 
     def window_titled(self, title, pid):
         """The client window with this title that belongs to process pid."""
-        name_atom = self.x.intern_atom("_NET_WM_NAME")
         for window in self.client_windows():
-            if self.window_pid(window) != pid:
-                continue
-            prop = window.get_full_property(name_atom, 0)
-            if prop is not None:
-                value = prop.value
-                if isinstance(value, bytes):
-                    value = value.decode("utf-8")
-                if value == title:
-                    return window
+            if self.window_pid(window) == pid and self.title(window) == title:
+                return window
         return None
+
+    def top_level_windows(self, pid):
+        """Process pid's shown top-level windows, managed or not: the root's
+        children, or with a window manager the clients inside its frames."""
+        found = []
+        for child in self.x.screen().root.query_tree().children:
+            for window in [child] + list(child.query_tree().children):
+                if self.window_pid(window) == pid and self.is_viewable(window):
+                    found.append(window)
+        return found
 
     def is_viewable(self, window):
         try:
@@ -161,13 +186,47 @@ class DesktopSession:
         except Exception:
             return False
 
-    def frame_origin(self, window):
-        """The top-left corner of the window's outer frame on the screen."""
+    def frame_extents(self, window):
+        """What the window manager draws around the window: left, right, top,
+        bottom."""
         extents = window.get_full_property(self.x.intern_atom("_NET_FRAME_EXTENTS"),
                                            X.AnyPropertyType)
-        left, _, top, _ = extents.value if extents else (0, 0, 0, 0)
+        return tuple(extents.value) if extents else (0, 0, 0, 0)
+
+    def frame_origin(self, window):
+        """The top-left corner of the window's outer frame on the screen."""
+        left, _, top, _ = self.frame_extents(window)
         origin = window.translate_coords(self.x.screen().root, 0, 0)
         return (-origin.x - left, -origin.y - top)
+
+    def frame_rect(self, window):
+        """The window's outer frame on the screen: left, top, width, height."""
+        left, right, top, bottom = self.frame_extents(window)
+        geometry = window.get_geometry()
+        return self.frame_origin(window) + (geometry.width + left + right,
+                                            geometry.height + top + bottom)
+
+    def client_rect(self, window):
+        """The window's client area on the screen: left, top, width, height."""
+        origin = window.translate_coords(self.x.screen().root, 0, 0)
+        geometry = window.get_geometry()
+        return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def stacking(self):
+        """The managed windows' ids, bottom to top."""
+        prop = self.x.screen().root.get_full_property(
+            self.x.intern_atom("_NET_CLIENT_LIST_STACKING"), X.AnyPropertyType)
+        return list(prop.value) if prop else []
+
+    def title(self, window):
+        try:
+            prop = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"), 0)
+        except Exception:
+            return None
+        if prop is None:
+            return None
+        value = prop.value
+        return value.decode("utf-8") if isinstance(value, bytes) else value
 
     def net_wm_state(self, window):
         prop = window.get_full_property(self.x.intern_atom("_NET_WM_STATE"), X.AnyPropertyType)
@@ -177,6 +236,16 @@ class DesktopSession:
         prop = self.x.screen().root.get_full_property(
             self.x.intern_atom("_NET_ACTIVE_WINDOW"), X.AnyPropertyType)
         return prop.value[0] if prop and len(prop.value) else None
+
+    def request_close(self, window):
+        """What a window manager sends when the user closes a window: a
+        polite WM_DELETE_WINDOW request, for a desktop without one."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        message = xevent.ClientMessage(
+            window=window, client_type=protocols,
+            data=(32, [self.x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        self.x.sync()
 
     def close_as_user(self, window):
         """Alt+F4 on the window once the window manager has made it active;

@@ -3,12 +3,16 @@
 opens centred, a Cyrillic name is typed and the button clicked, the grid is
 read through the accessibility bus and checked against the instructor's tool,
 and closing a window ends the program with status 0 and nothing left behind.
+The windows' outer frames have their designed sizes whatever frame the window
+manager draws, and an error box comes up above the name window, which stays
+on top.
 
 Run inside dbus-run-session, e.g.
   dbus-run-session -- /usr/bin/python3 e2e_test.py --program P --tool T --case lab
 """
 
 import argparse
+import functools
 import os
 import subprocess
 import sys
@@ -18,6 +22,11 @@ from desktop_session import Atspi, DesktopSession, centre_of, find_accessible, w
 LAB_TITLE = "ЛАБОРАТОРНАЯ РАБОТА № 1"
 NAME = "Петров Николай"
 NAME_WINDOW_OUTER = (534, 277)
+# The lab window's outer frame once restored from maximised.
+LAB_WINDOW_RESTORED = (326, 146, 870, 500)
+# The frame the windows were designed with, which the program assumes where
+# no window manager says what frame it draws: a 4-px border, a 19-px caption.
+CLASSIC_FRAME = (4, 4, 23, 4)  # left, right, top, bottom
 
 
 def expected_origin(width, height):
@@ -43,18 +52,18 @@ def end_group(process):
     process.wait()
 
 
-def start_program(session, program):
+def start_program(session, program, env=None):
     """The program in a process group of its own, so that the test can tell
     and end exactly what it started, whatever else runs on the machine."""
-    return session.spawn([program], start_new_session=True)
+    return session.spawn([program], env=env, start_new_session=True)
 
 
 def role(node):
     return node.get_role()
 
 
-def open_name_window(session, program):
-    process = start_program(session, program)
+def open_name_window(session, program, env=None):
+    process = start_program(session, program, env)
     app = session.accessible_application(os.path.basename(program), process.pid)
     button = wait_for(lambda: find_accessible(
         app, lambda n: role(n) == Atspi.Role.PUSH_BUTTON and n.get_name() == "Ввод"),
@@ -67,9 +76,10 @@ def open_name_window(session, program):
                       "the name window")
     wait_for(lambda: session.is_viewable(window), "the name window to show")
 
-    origin = wait_for(lambda: session.frame_origin(window), "the frame position")
-    want = expected_origin(session.width, session.height)
-    assert origin == want, "name window at %s, expected %s" % (origin, want)
+    # Sized before it was mapped, the window shows at its final frame at once.
+    frame = session.frame_rect(window)
+    want = expected_origin(session.width, session.height) + NAME_WINDOW_OUTER
+    assert frame == want, "name window's frame %s, expected %s" % (frame, want)
     return process, app, button, window
 
 
@@ -125,6 +135,16 @@ def case_lab(session, program, tool, screenshot):
 
     if screenshot:
         session.screenshot(screenshot)
+
+    # Restored, the lab window takes its designed frame.
+    session.run(["wmctrl", "-i", "-r", str(lab_window.id),
+                 "-b", "remove,maximized_vert,maximized_horz"])
+    wait_for(lambda: not {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+             & session.net_wm_state(lab_window), "the lab window to be restored")
+    wait_for(lambda: session.frame_rect(lab_window) == LAB_WINDOW_RESTORED,
+             "the restored lab window's frame to be %s" % (LAB_WINDOW_RESTORED,), timeout=5,
+             on_timeout=lambda: "it is %s" % (session.frame_rect(lab_window),))
+
     session.close_as_user(lab_window)
     finish(session, process, program)
 
@@ -139,7 +159,72 @@ def case_name_window_first(session, program, tool, screenshot):
     assert lab_window is None, "the lab window was shown"
 
 
-CASES = {"lab": case_lab, "name-window-first": case_name_window_first}
+def case_error_box(session, program, tool, screenshot, preload):
+    """The code-page converter fails to open (a preloaded library makes
+    iconv_open fail) while the name window, which stays on top, is visible:
+    the error box must come up above it and every other window of the program,
+    and answer OK."""
+    env = dict(session.env, LD_PRELOAD=preload)
+    process, app, button, name_window = open_name_window(session, program, env)
+    box_title = os.path.basename(program)  # the application title captions the box
+
+    def box():
+        return session.window_titled(box_title, process.pid)
+
+    # Nothing has failed before the button is pressed.
+    assert box() is None, "an error box before the button was pressed"
+    session.run(["xdotool", "windowactivate", "--sync", str(name_window.id)])
+    session.run(["xdotool", "key", "Tab"])
+    session.run(["xdotool", "type", "--delay", "30", NAME])
+    x, y = centre_of(button)
+    session.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+
+    error_box = wait_for(box, "the error box")
+    wait_for(lambda: session.is_viewable(error_box), "the error box to show")
+    assert session.is_viewable(name_window), "the name window went before the box came"
+
+    def titles(ids):
+        return [session.title(session.x.create_resource_object("window", w)) for w in ids]
+    wait_for(lambda: session.stacking()[-1:] == [error_box.id], "the error box on top", 5,
+             on_timeout=lambda: "bottom to top: %r" % titles(session.stacking()))
+    ours = [w for w in session.stacking()
+            if session.window_pid(session.x.create_resource_object("window", w)) == process.pid]
+    assert name_window.id in ours[:-1], "bottom to top: %r" % titles(ours)
+    if screenshot:
+        session.screenshot(screenshot)
+
+    # The box has the focus, and Enter presses its OK.
+    wait_for(lambda: session.active_window_id() == error_box.id, "the error box to be active", 5)
+    session.run(["xdotool", "key", "Return"])
+    wait_for(lambda: not session.is_viewable(error_box), "the error box to go")
+
+    # The program carries on: the name window is still there to be closed.
+    assert session.is_viewable(name_window), "the name window went"
+    session.close_as_user(name_window)
+    finish(session, process, program)
+
+
+def case_without_frame_extents(session, program, tool, screenshot):
+    """No window manager says what frame it draws (none runs, or one that says
+    it answers never does): the program comes up all the same, its client
+    area what a classic frame leaves of the design, at the centre."""
+    process = start_program(session, program)
+    windows = wait_for(lambda: session.top_level_windows(process.pid), "the name window")
+    assert len(windows) == 1, "%d windows shown" % len(windows)
+    left, right, top, bottom = CLASSIC_FRAME
+    x, y = expected_origin(session.width, session.height)
+    want = (x + left, y + top, NAME_WINDOW_OUTER[0] - left - right,
+            NAME_WINDOW_OUTER[1] - top - bottom)
+    got = session.client_rect(windows[0])
+    assert got == want, "name window's client area %s, expected %s" % (got, want)
+    if screenshot:
+        session.screenshot(screenshot)
+    session.request_close(windows[0])
+    finish(session, process, program)
+
+
+CASES = {"lab": case_lab, "name-window-first": case_name_window_first,
+         "error-box": case_error_box, "without-frame-extents": case_without_frame_extents}
 
 
 def main():
@@ -152,25 +237,37 @@ def main():
     parser.add_argument("--beside-another-copy", action="store_true",
                         help="run the case while another copy of the program is already "
                              "running on the same desktop, and check that it is left alone")
+    parser.add_argument("--preload",
+                        help="error-box: the library that makes the code-page converter fail")
+    parser.add_argument("--window-manager", choices=("openbox", "none", "silent"),
+                        default="openbox",
+                        help="silent: one that says it answers requests for frame extents "
+                             "and never does")
     args = parser.parse_args()
     width, height = map(int, args.screen.split("x"))
     program = os.path.realpath(args.program)
+    case = CASES[args.case]
+    if args.case == "error-box":
+        if not args.preload:
+            parser.error("error-box needs --preload")
+        case = functools.partial(case_error_box, preload=os.path.realpath(args.preload))
 
-    with DesktopSession(width, height) as session:
+    with DesktopSession(width, height, args.window_manager) as session:
         other = None
         if args.beside_another_copy:
             other = start_program(session, program)
             session.accessible_application(os.path.basename(program), other.pid)
         try:
-            CASES[args.case](session, program, os.path.realpath(args.tool), args.screenshot)
+            case(session, program, os.path.realpath(args.tool), args.screenshot)
             if other is not None:
                 assert other.poll() is None, "the other copy ended (status %s)" % other.poll()
                 assert group_alive(other.pid), "the other copy's processes are gone"
         finally:
             if other is not None:
                 end_group(other)
-    print("passed: %s on %s%s" % (args.case, args.screen,
-                                  " beside another copy" if args.beside_another_copy else ""))
+    print("passed: %s on %s%s%s" % (
+        args.case, args.screen, " beside another copy" if args.beside_another_copy else "",
+        "" if args.window_manager == "openbox" else " with window manager " + args.window_manager))
 
 
 if __name__ == "__main__":

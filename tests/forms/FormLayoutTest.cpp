@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryFile>
 #include <QTest>
@@ -49,14 +51,17 @@ QString TextOf(QWidget* control) {
 
 // The design's faces and the faces Debian installs in their place. A machine
 // may have either, and the windows must show one of them.
-bool IsFaceOrItsSubstitute(const QString& shown, const QString& face) {
-    static const QHash<QString, QString> substitutes = {
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")},
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")},
-        {QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans")},
+bool IsFaceOrItsSubstitute(QString shown, const QString& face) {
+    static const QHash<QString, QStringList> substitutes = {
+        {QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
+        {QStringLiteral("Arial Narrow"),
+         {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")}},
+        {QStringLiteral("Arial Black"), {QStringLiteral("DejaVu Sans")}},
     };
-    return shown == face || shown == substitutes.value(face);
+    // fontconfig names the foundry too where several have a face of that name.
+    shown.remove(QRegularExpression(QStringLiteral(R"( \[[^\]]*\]$)")));
+    return shown == face || substitutes.value(face).contains(shown);
 }
 
 const QString kWindowFace = QStringLiteral("MS Sans Serif");
@@ -71,6 +76,11 @@ TEST_P(ControlLayout, MatchesTheDesign) {
     if (c.sizedToText) {
         EXPECT_EQ(control->pos(), c.geometry.topLeft());
         EXPECT_EQ(control->size(), control->sizeHint());
+    } else if (qobject_cast<QLineEdit*>(control) != nullptr) {
+        // An edit box is as high as its font's line plus 8 (32 in the design's face).
+        const int height = QFontMetrics(control->font()).height() + 8;
+        EXPECT_EQ(control->geometry(),
+                  QRect(c.geometry.topLeft(), QSize(c.geometry.width(), height)));
     } else {
         EXPECT_EQ(control->geometry(), c.geometry);
     }
@@ -152,14 +162,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, ControlLayout,
                          });
 
 TEST_F(FormsTest, WindowsHaveTheirDesignedFrames) {
+    // No window manager says here what frame it draws: the client area is
+    // what a classic frame (4-px border, 19-px caption) leaves of the design.
+    const QMargins classicFrame(4, 23, 4, 4);
     EXPECT_EQ(Form1->windowTitle(), "Лабораторная работа № 1 — кафедра физики");
-    EXPECT_EQ(Form1->pos(), QPoint(413, 406));
-    EXPECT_EQ(Form1->size(), QSize(526, 250));
+    EXPECT_EQ(Form1->geometry().marginsAdded(classicFrame), QRect(413, 406, 534, 277));
     EXPECT_TRUE(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     EXPECT_EQ(Form2->windowTitle(), "ЛАБОРАТОРНАЯ РАБОТА № 1");
-    EXPECT_EQ(Form2->pos(), QPoint(326, 146));
-    EXPECT_EQ(Form2->size(), QSize(862, 473));
+    EXPECT_EQ(Form2->geometry().marginsAdded(classicFrame), QRect(326, 146, 870, 500));
     EXPECT_FALSE(Form2->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(Form2->windowState().testFlag(Qt::WindowMaximized));
     EXPECT_TRUE(Form2->isHidden());
@@ -291,12 +302,58 @@ TEST_F(FormsTest, DesktopColoursFollowTheApplicationPalette) {
 
     const QImage edit = Render(Form1->Edit1);
     EXPECT_EQ(edit.pixelColor(edit.width() - 6, edit.height() / 2), QColor(20, 20, 20));
-    EXPECT_TRUE(HasPixelOf(Render(Form2->Label1), QColor(230, 230, 230)));
-    // The window colour stays sky blue whatever the scheme.
+    // The window colour stays sky blue whatever the scheme, and the scheme's
+    // light text would not read on it: the heading turns black there.
     EXPECT_EQ(PixelAt(Form1->clientContents, {5, 5}), kSkyBlue);
+    const QImage heading = Render(Form2->Label1);
+    EXPECT_FALSE(HasPixelOf(heading, QColor(230, 230, 230)));
+    EXPECT_TRUE(HasPixelOf(heading, QColor(Qt::black)));
 
     QApplication::setPalette(original);
 }
+
+namespace {
+
+// The scheme's text colour and what the heading is drawn in on sky blue.
+struct HeadingColourCase {
+    const char* name;
+    QColor schemeText;
+    QColor heading;
+};
+
+void PrintTo(const HeadingColourCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HeadingColour : public FormsTest, public testing::WithParamInterface<HeadingColourCase> {};
+
+} // namespace
+
+TEST_P(HeadingColour, IsTheSchemesTextWhereItReadsOnSkyBlue) {
+    const HeadingColourCase& c = GetParam();
+    const QPalette original = QApplication::palette();
+    QPalette scheme = original;
+    scheme.setColor(QPalette::Text, c.schemeText);
+    QApplication::setPalette(scheme);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(HasPixelOf(Render(Form2->Label1), c.heading));
+    EXPECT_EQ(Form2->Label1->palette().color(QPalette::Text), c.heading);
+
+    QApplication::setPalette(original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, HeadingColour,
+    testing::Values(HeadingColourCase{"Black", Qt::black, Qt::black},
+                    HeadingColourCase{"Navy", QColor(0, 0, 128), QColor(0, 0, 128)},
+                    HeadingColourCase{"DarkRed", QColor(110, 0, 0), QColor(110, 0, 0)},
+                    HeadingColourCase{"LightGrey", QColor(230, 230, 230), Qt::black},
+                    HeadingColourCase{"White", Qt::white, Qt::black},
+                    HeadingColourCase{"MidBlue", QColor(40, 90, 200), Qt::black}),
+    [](const testing::TestParamInfo<HeadingColourCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(FormsTest, HeadingIsOpaqueOverThePicture) {
     QImage black(1280, 770, QImage::Format_RGB32);

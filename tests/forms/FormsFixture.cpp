@@ -23,6 +23,18 @@ void FormsTest::TearDown()
     Form1 = nullptr;
 }
 
+void PrintTo(const QString& text, std::ostream* os) {
+    QString shown;
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator) {
+            shown += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            shown += ch;
+        }
+    }
+    *os << '"' << shown.toStdString() << '"';
+}
+
 bool ShowActive(QWidget* window)
 {
     window->show();

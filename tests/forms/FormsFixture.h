@@ -17,6 +17,9 @@ protected:
     void TearDown() override;
 };
 
+// Test failures show texts as text, line breaks and other controls escaped.
+void PrintTo(const QString& text, std::ostream* os);
+
 // Shows a window and waits until it is the active one, so that keys reach it.
 [[nodiscard]] bool ShowActive(QWidget* window);
 

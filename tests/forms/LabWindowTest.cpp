@@ -62,7 +62,9 @@ TEST_F(FormsTest, LabWindowOpensMaximisedWithTheGridFocused) {
 
     // What restoring returns to. (The offscreen platform itself does not
     // restore a window that was created maximised.)
-    EXPECT_EQ(Form2->normalGeometry(), QRect(326, 146, 862, 473));
+    // No window manager tells its frame here: a classic one stands in.
+    EXPECT_EQ(Form2->normalGeometry().marginsAdded(QMargins(4, 23, 4, 4)),
+              QRect(326, 146, 870, 500));
 }
 
 TEST_F(FormsTest, ClosingTheLabWindowClosesTheNameWindow) {

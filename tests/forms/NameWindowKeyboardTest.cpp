@@ -1,4 +1,5 @@
 #include "FormsFixture.h"
+#include "ImageComparison.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -45,6 +46,24 @@ TEST_F(NameWindowKeys, ButtonHasTheFocusAtOpen)
     EXPECT_EQ(QApplication::focusWidget(), Form1->Button1);
     TypeText(QApplication::focusWidget(), "Петров");
     EXPECT_EQ(Form1->Edit1->text(), "");
+}
+
+// The style draws a button's focus frame only once the keyboard has moved
+// the focus. The button has it from the start, and a student must see where
+// Enter or Space goes before pressing Tab.
+TEST_F(NameWindowKeys, FocusFrameShowsFromTheStart) {
+    ASSERT_EQ(QApplication::focusWidget(), Form1->Button1);
+    const QImage atStart = Render(Form1->Button1);
+    Form1->Edit1->setFocus(Qt::MouseFocusReason);
+    const QImage withoutFocus = Render(Form1->Button1);
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Form1->Button1);
+    const QImage afterTab = Render(Form1->Button1);
+
+    // The frame is drawn in the highlight colour, far from the button's face.
+    constexpr int kTolerance = 16;
+    EXPECT_FALSE(ImagesMatch(atStart, withoutFocus, kTolerance)) << "no focus frame at start";
+    EXPECT_TRUE(ImagesMatch(atStart, afterTab, kTolerance));
 }
 
 TEST_P(FocusMoves, BetweenButtonAndNameBox)

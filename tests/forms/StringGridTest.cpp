@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -233,6 +234,51 @@ TEST_F(LabGrid, EveryCellTextIsItsAccessibleName)
     }
 }
 
+namespace {
+
+struct TypedKey {
+    const char* name;
+    QChar character;
+};
+
+void PrintTo(const TypedKey& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintableKeys : public LabGrid, public testing::WithParamInterface<TypedKey> {};
+
+} // namespace
+
+// An item view's type-to-search jumps to the next cell of the column whose
+// text starts with the key, the fixed row included (the readings and the
+// numbers above them all start with spaces). Here every cell starts with the
+// key, so each press would find one; the current cell stays where it is.
+TEST_P(PrintableKeys, DoNotMoveTheCurrentCell) {
+    FillExample(grid_);
+    const QChar typed = GetParam().character;
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        for (int col = 0; col < grid_->columnCount(); ++col) {
+            grid_->setCell(col, row, typed + grid_->cell(col, row));
+        }
+    }
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Right);
+    ASSERT_EQ(CurrentCell(grid_), QPoint(2, 2));
+
+    // A key repeated searches again from the next row, round to the top.
+    for (int press = 0; press < 4; ++press) {
+        TypeText(grid_, QString(typed));
+        EXPECT_EQ(CurrentCell(grid_), QPoint(2, 2)) << "after press " << press + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, PrintableKeys,
+    testing::Values(TypedKey{"Space", u' '}, TypedKey{"Digit", u'3'}, TypedKey{"LatinLetter", u'h'},
+                    TypedKey{"LatinCapital", u'A'}, TypedKey{"CyrillicLetter", u'п'},
+                    TypedKey{"CyrillicCapital", u'Д'}),
+    [](const testing::TestParamInfo<TypedKey>& info) { return std::string(info.param.name); });
+
 TEST_F(LabGrid, CellsAreNotEditable)
 {
     FillExample(grid_);
@@ -397,8 +443,11 @@ TEST_F(GridPixels, TextStartsTwoPixelsInAndStaysInItsCell)
     }
     ASSERT_FALSE(inked.isNull());
     EXPECT_GE(inked.left(), cell.left() + 2);
-    EXPECT_GE(inked.top(), cell.top() + 2);
-    EXPECT_LE(inked.top(), cell.top() + 6);
+    // The glyph's ink starts where the font puts it below a line that begins
+    // 2 px into the cell, whichever face stands in for the design's.
+    const QFontMetrics metrics(grid_->font());
+    const int inkTop = cell.top() + 2 + metrics.ascent() + metrics.boundingRect(u'Ж').top();
+    EXPECT_EQ(inked.top(), inkTop);
     EXPECT_EQ(inked.right(), cell.right()) << "the text runs to the cell's edge";
     // The next cell and the line between stay clean.
     EXPECT_EQ(image.pixelColor(cell.right() + 1, cell.top() + 10), QColor(192, 192, 192));
