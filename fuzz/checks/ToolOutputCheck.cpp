@@ -96,8 +96,11 @@ Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::
     for (qsizetype i = 0; i < students.size(); ++i) {
         const QJsonObject student = students[i].toObject();
         const std::string& name = names[static_cast<std::size_t>(i)];
-        if (student["name"].toString() !=
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))) {
+        // The name as given, byte for byte, as in the csv: decoding it with
+        // QString::fromUtf8 would drop a leading byte order mark that the
+        // tool keeps.
+        if (student["name"].toString().toUtf8() !=
+            QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))) {
             return "JSON object " + std::to_string(i + 1) + " has the wrong name";
         }
         if (!student["S"].isDouble() || !student["a"].isDouble() ||
