@@ -10,11 +10,11 @@
 #include <QScreen>
 
 void StartUp(TApplication& application) {
-    application.CreateForm(Form1);
+    application.createForm(Form1);
     const QSize outerSize = kNameWindowFrame.size();
     SetOuterFrame(Form1, QRect(CentredPosition(QGuiApplication::primaryScreen()->geometry().size(),
                                                outerSize),
                                outerSize));
     Form1->show();
-    application.CreateForm(Form2);
+    application.createForm(Form2);
 }

@@ -3,46 +3,43 @@
 #include "ApplicationTitle.h"
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
+#include "LabResources.h"
 #include "version.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QWidget>
 #include <cstdio>
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv) {
     Application = this;
     // The title names the program to the desktop and captions the error box.
     // applicationDisplayName stays unset: Qt would append it to every caption.
     setApplicationName(ApplicationTitle(applicationFilePath()));
     setApplicationVersion(QStringLiteral(CYLINDER_LAB_VERSION));
     setDesktopFileName(QStringLiteral(CYLINDER_LAB_APP_ID));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/cylinder-lab-32.png")));
+    setWindowIcon(lab_resources::ApplicationIcon());
     // Only the main form's closing ends the program, not the last visible window's.
     setQuitOnLastWindowClosed(false);
-    SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
+    SetExceptionHandler([this](std::exception_ptr error) { handleException(error); });
 }
 
-TApplication::~TApplication()
-{
+TApplication::~TApplication() {
     SetExceptionHandler(nullptr);
     forms_.clear(); // windows go before the application they belong to
     Application = nullptr;
 }
 
-void TApplication::Adopt(std::unique_ptr<QWidget> form)
-{
+void TApplication::adopt(std::unique_ptr<QWidget> form) {
     if (mainForm_ == nullptr) {
         mainForm_ = form.get();
     }
     forms_.push_back(std::move(form));
 }
 
-void TApplication::HandleException(std::exception_ptr error)
-{
+void TApplication::handleException(std::exception_ptr error) {
     try {
         try {
             std::rethrow_exception(error);
@@ -59,18 +56,18 @@ void TApplication::HandleException(std::exception_ptr error)
     }
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
-{
+bool TApplication::notify(QObject* receiver, QEvent* event) {
     // The windows' handlers catch their own failures; this is the last line,
     // so that nothing thrown ends the program.
     try {
         const bool handled = QApplication::notify(receiver, event);
-        if (event->type() == QEvent::Close && receiver == static_cast<QObject*>(mainForm_) && event->isAccepted()) {
+        if (event->type() == QEvent::Close && receiver == static_cast<QObject*>(mainForm_) &&
+            event->isAccepted()) {
             quit();
         }
         return handled;
     } catch (...) {
-        HandleException(std::current_exception());
+        handleException(std::current_exception());
         return false;
     }
 }

@@ -19,22 +19,21 @@ public:
 
     // Creates a window of class T and stores it in `reference`; the first
     // window created becomes the main form.
-    template <typename T> void CreateForm(T*& reference)
-    {
+    template <typename T> void createForm(T*& reference) {
         auto form = std::make_unique<T>();
         reference = form.get();
-        Adopt(std::move(form));
+        adopt(std::move(form));
     }
 
-    QWidget* MainForm() const { return mainForm_; }
+    QWidget* mainForm() const { return mainForm_; }
 
     // The error box for any exception; an Abort is dropped silently.
-    void HandleException(std::exception_ptr error);
+    void handleException(std::exception_ptr error);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void Adopt(std::unique_ptr<QWidget> form);
+    void adopt(std::unique_ptr<QWidget> form);
 
     std::vector<std::unique_ptr<QWidget>> forms_;
     QWidget* mainForm_ = nullptr;

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
             StartUp(application);
             application.exec();
         } catch (...) {
-            application.HandleException(std::current_exception());
+            application.handleException(std::current_exception());
         }
     } catch (const std::exception& e) {
         // The application object itself failed: there is nothing to show a box with.

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 
-QImage BareJpegDecode(QByteArrayView jpeg)
-{
+QImage BareJpegDecode(QByteArrayView jpeg) {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);

@@ -8,14 +8,14 @@
 #include <QLabel>
 #include <QWidget>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
     window.resize(526, 250);
     QLabel label(QStringLiteral("Лабораторная работа № 1. Измерение массы цилиндра"), &window);
     label.move(16, 16);
     window.show();
-    FirstPaintWatcher painted({&window}, [] { ReportAndExit("startup", NanosecondsSinceLaunch()); });
+    FirstPaintWatcher painted({&window},
+                              [] { ReportAndExit("startup", NanosecondsSinceLaunch()); });
     return application.exec();
 }

@@ -12,8 +12,7 @@
 
 namespace {
 
-const QByteArray& LabPictureBytes()
-{
+const QByteArray& LabPictureBytes() {
     static const QByteArray bytes = [] {
         QFile file(lab_resources::PicturePath());
         if (!file.open(QIODevice::ReadOnly)) {
@@ -24,14 +23,12 @@ const QByteArray& LabPictureBytes()
     return bytes;
 }
 
-void SetCounters(benchmark::State& state, const QImage& image)
-{
+void SetCounters(benchmark::State& state, const QImage& image) {
     state.counters["pixels"] = static_cast<double>(image.width()) * image.height();
     state.SetBytesProcessed(state.iterations() * LabPictureBytes().size());
 }
 
-void BM_DecodeJpeg(benchmark::State& state)
-{
+void BM_DecodeJpeg(benchmark::State& state) {
     const QByteArray& jpeg = LabPictureBytes();
     QImage image;
     for (auto _ : state) {
@@ -42,8 +39,7 @@ void BM_DecodeJpeg(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeJpeg)->Unit(benchmark::kMillisecond);
 
-void BM_BareLibjpegFloatDecode(benchmark::State& state)
-{
+void BM_BareLibjpegFloatDecode(benchmark::State& state) {
     const QByteArray& jpeg = LabPictureBytes();
     QImage image;
     for (auto _ : state) {

@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fputs("usage: make-roster COUNT\n", stderr);
         return 2;

@@ -14,8 +14,7 @@
 
 namespace {
 
-std::int64_t ClockNanoseconds(clockid_t clock)
-{
+std::int64_t ClockNanoseconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
@@ -23,8 +22,7 @@ std::int64_t ClockNanoseconds(clockid_t clock)
 
 // Field 22 of /proc/self/stat: start time in clock ticks since boot. The
 // command name (field 2) may hold spaces, so counting starts after its ')'.
-std::int64_t ProcessStartSinceBootNanoseconds()
-{
+std::int64_t ProcessStartSinceBootNanoseconds() {
     std::ifstream stat("/proc/self/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     std::istringstream fields(text.substr(text.rfind(')') + 2));
@@ -37,21 +35,18 @@ std::int64_t ProcessStartSinceBootNanoseconds()
 
 } // namespace
 
-std::int64_t MonotonicNanoseconds()
-{
+std::int64_t MonotonicNanoseconds() {
     return ClockNanoseconds(CLOCK_MONOTONIC);
 }
 
-std::int64_t NanosecondsSinceLaunch()
-{
+std::int64_t NanosecondsSinceLaunch() {
     if (const char* launch = std::getenv("CYLINDER_LAB_LAUNCH_NS")) {
         return MonotonicNanoseconds() - std::atoll(launch);
     }
     return ClockNanoseconds(CLOCK_BOOTTIME) - ProcessStartSinceBootNanoseconds();
 }
 
-long PeakResidentKiB()
-{
+long PeakResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
@@ -63,16 +58,14 @@ long PeakResidentKiB()
 }
 
 FirstPaintWatcher::FirstPaintWatcher(const QList<QWidget*>& widgets, std::function<void()> painted)
-    : painted_(std::move(painted))
-{
+    : painted_(std::move(painted)) {
     waiting_ = widgets;
     // On the application: a widget wholly covered by opaque children gets no
     // Paint event of its own, its children do.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool FirstPaintWatcher::eventFilter(QObject* watched, QEvent* event)
-{
+bool FirstPaintWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Paint || waiting_.isEmpty() || !watched->isWidgetType()) {
         return false;
     }
@@ -87,8 +80,7 @@ bool FirstPaintWatcher::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void ReportAndExit(const char* name, std::int64_t nanoseconds)
-{
+void ReportAndExit(const char* name, std::int64_t nanoseconds) {
     std::printf("%s_ms=%.3f vmhwm_kib=%ld\n", name, static_cast<double>(nanoseconds) / 1e6,
                 PeakResidentKiB());
     std::fflush(stdout);

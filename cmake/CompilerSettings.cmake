@@ -21,6 +21,10 @@ endif()
 function(cylinder_lab_target_settings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -fstack-protector-strong
                                              -Wformat -Werror=format-security)
+    # The static libraries are built position-independent, and -fPIC alone
+    # would keep a function from being inlined into its neighbours in case a
+    # shared library replaced it; nothing here is a shared library.
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
     target_compile_definitions(${target} PRIVATE ${CYLINDER_LAB_FORTIFY})
     target_link_options(${target} PRIVATE -Wl,-z,relro -Wl,-z,now)
     if(CYLINDER_LAB_WERROR)

@@ -3,12 +3,9 @@
 #include <QKeyEvent>
 
 EnterKeyButton::EnterKeyButton(QWidget* parent)
-    : QPushButton(parent)
-{
-}
+    : QPushButton(parent) {}
 
-void EnterKeyButton::keyPressEvent(QKeyEvent* event)
-{
+void EnterKeyButton::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             click();

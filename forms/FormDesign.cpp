@@ -13,8 +13,7 @@ namespace {
 const char* const kFontPixelSize = "fontPixelSize";
 const char* const kAutoSize = "autoSize";
 
-void ApplyFont(QWidget* widget)
-{
+void ApplyFont(QWidget* widget) {
     const QVariant pixelSize = widget->property(kFontPixelSize);
     if (!pixelSize.isValid()) {
         return;
@@ -25,8 +24,7 @@ void ApplyFont(QWidget* widget)
     widget->setFont(font);
 }
 
-void ApplyAutoSize(QWidget* widget)
-{
+void ApplyAutoSize(QWidget* widget) {
     if (widget->property(kAutoSize).toBool()) {
         widget->adjustSize();
     }
@@ -45,8 +43,7 @@ void ApplyEditBoxHeight(QWidget* widget) {
 
 } // namespace
 
-QStringList FaceFamilies(const QString& face)
-{
+QStringList FaceFamilies(const QString& face) {
     // Liberation Sans and Liberation Sans Narrow share Arial's metrics; DejaVu
     // Sans is Debian's default sans, and its bold is the heaviest sans there.
     // Debian 13's Liberation fonts have no narrow face any more: there Nimbus
@@ -61,8 +58,7 @@ QStringList FaceFamilies(const QString& face)
     return QStringList{face} + substitutes.value(face);
 }
 
-void ApplyFormDesign(QWidget* form)
-{
+void ApplyFormDesign(QWidget* form) {
     // Parents first, so children that keep the inherited face get the
     // substituted one; sizing to text comes after every font is final.
     const QList<QWidget*> children = form->findChildren<QWidget*>();

@@ -1,19 +1,16 @@
 #include "HandlerGuard.h"
 
 #include <QtGlobal>
-
 #include <utility>
 
 namespace {
 
-ExceptionHandler& InstalledHandler()
-{
+ExceptionHandler& InstalledHandler() {
     static ExceptionHandler handler;
     return handler;
 }
 
-void PrintException(const std::exception_ptr& error)
-{
+void PrintException(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const Abort&) {
@@ -27,13 +24,11 @@ void PrintException(const std::exception_ptr& error)
 
 } // namespace
 
-void SetExceptionHandler(ExceptionHandler handler)
-{
+void SetExceptionHandler(ExceptionHandler handler) {
     InstalledHandler() = std::move(handler);
 }
 
-void HandleException(std::exception_ptr error)
-{
+void HandleException(std::exception_ptr error) {
     if (!error) {
         return;
     }

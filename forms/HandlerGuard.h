@@ -20,8 +20,7 @@ public:
 void SetExceptionHandler(ExceptionHandler handler);
 void HandleException(std::exception_ptr error);
 
-template <typename F> void RunHandler(F&& handler) noexcept
-{
+template <typename F> void RunHandler(F&& handler) noexcept {
     try {
         std::forward<F>(handler)();
     } catch (...) {

@@ -5,35 +5,30 @@
 
 #include <QFile>
 #include <QPainter>
-
 #include <exception>
 #include <stdexcept>
 
 JpegPictureView::JpegPictureView(QWidget* parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     // paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void JpegPictureView::setPictureFile(const QString& path)
-{
+void JpegPictureView::setPictureFile(const QString& path) {
     pictureFile_ = path;
     picture_ = QImage();
     decodeTried_ = false;
     update();
 }
 
-void JpegPictureView::paintEvent(QPaintEvent* /*event*/)
-{
-    DecodeOnce();
+void JpegPictureView::paintEvent(QPaintEvent* /*event*/) {
+    decodeOnce();
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     painter.drawImage(0, 0, picture_);
 }
 
-void JpegPictureView::DecodeOnce()
-{
+void JpegPictureView::decodeOnce() {
     if (decodeTried_) {
         return;
     }

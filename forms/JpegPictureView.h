@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void DecodeOnce();
+    void decodeOnce();
 
     QString pictureFile_;
     QImage picture_;

@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMouseEvent>
-
 #include <algorithm>
 
 namespace {
@@ -17,8 +16,7 @@ namespace {
 constexpr int kClassicColWidth = 64;
 constexpr int kClassicRowHeight = 24;
 
-QString WithoutLeadingSpaces(QString text)
-{
+QString WithoutLeadingSpaces(QString text) {
     qsizetype spaces = 0;
     while (spaces < text.size() && text.at(spaces) == u' ') {
         ++spaces;
@@ -29,8 +27,7 @@ QString WithoutLeadingSpaces(QString text)
 } // namespace
 
 StringGrid::StringGrid(QWidget* parent)
-    : QTableWidget(parent)
-{
+    : QTableWidget(parent) {
     // The fixed row and column are cells of their own, drawn by the delegate
     // like every other cell, grid lines included.
     horizontalHeader()->hide();
@@ -54,20 +51,20 @@ StringGrid::StringGrid(QWidget* parent)
     copy->setShortcutContext(Qt::WidgetShortcut);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copy, &QAction::triggered, this, [this] { RunHandler([this] { CopySelection(); }); });
+    connect(copy, &QAction::triggered, this, [this] { RunHandler([this] { copySelection(); }); });
 
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { StartAtFirstMovableCell(); });
-    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { StartAtFirstMovableCell(); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this] { startAtFirstMovableCell(); });
+    connect(model(), &QAbstractItemModel::columnsInserted, this,
+            [this] { startAtFirstMovableCell(); });
 }
 
-QString StringGrid::cell(int col, int row) const
-{
+QString StringGrid::cell(int col, int row) const {
     const QTableWidgetItem* cellItem = item(row, col);
     return cellItem ? cellItem->text() : QString();
 }
 
-void StringGrid::setCell(int col, int row, const QString& text)
-{
+void StringGrid::setCell(int col, int row, const QString& text) {
     if (QTableWidgetItem* cellItem = item(row, col)) {
         cellItem->setText(text);
         return;
@@ -81,43 +78,35 @@ void StringGrid::setCell(int col, int row, const QString& text)
     setItem(row, col, cellItem);
 }
 
-int StringGrid::colWidth(int col) const
-{
+int StringGrid::colWidth(int col) const {
     return columnWidth(col) - kGridLineWidth;
 }
 
-void StringGrid::setColWidth(int col, int width)
-{
+void StringGrid::setColWidth(int col, int width) {
     setColumnWidth(col, width + kGridLineWidth);
 }
 
-int StringGrid::defaultColWidth() const
-{
+int StringGrid::defaultColWidth() const {
     return horizontalHeader()->defaultSectionSize() - kGridLineWidth;
 }
 
-void StringGrid::setDefaultColWidth(int width)
-{
+void StringGrid::setDefaultColWidth(int width) {
     horizontalHeader()->setDefaultSectionSize(width + kGridLineWidth);
 }
 
-int StringGrid::defaultRowHeight() const
-{
+int StringGrid::defaultRowHeight() const {
     return verticalHeader()->defaultSectionSize() - kGridLineWidth;
 }
 
-void StringGrid::setDefaultRowHeight(int height)
-{
+void StringGrid::setDefaultRowHeight(int height) {
     verticalHeader()->setDefaultSectionSize(height + kGridLineWidth);
 }
 
-bool StringGrid::isFixed(const QModelIndex& index) const
-{
+bool StringGrid::isFixed(const QModelIndex& index) const {
     return index.column() < kFixedCols || index.row() < kFixedRows;
 }
 
-QString StringGrid::selectionText() const
-{
+QString StringGrid::selectionText() const {
     QModelIndexList cells = selectedIndexes();
     if (cells.isEmpty() && currentIndex().isValid()) {
         cells.append(currentIndex());
@@ -147,8 +136,7 @@ QString StringGrid::selectionText() const
     return rows.join(u'\n');
 }
 
-void StringGrid::selectAll()
-{
+void StringGrid::selectAll() {
     if (rowCount() <= kFixedRows || columnCount() <= kFixedCols) {
         return;
     }
@@ -163,17 +151,16 @@ void StringGrid::keyboardSearch(const QString& /*search*/) {
     // navigation keys and the mouse.
 }
 
-QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
+QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
     if (!target.isValid() || !isFixed(target)) {
         return target;
     }
-    return model()->index(std::max(target.row(), kFixedRows), std::max(target.column(), kFixedCols));
+    return model()->index(std::max(target.row(), kFixedRows),
+                          std::max(target.column(), kFixedCols));
 }
 
-void StringGrid::mousePressEvent(QMouseEvent* event)
-{
+void StringGrid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     pressOnFixedCell_ = index.isValid() && isFixed(index);
     if (pressOnFixedCell_) {
@@ -183,14 +170,13 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
     QTableWidget::mousePressEvent(event);
 }
 
-void StringGrid::mouseMoveEvent(QMouseEvent* event)
-{
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
     if (pressOnFixedCell_) {
         event->accept();
         return;
     }
     // A drag that leaves the movable cells keeps selecting up to their edge.
-    const QPoint origin = MovableAreaOrigin();
+    const QPoint origin = movableAreaOrigin();
     const QPointF position = event->position();
     if (position.x() >= origin.x() && position.y() >= origin.y()) {
         QTableWidget::mouseMoveEvent(event);
@@ -205,8 +191,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event)
     event->setAccepted(inside.isAccepted());
 }
 
-void StringGrid::mouseReleaseEvent(QMouseEvent* event)
-{
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (pressOnFixedCell_) {
         pressOnFixedCell_ = false;
         event->accept();
@@ -215,13 +200,11 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event)
     QTableWidget::mouseReleaseEvent(event);
 }
 
-QPoint StringGrid::MovableAreaOrigin() const
-{
+QPoint StringGrid::movableAreaOrigin() const {
     return {columnViewportPosition(kFixedCols), rowViewportPosition(kFixedRows)};
 }
 
-void StringGrid::StartAtFirstMovableCell()
-{
+void StringGrid::startAtFirstMovableCell() {
     if (currentIndex().isValid() || rowCount() <= kFixedRows || columnCount() <= kFixedCols) {
         return;
     }
@@ -229,7 +212,6 @@ void StringGrid::StartAtFirstMovableCell()
                                       QItemSelectionModel::NoUpdate);
 }
 
-void StringGrid::CopySelection() const
-{
+void StringGrid::copySelection() const {
     QApplication::clipboard()->setText(selectionText());
 }

@@ -51,9 +51,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPoint MovableAreaOrigin() const;
-    void StartAtFirstMovableCell();
-    void CopySelection() const;
+    QPoint movableAreaOrigin() const;
+    void startAtFirstMovableCell();
+    void copySelection() const;
 
     // A press on a fixed cell is ignored, and so is the drag that follows it.
     bool pressOnFixedCell_ = false;

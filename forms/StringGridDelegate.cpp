@@ -10,25 +10,22 @@ namespace {
 constexpr int kTextOffset = 2;
 
 // Silver lines vanish on a silver window background; grey then.
-QColor LineColor(const QPalette& palette)
-{
+QColor LineColor(const QPalette& palette) {
     const QColor silver(192, 192, 192);
     return palette.color(QPalette::Base).rgb() == silver.rgb() ? QColor(128, 128, 128) : silver;
 }
 
-void DrawGridLines(QPainter* painter, const QRect& cellWithLines, const QColor& color)
-{
+void DrawGridLines(QPainter* painter, const QRect& cellWithLines, const QColor& color) {
     const int line = StringGrid::kGridLineWidth;
-    painter->fillRect(QRect(cellWithLines.right() - line + 1, cellWithLines.top(), line,
-                            cellWithLines.height()),
-                      color);
-    painter->fillRect(QRect(cellWithLines.left(), cellWithLines.bottom() - line + 1,
-                            cellWithLines.width(), line),
-                      color);
+    painter->fillRect(
+        QRect(cellWithLines.right() - line + 1, cellWithLines.top(), line, cellWithLines.height()),
+        color);
+    painter->fillRect(
+        QRect(cellWithLines.left(), cellWithLines.bottom() - line + 1, cellWithLines.width(), line),
+        color);
 }
 
-void DrawRaisedEdge(QPainter* painter, const QRect& cell, const QPalette& palette)
-{
+void DrawRaisedEdge(QPainter* painter, const QRect& cell, const QPalette& palette) {
     const QColor light = palette.color(QPalette::Light);
     const QColor shadow = palette.color(QPalette::Dark);
     painter->fillRect(QRect(cell.left(), cell.top(), cell.width() - 1, 1), light);
@@ -38,8 +35,7 @@ void DrawRaisedEdge(QPainter* painter, const QRect& cell, const QPalette& palett
 }
 
 // Every other pixel along the cell's edges, like the classic focus rectangle.
-void DrawDottedFocusRect(QPainter* painter, const QRect& cell, const QColor& color)
-{
+void DrawDottedFocusRect(QPainter* painter, const QRect& cell, const QColor& color) {
     QPen pen(color, 0);
     pen.setDashPattern({1, 1});
     painter->setPen(pen);
@@ -51,13 +47,10 @@ void DrawDottedFocusRect(QPainter* painter, const QRect& cell, const QColor& col
 
 StringGridDelegate::StringGridDelegate(StringGrid* grid)
     : QStyledItemDelegate(grid)
-    , grid_(grid)
-{
-}
+    , grid_(grid) {}
 
 void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) const
-{
+                               const QModelIndex& index) const {
     const QPalette& palette = option.palette;
     const bool fixed = grid_->isFixed(index);
     const bool current = index == grid_->currentIndex();

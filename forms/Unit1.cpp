@@ -14,10 +14,12 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     InstallFormAccessibility();
     setupUi(this);
+    // Bound here, not in the .ui: uic's pointer-to-member connections know
+    // the form only as a QWidget, which has no Button1Click.
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     ApplyFormDesign(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     Edit1->setValidator(new FirstLineValidator(Edit1));
@@ -37,8 +39,7 @@ void TForm1::showEvent(QShowEvent* event) {
     setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void TForm1::Button1Click()
-{
+void TForm1::Button1Click() {
     // Hidden by its first press, the window cannot be reached again; what was
     // already on its way to the button by then (a second click, repeated
     // Enter, an accessibility press) must not draw ten values more.

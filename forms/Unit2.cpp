@@ -3,6 +3,7 @@
 #include "FormAccessibility.h"
 #include "FormDesign.h"
 #include "HandlerGuard.h"
+#include "LabResources.h"
 #include "ReadingsTable.h"
 #include "TextContrast.h"
 #include "Unit1.h"
@@ -25,12 +26,13 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent) {
     InstallFormAccessibility();
     setupUi(this);
+    Image1->setPictureFile(lab_resources::PicturePath());
     ApplyFormDesign(this);
     // The heading is in the window text colour of the desktop's scheme,
     // where that reads on the fixed sky blue.
     Label1->setForegroundRole(QPalette::Text);
     designApplied_ = true;
-    UpdateHeadingColour();
+    updateHeadingColour();
     // Like a classic form with automatic scroll bars, the window keeps its
     // focused control, the grid, in view when it opens or changes size.
     clientArea->installEventFilter(this);
@@ -44,7 +46,7 @@ TForm2::TForm2(QWidget* parent)
 void TForm2::changeEvent(QEvent* event) {
     // setupUi sets the window's palette before the heading exists.
     if (event->type() == QEvent::PaletteChange && designApplied_) {
-        UpdateHeadingColour();
+        updateHeadingColour();
     }
     QWidget::changeEvent(event);
 }
@@ -53,13 +55,13 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == clientArea &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         // Once the scroll area has laid out its scroll bars for the new size.
-        QMetaObject::invokeMethod(this, [this] { KeepGridInView(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { keepGridInView(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm2::KeepGridInView()
-{
+void TForm2::keepGridInView() {
     // The whole grid, not just its current cell, which is all that
     // QScrollArea::ensureWidgetVisible would bring into view; a little of the
     // window colour around it where there is room.
@@ -69,7 +71,7 @@ void TForm2::KeepGridInView()
                               grid.height() / 2 + kMargin);
 }
 
-void TForm2::UpdateHeadingColour() {
+void TForm2::updateHeadingColour() {
     const QColor text = ReadableTextColour(palette().color(QPalette::Text),
                                            Label1->palette().color(QPalette::Window));
     QPalette heading = Label1->palette();

@@ -19,8 +19,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void UpdateHeadingColour();
-    void KeepGridInView();
+    void updateHeadingColour();
+    void keepGridInView();
 
     bool designApplied_ = false;
     void FormCreate();

@@ -12,8 +12,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
-# Every name below exists under the same name in both releases; clang and
-# libclang-rt-dev follow each release's default clang (14 and 19).
+# Every name below exists under the same name in both releases; clang,
+# libclang-rt-dev and clang-format follow each release's default clang (14 and
+# 19). The format check skips where clang-format is not the tree's version.
 #
 # What the program's build and the program need.
 BUILD_PACKAGES=(
@@ -24,14 +25,14 @@ BUILD_PACKAGES=(
 )
 # What the tests need besides: the test frameworks, a headless X server and
 # a window manager, keyboard and mouse from outside, the accessibility bus,
-# the reference JPEG decoder, the metadata validators, the package tools and
-# the fuzzing compiler.
+# the reference JPEG decoder, the metadata validators, the package tools, the
+# fuzzing compiler and the formatter.
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils x11-utils xdotool wmctrl openbox imagemagick
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
     libjpeg-turbo-progs appstream desktop-file-utils dpkg-dev file rpm
-    clang libclang-rt-dev
+    clang libclang-rt-dev clang-format
 )
 
 usage() {

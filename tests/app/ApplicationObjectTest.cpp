@@ -1,10 +1,14 @@
 // The application object in a real event loop: the main form's closing ends
 // it, failures in handlers are shown in the error box and the loop goes on.
 #include "HandlerGuard.h"
+#include "ImageComparison.h"
+#include "LabResources.h"
 #include "PinnedDesktop.h"
 #include "TApplication.h"
+#include "version.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -78,7 +82,7 @@ void ThrowInAHandlerThenCloseTheMainForm(std::function<void()> thrower, bool& ca
 } // namespace
 
 TEST(ApplicationObject, TheFirstFormIsTheMainForm) {
-    EXPECT_EQ(Application->MainForm(), mainForm);
+    EXPECT_EQ(Application->mainForm(), mainForm);
 }
 
 TEST(ApplicationObject, ClosingTheHiddenMainFormEndsTheLoop) {
@@ -204,13 +208,29 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnerCase{"AboveTheOnlyWindowShown", false, true, false, Window::Main}),
     [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
+// Every window of the program shows the application icon, drawn at each
+// size a desktop may ask for rather than scaled from one.
+TEST(ApplicationObject, WindowsCarryTheIconAtEverySize) {
+    for (QWidget* window : {mainForm, otherForm}) {
+        const QIcon icon = window->windowIcon();
+        for (const int size : kIconSizes) {
+            const QImage expected(lab_resources::IconPath(size));
+            ASSERT_FALSE(expected.isNull()) << size;
+            EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+            // The pixmap passes through premultiplied alpha on the way.
+            EXPECT_TRUE(ImagesMatch(icon.pixmap(QSize(size, size)).toImage(), expected))
+                << window->objectName().toStdString() << " at " << size;
+        }
+    }
+}
+
 int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
     // Test discovery runs the binary too, outside any test environment.
     PinTestDesktop();
     int qtArgc = 1;
     TApplication application(qtArgc, argv);
-    application.CreateForm(mainForm);
-    application.CreateForm(otherForm);
+    application.createForm(mainForm);
+    application.createForm(otherForm);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 // The instructor's tool through its real binary.
 #include "RunProcess.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -132,7 +133,7 @@ TEST(ReadingsTool, HelpAndVersion) {
     EXPECT_NE(help.out.find("rounded to 0.01 g"), std::string::npos);
     const ProcessResult version = Tool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "cylinder-lab-readings 1.0.0.0\n");
+    EXPECT_EQ(version.out, "cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
 }
 
 TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo) {

@@ -5,15 +5,13 @@
 
 #include <QApplication>
 #include <QTest>
-
 #include <map>
 #include <string>
 
 namespace {
 
 // The decimal separator of the locale this test program runs in.
-QString ExpectedSeparator()
-{
+QString ExpectedSeparator() {
     static const std::map<std::string, QString> separators = {{"ru_RU.UTF-8", ","}, {"C", "."}};
     return separators.at(FORMS_TEST_LOCALE);
 }
@@ -26,21 +24,18 @@ struct NameCase {
     QStringList diameters;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os)
-{
+void PrintTo(const NameCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-QStringList WithSeparator(QStringList texts)
-{
+QStringList WithSeparator(QStringList texts) {
     for (QString& text : texts) {
         text.replace(u',', ExpectedSeparator());
     }
     return texts;
 }
 
-QStringList RowOfGrid(int row)
-{
+QStringList RowOfGrid(int row) {
     QStringList texts;
     for (int col = 1; col < kReadingsColumns; ++col) {
         texts.append(Form2->StringGrid1->cell(col, row));
@@ -52,8 +47,7 @@ class ButtonClick : public FormsTest, public testing::WithParamInterface<NameCas
 
 } // namespace
 
-TEST_P(ButtonClick, OpensTheLabWindowFilledFromTheTypedName)
-{
+TEST_P(ButtonClick, OpensTheLabWindowFilledFromTheTypedName) {
     const NameCase& c = GetParam();
     ASSERT_TRUE(ShowActive(Form1));
     PressKey(Qt::Key_Tab);
@@ -80,21 +74,22 @@ TEST_P(ButtonClick, OpensTheLabWindowFilledFromTheTypedName)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ButtonClick,
-    testing::Values(
-        NameCase{"ExampleName", "Петров Николай",
-                 {"   31,4", "   31,1", "   31,7", "   31,7", "   31,4"},
-                 {"   31,02", "   31,01", "   31", "   31,07", "   31,04"}},
-        NameCase{"EmptyName", "",
-                 {"   0,4", "   0,1", "   0,7", "   0,7", "   0,4"},
-                 {"   0,02", "   0,01", "   0", "   0,07", "   0,04"}},
-        // Three spaces sum to 96: the name is taken as typed, not trimmed.
-        NameCase{"OnlySpaces", "   ",
-                 {"   9,4", "   9,1", "   9,7", "   9,7", "   9,4"},
-                 {"   9,02", "   9,01", "   9", "   9,07", "   9,04"}}),
+    testing::Values(NameCase{"ExampleName",
+                             "Петров Николай",
+                             {"   31,4", "   31,1", "   31,7", "   31,7", "   31,4"},
+                             {"   31,02", "   31,01", "   31", "   31,07", "   31,04"}},
+                    NameCase{"EmptyName",
+                             "",
+                             {"   0,4", "   0,1", "   0,7", "   0,7", "   0,4"},
+                             {"   0,02", "   0,01", "   0", "   0,07", "   0,04"}},
+                    // Three spaces sum to 96: the name is taken as typed, not trimmed.
+                    NameCase{"OnlySpaces",
+                             "   ",
+                             {"   9,4", "   9,1", "   9,7", "   9,7", "   9,4"},
+                             {"   9,02", "   9,01", "   9", "   9,07", "   9,04"}}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
-TEST_F(FormsTest, EnterRightAfterStartUsesTheEmptyName)
-{
+TEST_F(FormsTest, EnterRightAfterStartUsesTheEmptyName) {
     ASSERT_TRUE(ShowActive(Form1));
     PressKey(Qt::Key_Return);
     EXPECT_TRUE(Form2->isVisible());

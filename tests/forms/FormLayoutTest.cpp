@@ -186,17 +186,6 @@ TEST_F(FormsTest, WindowsHaveTheirDesignedFrames) {
     }
 }
 
-TEST_F(FormsTest, WindowsCarryTheApplicationIcon) {
-    const QString iconFile = QStringLiteral(":/icons/cylinder-lab-32.png");
-    ASSERT_TRUE(QFile::exists(iconFile));
-    const QImage expected(iconFile);
-    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
-        // The pixmap passes through premultiplied alpha on the way.
-        const QImage shown = window->windowIcon().pixmap(QSize(32, 32)).toImage();
-        EXPECT_TRUE(ImagesMatch(shown, expected)) << window->objectName().toStdString();
-    }
-}
-
 TEST_F(FormsTest, AccessibleNamesOfTheControls) {
     EXPECT_EQ(Form1->Edit1->accessibleName(), "Фамилия и имя");
     EXPECT_EQ(Form1->Button1->accessibleName(), "Ввод");

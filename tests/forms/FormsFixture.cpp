@@ -8,15 +8,13 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-void FormsTest::SetUp()
-{
+void FormsTest::SetUp() {
     ProgramRandom.Seed(1);
     Form1 = new TForm1;
     Form2 = new TForm2;
 }
 
-void FormsTest::TearDown()
-{
+void FormsTest::TearDown() {
     delete Form2;
     delete Form1;
     Form2 = nullptr;
@@ -35,15 +33,13 @@ void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << shown.toStdString() << '"';
 }
 
-bool ShowActive(QWidget* window)
-{
+bool ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
 }
 
-void TypeText(QWidget* widget, const QString& text)
-{
+void TypeText(QWidget* widget, const QString& text) {
     for (const QChar ch : text) {
         const auto key = static_cast<Qt::Key>(ch.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Press, widget, key, QString(ch), Qt::NoModifier);
@@ -51,19 +47,16 @@ void TypeText(QWidget* widget, const QString& text)
     }
 }
 
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, key, modifiers);
 }
 
-QImage Render(QWidget* widget)
-{
+QImage Render(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-bool WriteJpeg(QTemporaryFile& file, const QImage& image)
-{
+bool WriteJpeg(QTemporaryFile& file, const QImage& image) {
     return file.open() && image.save(&file, "JPG") && file.flush();
 }

@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override { SetExceptionHandler({}); }
 
-    QImage RenderView() {
+    QImage renderView() {
         rendering_ = true;
         const QImage image = Render(view_);
         rendering_ = false;
@@ -61,7 +61,7 @@ TEST_F(JpegPictureViewTest, DrawsTheDecodedPictureUnscaledAndTheRestInTheWindowC
     const QImage expected = DecodeJpeg(reread.readAll()).convertToFormat(QImage::Format_RGB32);
     view_->setPictureFile(file.fileName());
 
-    const QImage shown = RenderView();
+    const QImage shown = renderView();
 
     EXPECT_TRUE(ImagesMatch(shown.copy(0, 0, 64, 40), expected));
     for (const QPoint uncovered : {QPoint(64, 0), QPoint(89, 69), QPoint(0, 40), QPoint(63, 69)}) {
@@ -76,7 +76,7 @@ TEST_F(JpegPictureViewTest, NothingIsDecodedBeforeTheFirstPaint) {
     ASSERT_TRUE(WriteJpeg(file, Gradient({8, 8})));
     view_->setPictureFile(file.fileName());
     EXPECT_TRUE(view_->picture().isNull());
-    RenderView();
+    renderView();
     EXPECT_EQ(view_->picture().size(), QSize(8, 8));
 }
 
@@ -100,11 +100,11 @@ TEST_P(BrokenPictures, ReportedOnceAfterThePaintAndNeverRetried) {
     view_->setPictureFile(GetParam().bytes.isNull() ? file.fileName() + ".missing"
                                                     : file.fileName());
 
-    const QImage first = RenderView();
+    const QImage first = renderView();
     EXPECT_TRUE(reports_.empty()) << "reported from inside the paint";
     QApplication::processEvents();
-    RenderView();
-    RenderView();
+    renderView();
+    renderView();
     QApplication::processEvents();
 
     EXPECT_EQ(reports_, std::vector<bool>{false});
@@ -127,14 +127,14 @@ TEST_F(JpegPictureViewTest, ANewFileIsDecodedAgain) {
     broken.write("junk");
     broken.flush();
     view_->setPictureFile(broken.fileName());
-    RenderView();
+    renderView();
     QApplication::processEvents();
     ASSERT_EQ(reports_.size(), 1u);
 
     QTemporaryFile good;
     ASSERT_TRUE(WriteJpeg(good, Gradient({16, 16})));
     view_->setPictureFile(good.fileName());
-    RenderView();
+    renderView();
     QApplication::processEvents();
     EXPECT_EQ(reports_.size(), 1u);
     EXPECT_EQ(view_->picture().size(), QSize(16, 16));

@@ -14,8 +14,7 @@ namespace {
 // presses counted.
 class NameWindowKeys : public FormsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormsTest::SetUp();
         clicks_ = std::make_unique<QSignalSpy>(Form1->Button1, &QPushButton::clicked);
         ASSERT_TRUE(ShowActive(Form1));
@@ -32,8 +31,7 @@ struct FocusMove {
     bool toEdit;
 };
 
-void PrintTo(const FocusMove& c, std::ostream* os)
-{
+void PrintTo(const FocusMove& c, std::ostream* os) {
     *os << c.name;
 }
 
@@ -41,8 +39,7 @@ class FocusMoves : public NameWindowKeys, public testing::WithParamInterface<Foc
 
 } // namespace
 
-TEST_F(NameWindowKeys, ButtonHasTheFocusAtOpen)
-{
+TEST_F(NameWindowKeys, ButtonHasTheFocusAtOpen) {
     EXPECT_EQ(QApplication::focusWidget(), Form1->Button1);
     TypeText(QApplication::focusWidget(), "Петров");
     EXPECT_EQ(Form1->Edit1->text(), "");
@@ -66,8 +63,7 @@ TEST_F(NameWindowKeys, FocusFrameShowsFromTheStart) {
     EXPECT_TRUE(ImagesMatch(atStart, afterTab, kTolerance));
 }
 
-TEST_P(FocusMoves, BetweenButtonAndNameBox)
-{
+TEST_P(FocusMoves, BetweenButtonAndNameBox) {
     const FocusMove& c = GetParam();
     QWidget* from = c.fromEdit ? static_cast<QWidget*>(Form1->Edit1) : Form1->Button1;
     QWidget* to = c.toEdit ? static_cast<QWidget*>(Form1->Edit1) : Form1->Button1;
@@ -82,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, FocusMoves,
     testing::Values(FocusMove{"TabFromButton", false, Qt::Key_Tab, Qt::NoModifier, true},
                     FocusMove{"TabFromBox", true, Qt::Key_Tab, Qt::NoModifier, false},
-                    FocusMove{"ShiftTabFromButton", false, Qt::Key_Backtab, Qt::ShiftModifier, true},
+                    FocusMove{"ShiftTabFromButton", false, Qt::Key_Backtab, Qt::ShiftModifier,
+                              true},
                     FocusMove{"ShiftTabFromBox", true, Qt::Key_Backtab, Qt::ShiftModifier, false},
                     FocusMove{"RightFromButton", false, Qt::Key_Right, Qt::NoModifier, true},
                     FocusMove{"DownFromButton", false, Qt::Key_Down, Qt::NoModifier, true},
@@ -101,8 +98,7 @@ struct ButtonKey {
     Qt::KeyboardModifiers modifiers;
 };
 
-void PrintTo(const ButtonKey& c, std::ostream* os)
-{
+void PrintTo(const ButtonKey& c, std::ostream* os) {
     *os << c.name;
 }
 
@@ -110,8 +106,7 @@ class KeysThatPress : public NameWindowKeys, public testing::WithParamInterface<
 
 } // namespace
 
-TEST_P(KeysThatPress, TheFocusedButton)
-{
+TEST_P(KeysThatPress, TheFocusedButton) {
     PressKey(GetParam().key, GetParam().modifiers);
     EXPECT_EQ(clicks_->count(), 1);
     EXPECT_TRUE(Form1->isHidden());
@@ -125,14 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonKey{"Space", Qt::Key_Space, Qt::NoModifier}),
     [](const testing::TestParamInfo<ButtonKey>& info) { return std::string(info.param.name); });
 
-TEST_F(NameWindowKeys, ButtonIsNotDrawnAsDefault)
-{
+TEST_F(NameWindowKeys, ButtonIsNotDrawnAsDefault) {
     EXPECT_FALSE(Form1->Button1->isDefault());
     EXPECT_FALSE(Form1->Button1->autoDefault());
 }
 
-TEST_F(NameWindowKeys, EnterInTheBoxAndEscapeDoNothing)
-{
+TEST_F(NameWindowKeys, EnterInTheBoxAndEscapeDoNothing) {
     Form1->Edit1->setFocus(Qt::OtherFocusReason);
     TypeText(Form1->Edit1, "Ив");
     PressKey(Qt::Key_Return);
@@ -147,8 +140,7 @@ TEST_F(NameWindowKeys, EnterInTheBoxAndEscapeDoNothing)
     EXPECT_EQ(Form1->Edit1->text(), "Ив");
 }
 
-TEST_F(NameWindowKeys, EnteringTheBoxByKeyboardSelectsItsText)
-{
+TEST_F(NameWindowKeys, EnteringTheBoxByKeyboardSelectsItsText) {
     Form1->Edit1->setText("Петров Николай");
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Right}) {
         Form1->Button1->setFocus(Qt::OtherFocusReason);
@@ -159,8 +151,7 @@ TEST_F(NameWindowKeys, EnteringTheBoxByKeyboardSelectsItsText)
     }
 }
 
-TEST_F(NameWindowKeys, PastedNameIsKeptWhole)
-{
+TEST_F(NameWindowKeys, PastedNameIsKeptWhole) {
     const QString longName(100000, QChar(u'ж'));
     QApplication::clipboard()->setText(longName);
     Form1->Edit1->setFocus(Qt::OtherFocusReason);

@@ -4,30 +4,26 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 
 namespace {
 
-QPoint CellCentre(StringGrid* grid, int col, int row)
-{
+QPoint CellCentre(StringGrid* grid, int col, int row) {
     return grid->visualRect(grid->model()->index(row, col)).center();
 }
 
-void Click(StringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
+void Click(StringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, CellCentre(grid, col, row));
 }
 
-void Drag(StringGrid* grid, QPoint fromCell, QPoint toCell)
-{
+void Drag(StringGrid* grid, QPoint fromCell, QPoint toCell) {
     QWidget* viewport = grid->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, CellCentre(grid, fromCell.x(), fromCell.y()));
     QTest::mouseMove(viewport, CellCentre(grid, toCell.x(), toCell.y()));
@@ -35,14 +31,12 @@ void Drag(StringGrid* grid, QPoint fromCell, QPoint toCell)
 }
 
 // (column, row) of the current cell.
-QPoint CurrentCell(StringGrid* grid)
-{
+QPoint CurrentCell(StringGrid* grid) {
     return {grid->currentColumn(), grid->currentRow()};
 }
 
 // The selected cells as a rectangle of columns and rows; null when none.
-QRect SelectedCells(StringGrid* grid)
-{
+QRect SelectedCells(StringGrid* grid) {
     QRect cells;
     for (const QModelIndex& index : grid->selectionModel()->selectedIndexes()) {
         cells |= QRect(index.column(), index.row(), 1, 1);
@@ -53,8 +47,7 @@ QRect SelectedCells(StringGrid* grid)
 // The lab window open, its grid focused, as after the name window's button.
 class LabGrid : public FormsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormsTest::SetUp();
         grid_ = Form2->StringGrid1;
         ASSERT_TRUE(ShowActive(Form2));
@@ -73,8 +66,7 @@ struct SelectionCase {
     QRect selected; // columns and rows
 };
 
-void PrintTo(const SelectionCase& c, std::ostream* os)
-{
+void PrintTo(const SelectionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
@@ -82,8 +74,7 @@ class SelectionLimits : public LabGrid, public testing::WithParamInterface<Selec
 
 } // namespace
 
-TEST_P(SelectionLimits, KeepToColumnsOneToFiveAndRowsOneToThree)
-{
+TEST_P(SelectionLimits, KeepToColumnsOneToFiveAndRowsOneToThree) {
     GetParam().act(grid_);
     EXPECT_EQ(CurrentCell(grid_), GetParam().current);
     EXPECT_EQ(SelectedCells(grid_), GetParam().selected);
@@ -101,9 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                           Click(g, 2, 1);
                           Click(g, 4, 3, Qt::ShiftModifier);
                       },
-                      {4, 3}, {2, 1, 3, 3}},
-        SelectionCase{"LeftAtTheFirstColumn", [](StringGrid*) { PressKey(Qt::Key_Left); }, {1, 1},
-                      {}},
+                      {4, 3},
+                      {2, 1, 3, 3}},
+        SelectionCase{
+            "LeftAtTheFirstColumn", [](StringGrid*) { PressKey(Qt::Key_Left); }, {1, 1}, {}},
         SelectionCase{"UpAtTheFirstRow", [](StringGrid*) { PressKey(Qt::Key_Up); }, {1, 1}, {}},
         SelectionCase{"HomeStopsAtColumnOne",
                       [](StringGrid*) {
@@ -112,44 +104,57 @@ INSTANTIATE_TEST_SUITE_P(
                           PressKey(Qt::Key_Right);
                           PressKey(Qt::Key_Home);
                       },
-                      {1, 2}, {1, 2, 1, 1}},
+                      {1, 2},
+                      {1, 2, 1, 1}},
         SelectionCase{"CtrlHomeStopsAtTheFirstMovableCell",
                       [](StringGrid*) {
                           PressKey(Qt::Key_Down);
                           PressKey(Qt::Key_Right);
                           PressKey(Qt::Key_Home, Qt::ControlModifier);
                       },
-                      {1, 1}, {1, 1, 1, 1}},
+                      {1, 1},
+                      {1, 1, 1, 1}},
         SelectionCase{"CtrlEndGoesToTheLastCell",
-                      [](StringGrid*) { PressKey(Qt::Key_End, Qt::ControlModifier); }, {5, 3},
+                      [](StringGrid*) { PressKey(Qt::Key_End, Qt::ControlModifier); },
+                      {5, 3},
                       {5, 3, 1, 1}},
         SelectionCase{"ShiftArrowsMakeARange",
                       [](StringGrid*) {
                           PressKey(Qt::Key_Right, Qt::ShiftModifier);
                           PressKey(Qt::Key_Down, Qt::ShiftModifier);
                       },
-                      {2, 2}, {1, 1, 2, 2}},
+                      {2, 2},
+                      {1, 1, 2, 2}},
         SelectionCase{"ShiftLeftAtTheFirstColumn",
                       [](StringGrid*) {
                           PressKey(Qt::Key_Right);
                           PressKey(Qt::Key_Left, Qt::ShiftModifier);
                           PressKey(Qt::Key_Left, Qt::ShiftModifier);
                       },
-                      {1, 1}, {1, 1, 2, 1}},
+                      {1, 1},
+                      {1, 1, 2, 1}},
         SelectionCase{"DragIntoTheHeadersStopsAtTheirEdge",
-                      [](StringGrid* g) { Drag(g, {3, 2}, {0, 0}); }, {1, 1}, {1, 1, 3, 2}},
+                      [](StringGrid* g) {
+                          Drag(g, {3, 2}, {0, 0});
+                      },
+                      {1, 1},
+                      {1, 1, 3, 2}},
         SelectionCase{"DragFromAHeaderSelectsNothing",
-                      [](StringGrid* g) { Drag(g, {0, 3}, {4, 3}); }, {1, 1}, {}},
+                      [](StringGrid* g) {
+                          Drag(g, {0, 3}, {4, 3});
+                      },
+                      {1, 1},
+                      {}},
         SelectionCase{"SelectAllTakesTheMovableCells",
-                      [](StringGrid*) { PressKey(Qt::Key_A, Qt::ControlModifier); }, {1, 1},
+                      [](StringGrid*) { PressKey(Qt::Key_A, Qt::ControlModifier); },
+                      {1, 1},
                       {1, 1, 5, 3}}),
     [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 namespace {
 
 // The readings of "Петров Николай" in the grid.
-void FillExample(StringGrid* grid)
-{
+void FillExample(StringGrid* grid) {
     const QStringList rows[] = {
         {"     1", "     2", "     3", "     4", "     5"},
         {"   31,4", "   31,1", "   31,7", "   31,7", "   31,4"},
@@ -165,8 +170,7 @@ void FillExample(StringGrid* grid)
 
 } // namespace
 
-TEST_F(LabGrid, CopyPutsTheSelectedRangeOnTheClipboard)
-{
+TEST_F(LabGrid, CopyPutsTheSelectedRangeOnTheClipboard) {
     FillExample(grid_);
     QApplication::clipboard()->clear();
     Click(grid_, 2, 1);
@@ -175,8 +179,7 @@ TEST_F(LabGrid, CopyPutsTheSelectedRangeOnTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text(), "31,1\t31,7\n31,01\t31");
 }
 
-TEST_F(LabGrid, CopyWithoutASelectionTakesTheCurrentCell)
-{
+TEST_F(LabGrid, CopyWithoutASelectionTakesTheCurrentCell) {
     FillExample(grid_);
     QApplication::clipboard()->clear();
     ASSERT_TRUE(grid_->selectionModel()->selectedIndexes().isEmpty());
@@ -184,8 +187,7 @@ TEST_F(LabGrid, CopyWithoutASelectionTakesTheCurrentCell)
     EXPECT_EQ(QApplication::clipboard()->text(), "31,4");
 }
 
-TEST_F(LabGrid, MenuCopyTakesTheSelectedRange)
-{
+TEST_F(LabGrid, MenuCopyTakesTheSelectedRange) {
     FillExample(grid_);
     QApplication::clipboard()->clear();
     const QList<QAction*> actions = grid_->actions();
@@ -196,8 +198,7 @@ TEST_F(LabGrid, MenuCopyTakesTheSelectedRange)
     EXPECT_EQ(QApplication::clipboard()->text(), "31,04\n8,9");
 }
 
-TEST_F(LabGrid, RightClickOpensAMenuWithCopy)
-{
+TEST_F(LabGrid, RightClickOpensAMenuWithCopy) {
     QStringList offered;
     // The menu runs its own event loop: look at it from inside that loop.
     QTimer::singleShot(0, grid_, [&offered] {
@@ -214,8 +215,7 @@ TEST_F(LabGrid, RightClickOpensAMenuWithCopy)
     EXPECT_EQ(offered, QStringList{"Копировать"});
 }
 
-TEST_F(LabGrid, EveryCellTextIsItsAccessibleName)
-{
+TEST_F(LabGrid, EveryCellTextIsItsAccessibleName) {
     FillExample(grid_);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid_);
     ASSERT_NE(table, nullptr);
@@ -279,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedKey{"CyrillicCapital", u'Д'}),
     [](const testing::TestParamInfo<TypedKey>& info) { return std::string(info.param.name); });
 
-TEST_F(LabGrid, CellsAreNotEditable)
-{
+TEST_F(LabGrid, CellsAreNotEditable) {
     FillExample(grid_);
     PressKey(Qt::Key_F2);
     TypeText(QApplication::focusWidget(), "7");
@@ -288,8 +287,7 @@ TEST_F(LabGrid, CellsAreNotEditable)
     EXPECT_EQ(grid_->cell(1, 1), "   31,4");
 }
 
-TEST_F(FormsTest, GridFillsItsClientAreaWithoutScrollBars)
-{
+TEST_F(FormsTest, GridFillsItsClientAreaWithoutScrollBars) {
     StringGrid* grid = Form2->StringGrid1;
     Form2->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
@@ -308,8 +306,7 @@ namespace {
 // Pixels of the rendered grid, at (x, y) inside its client area.
 class GridPixels : public FormsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormsTest::SetUp();
         grid_ = Form2->StringGrid1;
     }
@@ -332,61 +329,56 @@ struct PixelCase {
     std::function<QColor(const QPalette&)> colour;
 };
 
-void PrintTo(const PixelCase& c, std::ostream* os)
-{
+void PrintTo(const PixelCase& c, std::ostream* os) {
     *os << c.name;
 }
 
 class GridLook : public GridPixels, public testing::WithParamInterface<PixelCase> {};
 
-QColor Fixed(int r, int g, int b)
-{
+QColor Fixed(int r, int g, int b) {
     return QColor(r, g, b);
 }
 
 } // namespace
 
-TEST_P(GridLook, CellsAndLines)
-{
+TEST_P(GridLook, CellsAndLines) {
     const PixelCase& c = GetParam();
     EXPECT_EQ(At(c.x, c.y), QColor(c.colour(grid_->palette()).rgb()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grid, GridLook,
-    testing::Values(
-        PixelCase{"LineAfterHeaderColumn", 190, kRowTop[2] + 10,
-                  [](const QPalette&) { return Fixed(0, 0, 0); }},
-        PixelCase{"LineUnderHeaderRow", kColLeft[3] + 20, 35,
-                  [](const QPalette&) { return Fixed(0, 0, 0); }},
-        PixelCase{"LineBetweenHeaderRowCells", kColLeft[2] - 1, 10,
-                  [](const QPalette&) { return Fixed(0, 0, 0); }},
-        PixelCase{"LineUnderHeaderColumnCell", 100, kRowTop[2] - 1,
-                  [](const QPalette&) { return Fixed(0, 0, 0); }},
-        PixelCase{"LineBetweenCells", kColLeft[3] - 1, kRowTop[2] + 10,
-                  [](const QPalette&) { return Fixed(192, 192, 192); }},
-        PixelCase{"LineUnderCells", kColLeft[3] + 20, kRowTop[3] - 1,
-                  [](const QPalette&) { return Fixed(192, 192, 192); }},
-        PixelCase{"LineAfterLastColumn", 470, kRowTop[3] + 10,
-                  [](const QPalette&) { return Fixed(192, 192, 192); }},
-        PixelCase{"LineUnderLastRow", kColLeft[4] + 20, 143,
-                  [](const QPalette&) { return Fixed(192, 192, 192); }},
-        PixelCase{"HeaderCellFace", 150, kRowTop[1] + 30,
-                  [](const QPalette& p) { return p.color(QPalette::Button); }},
-        PixelCase{"HeaderCellLightEdge", 0, kRowTop[1] + 20,
-                  [](const QPalette& p) { return p.color(QPalette::Light); }},
-        PixelCase{"HeaderCellShadowEdge", 189, kRowTop[1] + 20,
-                  [](const QPalette& p) { return p.color(QPalette::Dark); }},
-        PixelCase{"HeaderRowShadowEdge", kColLeft[2] + 20, 34,
-                  [](const QPalette& p) { return p.color(QPalette::Dark); }},
-        PixelCase{"CellFace", kColLeft[4] + 40, kRowTop[2] + 30,
-                  [](const QPalette& p) { return p.color(QPalette::Base); }},
-        PixelCase{"BelowTheLastRow", 100, 144,
-                  [](const QPalette& p) { return p.color(QPalette::Base); }}),
+    testing::Values(PixelCase{"LineAfterHeaderColumn", 190, kRowTop[2] + 10,
+                              [](const QPalette&) { return Fixed(0, 0, 0); }},
+                    PixelCase{"LineUnderHeaderRow", kColLeft[3] + 20, 35,
+                              [](const QPalette&) { return Fixed(0, 0, 0); }},
+                    PixelCase{"LineBetweenHeaderRowCells", kColLeft[2] - 1, 10,
+                              [](const QPalette&) { return Fixed(0, 0, 0); }},
+                    PixelCase{"LineUnderHeaderColumnCell", 100, kRowTop[2] - 1,
+                              [](const QPalette&) { return Fixed(0, 0, 0); }},
+                    PixelCase{"LineBetweenCells", kColLeft[3] - 1, kRowTop[2] + 10,
+                              [](const QPalette&) { return Fixed(192, 192, 192); }},
+                    PixelCase{"LineUnderCells", kColLeft[3] + 20, kRowTop[3] - 1,
+                              [](const QPalette&) { return Fixed(192, 192, 192); }},
+                    PixelCase{"LineAfterLastColumn", 470, kRowTop[3] + 10,
+                              [](const QPalette&) { return Fixed(192, 192, 192); }},
+                    PixelCase{"LineUnderLastRow", kColLeft[4] + 20, 143,
+                              [](const QPalette&) { return Fixed(192, 192, 192); }},
+                    PixelCase{"HeaderCellFace", 150, kRowTop[1] + 30,
+                              [](const QPalette& p) { return p.color(QPalette::Button); }},
+                    PixelCase{"HeaderCellLightEdge", 0, kRowTop[1] + 20,
+                              [](const QPalette& p) { return p.color(QPalette::Light); }},
+                    PixelCase{"HeaderCellShadowEdge", 189, kRowTop[1] + 20,
+                              [](const QPalette& p) { return p.color(QPalette::Dark); }},
+                    PixelCase{"HeaderRowShadowEdge", kColLeft[2] + 20, 34,
+                              [](const QPalette& p) { return p.color(QPalette::Dark); }},
+                    PixelCase{"CellFace", kColLeft[4] + 40, kRowTop[2] + 30,
+                              [](const QPalette& p) { return p.color(QPalette::Base); }},
+                    PixelCase{"BelowTheLastRow", 100, 144,
+                              [](const QPalette& p) { return p.color(QPalette::Base); }}),
     [](const testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GridPixels, LinesTurnGreyOnASilverWindowBackground)
-{
+TEST_F(GridPixels, LinesTurnGreyOnASilverWindowBackground) {
     QPalette silver = grid_->palette();
     silver.setColor(QPalette::Base, QColor(192, 192, 192));
     grid_->setPalette(silver);
@@ -394,8 +386,7 @@ TEST_F(GridPixels, LinesTurnGreyOnASilverWindowBackground)
     EXPECT_EQ(At(190, kRowTop[2] + 10), QColor(0, 0, 0));
 }
 
-TEST_F(GridPixels, SelectionIsHighlightedExceptTheCurrentCell)
-{
+TEST_F(GridPixels, SelectionIsHighlightedExceptTheCurrentCell) {
     grid_->setCurrentCell(1, 1);
     grid_->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
     EXPECT_EQ(At(kColLeft[2] + 40, kRowTop[2] + 30), Palette(QPalette::Highlight));
@@ -403,8 +394,7 @@ TEST_F(GridPixels, SelectionIsHighlightedExceptTheCurrentCell)
     EXPECT_EQ(At(kColLeft[3] + 40, kRowTop[1] + 30), Palette(QPalette::Base));
 }
 
-TEST_F(GridPixels, FocusedCurrentCellHasADottedFrame)
-{
+TEST_F(GridPixels, FocusedCurrentCellHasADottedFrame) {
     const int left = kColLeft[1];
     const int top = kRowTop[1];
     EXPECT_EQ(At(left, top), Palette(QPalette::Base)) << "no frame without the focus";
@@ -427,8 +417,7 @@ TEST_F(GridPixels, FocusedCurrentCellHasADottedFrame)
     }
 }
 
-TEST_F(GridPixels, TextStartsTwoPixelsInAndStaysInItsCell)
-{
+TEST_F(GridPixels, TextStartsTwoPixelsInAndStaysInItsCell) {
     grid_->setCell(2, 2, QString(40, u'Ж'));
     const QImage image = Render(grid_);
     const QColor base = Palette(QPalette::Base);

@@ -2,6 +2,7 @@
 
 #include "JpegDecoder.h"
 #include "JpegHeader.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -82,6 +83,6 @@ TEST_P(EmbeddedIcon, IsASquarePngOfItsSize) {
     EXPECT_TRUE(icon.hasAlphaChannel());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EmbeddedIcon, testing::Values(16, 22, 24, 32, 48, 64, 128, 256));
+INSTANTIATE_TEST_SUITE_P(Sizes, EmbeddedIcon, testing::ValuesIn(kIconSizes));
 
 } // namespace

@@ -4,6 +4,7 @@
 // and <icons-dir>/hicolor/<N>x<N>/apps/<app-id>.png for each size.
 #include "IconGeometry.h"
 #include "IconRendering.h"
+#include "version.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,8 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr std::array kSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -37,13 +36,13 @@ bool WritePng(const QString& path, const QImage& image) {
 QImage PreviewSheet(const QList<IconShape>& shapes) {
     constexpr int kGap = 16;
     int width = kGap;
-    for (int size : kSizes)
+    for (int size : kIconSizes)
         width += size + kGap;
     QImage sheet(width, 256 + 2 * kGap, QImage::Format_ARGB32);
     sheet.fill(QColor(240, 240, 240));
     QPainter painter(&sheet);
     int x = kGap;
-    for (int size : kSizes) {
+    for (int size : kIconSizes) {
         painter.drawImage(x, kGap + 256 - size, IconImage(shapes, size));
         x += size + kGap;
     }
@@ -68,7 +67,7 @@ int main(int argc, char** argv) {
 
     bool ok = WriteFile(iconsDir + "/cylinder-lab.svg", svg) &&
               WriteFile(iconsDir + "/hicolor/scalable/apps/" + appId + ".svg", svg);
-    for (int size : kSizes) {
+    for (int size : kIconSizes) {
         const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps/").arg(iconsDir).arg(size);
         ok = ok && WritePng(dir + appId + ".png", IconImage(shapes, size));
     }
