@@ -1,3 +1,4 @@
+#include "FormDesign.h"
 #include "FormsFixture.h"
 #include "ImageComparison.h"
 #include "Unit1.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QHash>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryFile>
@@ -49,19 +49,12 @@ QString TextOf(QWidget* control) {
     return {};
 }
 
-// The design's faces and the faces Debian installs in their place. A machine
-// may have either, and the windows must show one of them.
+// The design's face or one the program lets stand in for it (the README
+// lists them): a machine may have either, and the windows must show one.
 bool IsFaceOrItsSubstitute(QString shown, const QString& face) {
-    static const QHash<QString, QStringList> substitutes = {
-        {QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")}},
-        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
-        {QStringLiteral("Arial Narrow"),
-         {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")}},
-        {QStringLiteral("Arial Black"), {QStringLiteral("DejaVu Sans")}},
-    };
     // fontconfig names the foundry too where several have a face of that name.
     shown.remove(QRegularExpression(QStringLiteral(R"( \[[^\]]*\]$)")));
-    return shown == face || substitutes.value(face).contains(shown);
+    return FaceFamilies(face).contains(shown);
 }
 
 const QString kWindowFace = QStringLiteral("MS Sans Serif");
