@@ -81,6 +81,13 @@ Problem CheckCsv(std::string_view report, bool withKey, const std::vector<std::s
     return std::nullopt;
 }
 
+QString WithoutLeadingByteOrderMark(QString text) {
+    while (text.startsWith(QChar(0xFEFF))) {
+        text.remove(0, 1);
+    }
+    return text;
+}
+
 Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::string>& names) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(
@@ -96,11 +103,12 @@ Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::
     for (qsizetype i = 0; i < students.size(); ++i) {
         const QJsonObject student = students[i].toObject();
         const std::string& name = names[static_cast<std::size_t>(i)];
-        // The name as given, byte for byte, as in the csv: decoding it with
-        // QString::fromUtf8 would drop a leading byte order mark that the
-        // tool keeps.
-        if (student["name"].toString().toUtf8() !=
-            QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))) {
+        // Qt's JSON parser drops a byte order mark at the start of a string
+        // that has no escape in it, and keeps it otherwise, so a leading one
+        // is left out on both sides; the csv check compares every byte.
+        if (WithoutLeadingByteOrderMark(student["name"].toString()) !=
+            WithoutLeadingByteOrderMark(
+                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))) {
             return "JSON object " + std::to_string(i + 1) + " has the wrong name";
         }
         if (!student["S"].isDouble() || !student["a"].isDouble() ||
