@@ -55,30 +55,39 @@ void WriteGrid(std::string& out, const ReadingsTable& table, const std::optional
     out += '\n';
 }
 
-// RFC 4180: a field is quoted when it holds a comma, quote, CR or LF.
-bool NeedsQuotes(char c) {
-    return c == ',' || c == '"' || c == '\r' || c == '\n';
+// Sixteen bytes at a time, through the vector extensions of GCC and Clang
+// (SSE2 on x86-64, NEON on ARM): every name of a roster is looked at.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+Block LoadBlock(const char* bytes) {
+    Block block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
 }
 
-// Whether any of the eight bytes is `c` (the classic test for a zero byte).
-bool HasByte(std::uint64_t bytes, char c) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    const std::uint64_t x = bytes ^ kOnes * static_cast<unsigned char>(c);
-    return ((x - kOnes) & ~x & kOnes << 7) != 0;
+// RFC 4180: a field is quoted when it holds a comma, quote, CR or LF.
+bool HasQuotedByte(Block block) {
+    const auto found = (block == ',') | (block == '"') | (block == '\r') | (block == '\n');
+    std::uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
 }
 
 bool NeedsCsvQuotes(std::string_view text) {
-    // Eight bytes at a time: every name of a roster is looked at.
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t bytes;
-        std::memcpy(&bytes, text.data() + i, sizeof bytes);
-        if (HasByte(bytes, ',') || HasByte(bytes, '"') || HasByte(bytes, '\r') ||
-            HasByte(bytes, '\n')) {
+    const char* bytes = text.data();
+    std::size_t size = text.size();
+    if (size < sizeof(Block)) {
+        char block[sizeof(Block)] = {}; // a NUL needs no quotes
+        std::copy(text.begin(), text.end(), block);
+        return HasQuotedByte(LoadBlock(block));
+    }
+    for (; size > sizeof(Block); bytes += sizeof(Block), size -= sizeof(Block)) {
+        if (HasQuotedByte(LoadBlock(bytes))) {
             return true;
         }
     }
-    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), NeedsQuotes);
+    // The last block ends with the text, overlapping the one before.
+    return HasQuotedByte(LoadBlock(bytes + size - sizeof(Block)));
 }
 
 // The most WriteCsvField can write for a field of `size` bytes.
@@ -149,11 +158,16 @@ public:
             *end++ = ',';
             end = std::to_chars(end, end + kMaxIntegerSize, value).ptr;
         }
-        for (const auto* measurements : {&readings.lengths, &readings.diameters}) {
-            for (const Decimal& reading : *measurements) {
-                *end++ = ',';
-                end = WriteReading(end, reading);
+        if (quoteFractions_) {
+            for (const auto* measurements : {&readings.lengths, &readings.diameters}) {
+                for (const Decimal& reading : *measurements) {
+                    *end++ = ',';
+                    end = WriteQuotedReading(end, reading);
+                }
             }
+        } else {
+            end = texts_.WriteEach(readings.lengths, ',', end);
+            end = texts_.WriteEach(readings.diameters, ',', end);
         }
         *end++ = ',';
         end = std::copy(density_.begin(), density_.end(), end);
@@ -186,10 +200,7 @@ private:
     }
 
     // Room for 3 + MaxSize() bytes.
-    char* WriteReading(char* out, Decimal reading) {
-        if (!quoteFractions_) {
-            return texts_.Write(reading, out);
-        }
+    char* WriteQuotedReading(char* out, Decimal reading) {
         char* const text = out + 1; // room for the opening quote
         char* const end = texts_.Write(reading, text);
         if (NeedsCsvQuotes(std::string_view(text, static_cast<std::size_t>(end - text)))) {

@@ -2,7 +2,6 @@
 
 #include "NameBytes.h"
 
-#include <QString>
 #include <cmath>
 #include <numbers>
 
@@ -43,9 +42,7 @@ AnswerKey ComputeAnswerKey(const Readings& readings) {
 
 StudentReadings ComputeStudentReadings(std::string_view utf8, QStringView text, bool withKey) {
     RandomGenerator generator(1);
-    // Not a copy: the text stays where the caller holds it.
-    StudentReadings result{
-        utf8, ReadingsOfName(QString::fromRawData(text.data(), text.size()), generator), {}};
+    StudentReadings result{utf8, ReadingsOfName(text, generator), {}};
     if (withKey) {
         result.key = ComputeAnswerKey(result.readings);
     }

@@ -3,7 +3,9 @@
 #include "Windows1251.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -56,6 +58,56 @@ char* WriteOwnNfc(QStringView name, char* out) {
     return out;
 }
 
+// Eight UTF-16 units at a time, through the vector extensions of GCC and
+// Clang (SSE2 on x86-64, NEON on ARM): the instructor's tool looks at every
+// name of a roster.
+using Units = std::uint16_t __attribute__((vector_size(16)));
+
+bool AllOwnNfc(const QChar* units) {
+    Units block;
+    std::memcpy(&block, units, sizeof block);
+    const auto own = (block < 0x300) | (block - 0x400 < 0x483 - 0x400);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &own, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
+bool AllOwnNfc(QStringView name) {
+    constexpr qsizetype kBlock = sizeof(Units) / sizeof(QChar);
+    if (name.size() < kBlock) {
+        return std::all_of(name.begin(), name.end(), [](QChar c) { return OwnNfc(c.unicode()); });
+    }
+    const QChar* units = name.data();
+    for (qsizetype left = name.size(); left > kBlock; units += kBlock, left -= kBlock) {
+        if (!AllOwnNfc(units)) {
+            return false;
+        }
+    }
+    // The last block ends with the name, overlapping the one before.
+    return AllOwnNfc(name.data() + name.size() - kBlock);
+}
+
+// The sum of the bytes of `name` (as NameSum adds them) if the name is made
+// of OwnNfc characters alone; nothing otherwise.
+std::optional<std::int64_t> OwnNfcSum(QStringView name) {
+    if (!AllOwnNfc(name)) {
+        return std::nullopt;
+    }
+    const auto* const page = reinterpret_cast<const signed char*>(Windows1251().data());
+    const auto byte = [page](QChar c) -> int { return page[c.unicode()]; };
+    std::int64_t sum = 0;
+    const QChar* c = name.data();
+    const QChar* const end = c + name.size();
+    // Four at a time: a loop's own steps would cost as much as the look-ups.
+    for (; end - c >= 4; c += 4) {
+        sum += byte(c[0]) + byte(c[1]) + byte(c[2]) + byte(c[3]);
+    }
+    for (; c != end; ++c) {
+        sum += byte(*c);
+    }
+    return sum;
+}
+
 // Writes the bytes of `composed`, a text in NFC, to `out`, which has room for
 // one byte per UTF-16 unit; returns the end.
 char* WriteWindows1251(QStringView composed, char* out) {
@@ -75,28 +127,23 @@ char* WriteWindows1251(QStringView composed, char* out) {
 
 } // namespace
 
-std::string NameToWindows1251(const QString& name) {
+std::string NameToWindows1251(QStringView name) {
     std::string bytes(static_cast<std::size_t>(name.size()), '\0');
     if (const char* end = WriteOwnNfc(name, bytes.data())) {
         bytes.resize(static_cast<std::size_t>(end - bytes.data()));
         return bytes;
     }
-    const QString composed = name.normalized(QString::NormalizationForm_C);
+    const QString composed = name.toString().normalized(QString::NormalizationForm_C);
     bytes.resize(static_cast<std::size_t>(composed.size()));
     bytes.resize(static_cast<std::size_t>(WriteWindows1251(composed, bytes.data()) - bytes.data()));
     return bytes;
 }
 
-Readings ReadingsOfName(const QString& name, RandomGenerator& generator) {
-    // Nearly every name fits on the stack, and is its own NFC: the instructor's
-    // tool takes thousands of them.
-    std::array<char, 256> shortName;
-    if (static_cast<std::size_t>(name.size()) <= shortName.size()) {
-        if (const char* end = WriteOwnNfc(name, shortName.data())) {
-            return TakeReadings(std::string_view(shortName.data(),
-                                                 static_cast<std::size_t>(end - shortName.data())),
-                                generator);
-        }
+Readings ReadingsOfName(QStringView name, RandomGenerator& generator) {
+    // Nearly every name is its own NFC, and its bytes are then only added up:
+    // the instructor's tool takes thousands of names.
+    if (const std::optional<std::int64_t> sum = OwnNfcSum(name)) {
+        return TakeReadings(*sum, generator);
     }
     return TakeReadings(NameToWindows1251(name), generator);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,10 @@ std::int64_t BaseReading(std::int64_t nameSum);
 // accepted.
 Readings TakeReadings(std::string_view windows1251Name, RandomGenerator& generator);
 
+// The same for a name whose bytes are known only by their sum S, for a
+// caller that adds them up as it converts the name.
+Readings TakeReadings(std::int64_t nameSum, RandomGenerator& generator);
+
 // A reading as the lab window writes it, without the cell's padding: its
 // decimal digits without trailing zeros, the fraction (if any) after
 // `decimalSeparator`. A reading of more than 15 significant digits (a of
@@ -72,49 +77,85 @@ public:
     // Writes the text of `reading` at `out`, which has room for MaxSize()
     // bytes, and returns its end.
     char* Write(Decimal reading, char* out) {
-        if (!fractionsMade_ || reading.units < 0 || reading.units >= kExactReadingUnits ||
-            reading.decimals < 0 || reading.decimals > 2) {
-            return WriteAnyway(reading, out);
+        if (!fractionsMade_ || !Keeps(reading, integer_)) [[unlikely]] {
+            return WriteAnew(reading, out);
         }
-        // The divisors are constants.
-        std::int64_t integer = reading.units;
-        std::size_t fraction = 0;
-        if (reading.decimals == 1) {
-            integer = reading.units / 10;
-            fraction = 1 + static_cast<std::size_t>(reading.units % 10);
-        } else if (reading.decimals == 2) {
-            integer = reading.units / 100;
-            fraction = 11 + static_cast<std::size_t>(reading.units % 100);
+        return WriteKept(reading, integer_, out);
+    }
+
+    // Writes each of `readings` after a `delimiter`, with room for
+    // 1 + MaxSize() bytes each; returns the end. The same texts as Write, the
+    // integer part held in a local: the writer's own copy would be read again
+    // after every byte written, which could have changed it.
+    char* WriteEach(std::span<const Decimal> readings, char delimiter, char* out) {
+        IntegerText integer = integer_;
+        for (const Decimal& reading : readings) {
+            *out++ = delimiter;
+            if (!fractionsMade_ || !Keeps(reading, integer)) [[unlikely]] {
+                out = WriteAnew(reading, out);
+                integer = integer_;
+                continue;
+            }
+            out = WriteKept(reading, integer, out);
         }
-        if (integer != integer_) {
-            KeepInteger(integer);
-        }
-        // Whole blocks copied, then cut to size.
-        std::memcpy(out, integerText_.data(), integerText_.size());
-        out += integerSize_;
-        std::memcpy(out, fractions_[fraction].text.data(), kFractionRoom);
-        return out + fractions_[fraction].size;
+        integer_ = integer;
+        return out;
     }
 
 private:
+    static constexpr auto kExactUnits = static_cast<std::uint64_t>(kExactReadingUnits);
     static constexpr std::size_t kIntegerRoom = 24; // an int64_t's 19 digits, and more
     static constexpr std::size_t kFractionRoom = 16;
 
-    // The separator and the digits of a remainder, trailing zeros dropped.
+    // The separator and the digits of a remainder, trailing zeros dropped,
+    // with the size in the last byte: one block to copy.
     struct Fraction {
-        std::array<char, kFractionRoom> text{};
-        std::size_t size = 0;
+        std::array<char, kFractionRoom - 1> text{};
+        unsigned char size = 0;
+    };
+    static_assert(sizeof(Fraction) == kFractionRoom);
+
+    // The digits of an integer part, kept while the next reading shares it.
+    // Only an integer part below kExactUnits / 100 is kept, so that a reading
+    // with up to two decimals that shares it is below kExactUnits.
+    struct IntegerText {
+        std::uint64_t value = 0;
+        std::array<char, kIntegerRoom> digits{'0'};
+        std::size_t size = 1;
     };
 
-    void KeepInteger(std::int64_t integer);
-    char* WriteAnyway(Decimal reading, char* out) const;
+    // Whether `reading` has one or two decimals (as every length and diameter
+    // has) and the integer part `integer` holds: then only its fraction is
+    // looked up.
+    static bool Keeps(Decimal reading, const IntegerText& integer) {
+        // Unsigned: a negative reading is past any integer part kept.
+        const auto units = static_cast<std::uint64_t>(reading.units);
+        if (reading.decimals == 1) {
+            return units - integer.value * 10 < 10;
+        }
+        return reading.decimals == 2 && units - integer.value * 100 < 100;
+    }
+
+    char* WriteKept(Decimal reading, const IntegerText& integer, char* out) const {
+        const auto units = static_cast<std::uint64_t>(reading.units);
+        const std::size_t fraction =
+            reading.decimals == 1 ? units - integer.value * 10 : 10 + (units - integer.value * 100);
+        // Whole blocks copied, then cut to size.
+        std::memcpy(out, integer.digits.data(), kIntegerRoom);
+        out += integer.size;
+        std::memcpy(out, &fractions_[fraction], kFractionRoom);
+        return out + fractions_[fraction].size;
+    }
+
+    // Writes a reading whose integer part is not the one kept: that part is
+    // made and kept where it can be, and otherwise the text comes from the
+    // rule itself.
+    char* WriteAnew(Decimal reading, char* out);
 
     std::string separator_;
     std::size_t maxSize_;
     bool fractionsMade_ = false; // not for a separator too long for their room
-    // No fraction; tenths 0 to 9; hundredths 00 to 99.
-    std::array<Fraction, 1 + 10 + 100> fractions_;
-    std::int64_t integer_ = -1;
-    std::array<char, kIntegerRoom> integerText_{};
-    std::size_t integerSize_ = 0;
+    // Tenths 0 to 9, then hundredths 00 to 99.
+    std::array<Fraction, 10 + 100> fractions_;
+    IntegerText integer_;
 };

@@ -85,3 +85,28 @@ TEST(NameBytes, SkippingNormalizationChangesNothing) {
         }
     }
 }
+
+// Names are looked at eight characters at a time for whether normalization
+// can be skipped, the last eight overlapping the ones before. What NFC
+// changes must still be normalized at every place of names of every length
+// around those blocks: letters and marks that compose, at the first mark
+// (U+0300) as well, and characters NFC replaces by another, at the end of
+// the gap between the two ranges skipped (U+037E) and past the second
+// (U+1FEF).
+TEST(NameBytes, EveryPlaceOfACharacterThatNfcChanges) {
+    const QString letters = QStringLiteral("ПетровНиколайСергеевичИвановаАлёна");
+    for (const QString& changed :
+         {QStringLiteral("и\u0306"), QStringLiteral("е\u0308"), QStringLiteral("е\u0300"),
+          QStringLiteral("\u037e"), QStringLiteral("\u1fef")}) {
+        for (qsizetype size = 0; size <= 26; ++size) {
+            for (qsizetype place = 0; place <= size; ++place) {
+                QString name = letters.left(size);
+                name.insert(place, changed);
+                RandomGenerator fromName(1), fromBytes(1);
+                ASSERT_EQ(ReadingsOfName(name, fromName),
+                          TakeReadings(NameToWindows1251(name), fromBytes))
+                    << name.toStdString();
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+// The name field of a csv record: quoted exactly when it holds a comma, a
+// quote, a CR or an LF. Names are looked at sixteen bytes at a time, the last
+// sixteen overlapping the ones before, so the byte is put at every place of
+// names shorter and longer than a block.
+#include "OutputFormats.h"
+#include "StudentReadings.h"
+#include "Utf8.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string CsvRecord(const std::string& name) {
+    ReportFormatter formatter(OutputFormat::Csv, false, ".");
+    Utf8Decoder decoder;
+    std::string report;
+    formatter.Add(report, ComputeStudentReadings(name, decoder.Decode(name), false));
+    return report;
+}
+
+struct QuotedByteCase {
+    const char* what;
+    char byte;
+};
+
+void PrintTo(const QuotedByteCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class CsvQuotedName : public testing::TestWithParam<QuotedByteCase> {};
+
+TEST_P(CsvQuotedName, WhereverTheByteIs) {
+    const char byte = GetParam().byte;
+    for (std::size_t size = 1; size <= 40; ++size) {
+        for (std::size_t place = 0; place < size; ++place) {
+            std::string name(size, 'a');
+            name[place] = byte;
+            std::string field = "\"" + name + "\"";
+            if (byte == '"') {
+                field.insert(place + 1, 1, '"');
+            }
+            ASSERT_EQ(CsvRecord(name).substr(0, field.size() + 1), field + ',')
+                << "size " << size << ", place " << place;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingsTool, CsvQuotedName,
+                         testing::Values(QuotedByteCase{"Comma", ','}, QuotedByteCase{"Quote", '"'},
+                                         QuotedByteCase{"CarriageReturn", '\r'},
+                                         QuotedByteCase{"LineFeed", '\n'}),
+                         [](const testing::TestParamInfo<QuotedByteCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST(CsvName, UnquotedWithoutSuchAByte) {
+    // The bytes next to those that need quotes, a NUL and Cyrillic letters.
+    const std::string letters = std::string("+!#-\x0c\x0e\t\0\x0b", 9) + "Петров Николай";
+    for (std::size_t size = 0; size <= letters.size(); ++size) {
+        if (size < letters.size() && (letters[size] & 0xc0) == 0x80) {
+            continue; // it would cut a letter in two
+        }
+        const std::string name = letters.substr(0, size);
+        ASSERT_EQ(CsvRecord(name).substr(0, size + 1), name + ',') << "size " << size;
+    }
+}
+
+} // namespace
