@@ -1,5 +1,6 @@
 #include "OutputFormats.h"
 
+#include "ByteBlock.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -55,39 +56,26 @@ void WriteGrid(std::string& out, const ReadingsTable& table, const std::optional
     out += '\n';
 }
 
-// Sixteen bytes at a time, through the vector extensions of GCC and Clang
-// (SSE2 on x86-64, NEON on ARM): every name of a roster is looked at.
-using Block = unsigned char __attribute__((vector_size(16)));
-
-Block LoadBlock(const char* bytes) {
-    Block block;
-    std::memcpy(&block, bytes, sizeof block);
-    return block;
-}
-
 // RFC 4180: a field is quoted when it holds a comma, quote, CR or LF.
-bool HasQuotedByte(Block block) {
-    const auto found = (block == ',') | (block == '"') | (block == '\r') | (block == '\n');
-    std::uint64_t halves[2];
-    std::memcpy(halves, &found, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+bool HasQuotedByte(ByteBlock block) {
+    return AnyByteOf((block == ',') | (block == '"') | (block == '\r') | (block == '\n'));
 }
 
 bool NeedsCsvQuotes(std::string_view text) {
     const char* bytes = text.data();
     std::size_t size = text.size();
-    if (size < sizeof(Block)) {
-        char block[sizeof(Block)] = {}; // a NUL needs no quotes
+    if (size < sizeof(ByteBlock)) {
+        char block[sizeof(ByteBlock)] = {}; // a NUL needs no quotes
         std::copy(text.begin(), text.end(), block);
-        return HasQuotedByte(LoadBlock(block));
+        return HasQuotedByte(LoadByteBlock(block));
     }
-    for (; size > sizeof(Block); bytes += sizeof(Block), size -= sizeof(Block)) {
-        if (HasQuotedByte(LoadBlock(bytes))) {
+    for (; size > sizeof(ByteBlock); bytes += sizeof(ByteBlock), size -= sizeof(ByteBlock)) {
+        if (HasQuotedByte(LoadByteBlock(bytes))) {
             return true;
         }
     }
     // The last block ends with the text, overlapping the one before.
-    return HasQuotedByte(LoadBlock(bytes + size - sizeof(Block)));
+    return HasQuotedByte(LoadByteBlock(bytes + size - sizeof(ByteBlock)));
 }
 
 // The most WriteCsvField can write for a field of `size` bytes.

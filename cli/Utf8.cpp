@@ -1,5 +1,7 @@
 #include "Utf8.h"
 
+#include "ByteBlock.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -51,37 +53,20 @@ std::ptrdiff_t AsciiAndTwoByteSequences(std::uint64_t word) {
     return leads >> 63 != 0 ? 7 : 8;
 }
 
-// Sixteen bytes at a time for the check of a whole roster, through the
-// vector extensions of GCC and Clang (SSE2 on x86-64, NEON on ARM).
-using Block = unsigned char __attribute__((vector_size(16)));
-using BlockMask = signed char __attribute__((vector_size(16)));
-
-Block LoadBlock(const Byte* next) {
-    Block block;
-    std::memcpy(&block, next, sizeof block);
-    return block;
-}
-
-bool Any(BlockMask mask) {
-    std::uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
-
 // How many bytes from `next`, which starts a sequence, are the sixteen there
 // when they are whole ASCII characters and two-byte sequences (lead C2 to DF,
 // then 80 to BF), one more when the last is a lead byte, whose follower is
 // checked as well; 0 when any other byte is among them. Reads seventeen
 // bytes.
 std::ptrdiff_t AsciiAndTwoByteBlock(const Byte* next) {
-    const Block bytes = LoadBlock(next);
-    const Block following = LoadBlock(next + 1);
-    const BlockMask followers = (bytes & 0xc0) == 0x80;
-    const BlockMask leads = bytes - 0xc2 <= 0xdf - 0xc2;
-    const BlockMask followed = (following & 0xc0) == 0x80;
-    constexpr BlockMask kFirst = {-1};
-    const BlockMask other = ~((bytes < 0x80) | followers | leads);
-    if (Any(other | (leads ^ followed) | (followers & kFirst))) {
+    const ByteBlock bytes = LoadByteBlock(next);
+    const ByteBlock following = LoadByteBlock(next + 1);
+    const ByteBlockMask followers = (bytes & 0xc0) == 0x80;
+    const ByteBlockMask leads = bytes - 0xc2 <= 0xdf - 0xc2;
+    const ByteBlockMask followed = (following & 0xc0) == 0x80;
+    constexpr ByteBlockMask kFirst = {-1};
+    const ByteBlockMask other = ~((bytes < 0x80) | followers | leads);
+    if (AnyByteOf(other | (leads ^ followed) | (followers & kFirst))) {
         return 0;
     }
     return 16 + (leads[15] & 1);
@@ -193,29 +178,22 @@ char16_t* DecodeValid(std::string_view bytes, char16_t* out) {
 bool IsValidUtf8(std::string_view bytes) {
     const Byte* next = Begin(bytes);
     const Byte* const end = next + bytes.size();
-    while (end - next > 16) {
-        if (const std::ptrdiff_t checked = AsciiAndTwoByteBlock(next)) {
-            next += checked;
-            continue;
-        }
-        const std::ptrdiff_t length = SequenceLength(next, end);
-        if (length == 0) {
-            return false;
-        }
-        next += length;
-    }
     while (next != end) {
-        if (kWordAtATime && end - next >= 8) {
-            if (const std::ptrdiff_t checked = AsciiAndTwoByteSequences(Word(next))) {
-                next += checked;
-                continue;
-            }
+        // The widest check that the bytes left allow, then one sequence
+        // where it finds something else.
+        std::ptrdiff_t checked = 0;
+        if (end - next > 16) {
+            checked = AsciiAndTwoByteBlock(next);
+        } else if (kWordAtATime && end - next >= 8) {
+            checked = AsciiAndTwoByteSequences(Word(next));
         }
-        const std::ptrdiff_t length = SequenceLength(next, end);
-        if (length == 0) {
+        if (checked == 0) {
+            checked = SequenceLength(next, end);
+        }
+        if (checked == 0) {
             return false;
         }
-        next += length;
+        next += checked;
     }
     return true;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+// Sixteen bytes at a time, through the vector extensions of GCC and Clang
+// (SSE2 on x86-64, NEON on ARM): the tool looks at every byte of a roster
+// twice, to check its UTF-8 and to quote its csv fields.
+using ByteBlock = unsigned char __attribute__((vector_size(16)));
+// What a comparison of two blocks gives: all ones where it holds.
+using ByteBlockMask = signed char __attribute__((vector_size(16)));
+
+inline ByteBlock LoadByteBlock(const void* bytes) {
+    ByteBlock block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
+}
+
+inline bool AnyByteOf(ByteBlockMask mask) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
