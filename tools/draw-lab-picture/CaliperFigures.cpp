@@ -1,5 +1,6 @@
 #include "CaliperFigures.h"
 
+#include "CaliperPainting.h"
 #include "CaliperShape.h"
 #include "PaintHelpers.h"
 
@@ -7,56 +8,27 @@
 
 namespace {
 
-const QColor kInk{20, 20, 20};
-const QColor kMarked{200, 30, 30};
-
-void DrawGraduations(QPainter& painter, const QList<CaliperShape::Graduation>& graduations,
-                     const QFont& font) {
-    painter.setPen(PixelPen(kInk, 1.0));
-    for (const auto& g : graduations)
-        painter.drawLine(g.line);
-    for (const auto& g : graduations)
-        if (!g.label.isEmpty())
-            TextCentredAt(painter, g.labelAt, g.label, font, kInk);
-}
-
 // Hatching as on a section: the measured cylinder seen end on.
 void DrawSectionedCircle(QPainter& painter, QPointF centre, double radius) {
     QPainterPath circle;
     circle.addEllipse(centre, radius, radius);
     painter.save();
     painter.setBrush(Qt::white);
-    painter.setPen(PixelPen(kInk, 1.2));
+    painter.setPen(PixelPen(kDrawingInk, 1.2));
     painter.drawPath(circle);
     painter.setClipPath(circle, Qt::IntersectClip);
-    painter.setPen(PixelPen(kInk, 0.7));
+    painter.setPen(PixelPen(kDrawingInk, 0.7));
     for (double d = -2.0 * radius; d <= 2.0 * radius; d += 2.2)
         painter.drawLine(QPointF(centre.x() + d - radius, centre.y() + radius),
                          QPointF(centre.x() + d + radius, centre.y() - radius));
     painter.restore();
 }
 
-void DrawOutlinedCaliper(QPainter& painter, const CaliperShape& caliper, const QFont& scaleFont) {
-    painter.setBrush(Qt::white);
-    painter.setPen(PixelPen(kInk, 1.3));
-    painter.drawPath(caliper.depthRod());
-    painter.drawPath(
-        caliper.beam().united(caliper.fixedOutsideJaw()).united(caliper.fixedInsideJaw()));
-    DrawGraduations(painter, caliper.mainScale(), scaleFont);
-
-    painter.setBrush(Qt::white);
-    painter.setPen(PixelPen(kInk, 1.3));
-    painter.drawPath(caliper.thumbGrip());
-    painter.drawPath(caliper.slider());
-    painter.drawPath(caliper.lockScrew());
-    DrawGraduations(painter, caliper.vernierScale(), scaleFont);
-}
-
 void DrawFigureLetter(QPainter& painter, const QRect& area, const QString& letter) {
     painter.save();
     painter.resetTransform();
     painter.setFont(LabFont(16, true));
-    painter.setPen(kInk);
+    painter.setPen(kDrawingInk);
     painter.drawText(QRect(area.left(), area.bottom() - 18, area.width(), 20),
                      Qt::AlignHCenter | Qt::AlignBottom, letter);
     painter.restore();
@@ -68,7 +40,7 @@ void DrawCaliperOverview(QPainter& painter, const QRect& area) {
     const CaliperShape caliper(30.0);
     const double r = caliper.reading();
     const QRectF drawingArea(area.left(), area.top(), area.width(), area.height() - 22);
-    const QRectF model(QPointF(-26.0, -27.0), QPointF(CaliperShape::kBeamEnd + r + 8.0, 54.0));
+    const QRectF model(QPointF(-26.0, -27.0), QPointF(caliper.beamEnd() + r + 8.0, 54.0));
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -83,7 +55,7 @@ void DrawCaliperOverview(QPainter& painter, const QRect& area) {
     Callout(painter, caliper.vernierPlate(), QPointF(r + 26.0, 36.0), 5);
     Callout(painter, caliper.lockScrewTop(), QPointF(r + 40.0, -20.0), 6);
     Callout(painter, caliper.depthRodEnd() - QPointF(4.0, 0.0),
-            QPointF(CaliperShape::kBeamEnd + r - 8.0, 26.0), 7);
+            QPointF(caliper.beamEnd() + r - 8.0, 26.0), 7);
     painter.restore();
 
     DrawFigureLetter(painter, area, QStringLiteral("а"));
@@ -103,21 +75,21 @@ void DrawVernierCloseUp(QPainter& painter, const QRect& area) {
     // The vernier line that meets a main-scale line gives the tenths.
     const int coinciding = 4;
     const double x = caliper.reading() + coinciding * CaliperShape::kVernierDivision;
-    painter.setPen(PixelPen(kMarked, 2.2));
+    painter.setPen(PixelPen(kMarkedLine, 2.2));
     painter.drawLine(QLineF(x, CaliperShape::kScaleEdge - 2.2, x, CaliperShape::kScaleEdge + 2.4));
-    painter.setPen(PixelPen(kMarked, 2.2));
+    painter.setPen(PixelPen(kMarkedLine, 2.2));
     painter.drawLine(QLineF(23.0, CaliperShape::kScaleEdge - 2.2, 23.0, CaliperShape::kScaleEdge));
     painter.restore();
 
     painter.save();
-    painter.setPen(PixelPen(kInk, 1.0));
+    painter.setPen(PixelPen(kDrawingInk, 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(inset.adjusted(-0.5, -0.5, 0.5, 0.5));
     painter.restore();
 
     painter.save();
     painter.setFont(LabFont(14));
-    painter.setPen(kInk);
+    painter.setPen(kDrawingInk);
     const QStringList lines{
         QStringLiteral("Отсчёт при цене деления нониуса 0,1 мм:"),
         QStringLiteral("целые миллиметры по основной шкале"),

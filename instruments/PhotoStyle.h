@@ -21,6 +21,8 @@ QBrush SteelBrush(QPointF from, QPointF to, int brightness = 0);
 
 // A cylinder seen from the side: highlight above the axis, dark at the rims.
 QBrush CylinderBrush(double top, double bottom, const QColor& base);
+// The same across a cylinder from rim `from` to rim `to`, whichever way it lies.
+QBrush CylinderBrush(QPointF from, QPointF to, const QColor& base);
 
 // A soft contact shadow under a part, cast down and to the right.
 void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, QPointF offset);

@@ -43,7 +43,11 @@ QBrush SteelBrush(QPointF from, QPointF to, int brightness) {
 }
 
 QBrush CylinderBrush(double top, double bottom, const QColor& base) {
-    QLinearGradient gradient(0.0, top, 0.0, bottom);
+    return CylinderBrush(QPointF(0.0, top), QPointF(0.0, bottom), base);
+}
+
+QBrush CylinderBrush(QPointF from, QPointF to, const QColor& base) {
+    QLinearGradient gradient(from, to);
     gradient.setColorAt(0.0, base.darker(160));
     gradient.setColorAt(0.3, base.lighter(135));
     gradient.setColorAt(0.45, base.lighter(115));

@@ -1,14 +1,13 @@
 #include "CaliperShape.h"
 
 #include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr double kSliderLength = 55.0;
 constexpr double kSliderTop = -2.5;
 constexpr double kSliderBottom = 21.0;
-constexpr double kLowerJawTip = 50.0;
-constexpr double kUpperJawTip = -19.0;
 
 QPainterPath Polygon(std::initializer_list<QPointF> points) {
     QPainterPath path;
@@ -21,7 +20,7 @@ QPainterPath Polygon(std::initializer_list<QPointF> points) {
 
 QPainterPath CaliperShape::beam() const {
     QPainterPath path;
-    path.addRect(QRectF(QPointF(kBeamStart, 0.0), QPointF(kBeamEnd, kBeamWidth)));
+    path.addRect(QRectF(QPointF(kBeamStart, 0.0), QPointF(beamEnd(), kBeamWidth)));
     return path;
 }
 
@@ -77,13 +76,21 @@ QPainterPath CaliperShape::lockScrew() const {
 
 QPainterPath CaliperShape::depthRod() const {
     QPainterPath path;
-    path.addRect(QRectF(QPointF(kBeamEnd - 1.0, 6.5), QPointF(kBeamEnd + reading_, 9.5)));
+    if (range_ <= 150)
+        path.addRect(QRectF(QPointF(beamEnd() - 1.0, 6.5), QPointF(beamEnd() + reading_, 9.5)));
     return path;
 }
 
 QList<CaliperShape::Graduation> CaliperShape::mainScale() const {
+    return mainScale(0.0, lastMark_);
+}
+
+QList<CaliperShape::Graduation> CaliperShape::mainScale(double fromMm, double toMm) const {
     QList<Graduation> graduations;
-    for (int mm = 0; mm <= kRange; ++mm) {
+    const int first = std::max(0, static_cast<int>(std::ceil(std::max(fromMm, -1.0))));
+    const int last =
+        std::min(lastMark_, static_cast<int>(std::floor(std::min(toMm, 1.0 + lastMark_))));
+    for (int mm = first; mm <= last; ++mm) {
         const double length = mm % 10 == 0 ? 4.4 : mm % 5 == 0 ? 3.2 : 2.2;
         Graduation g;
         g.line = QLineF(mm, kScaleEdge, mm, kScaleEdge - length);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QLineF>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+// A vernier caliper with a 0.1 mm vernier, 0-150 mm unless told otherwise, in
+// millimetres: x runs along the beam from the zero of the main scale, y runs
+// down from the top edge of the beam. The lab picture's drawings and the
+// readings drawn in the program all come from this one model, so they agree
+// with each other and with the scales.
+class CaliperShape {
+public:
+    struct Graduation {
+        QLineF line;
+        QString label; // empty for unnumbered lines
+        QPointF labelAt;
+    };
+
+    static constexpr double kBeamStart = -12.0;
+    static constexpr double kBeamWidth = 16.0;
+    // The edge where the main scale meets the vernier.
+    static constexpr double kScaleEdge = 12.0;
+    // The beam runs on past the last mark by the slider's length.
+    static constexpr double kSliderLength = 55.0;
+    static constexpr double kLowerJawTip = 50.0;
+    static constexpr double kUpperJawTip = -19.0;
+    // Ten vernier divisions span 19 mm: each is 0.1 mm short of 2 mm.
+    static constexpr int kVernierDivisions = 10;
+    static constexpr double kVernierDivision = 1.9;
+
+    // The vernier reaches this far past its zero: at the end of the range
+    // the main scale must run on under it for the reading to be taken.
+    static constexpr int kVernierReach = 20;
+
+    // `marksPastRange`: how far the main scale's marks run on past the range.
+    explicit CaliperShape(double reading, int rangeMm = 150, int marksPastRange = 0)
+        : reading_(reading)
+        , range_(rangeMm)
+        , lastMark_(rangeMm + marksPastRange) {}
+
+    double reading() const { return reading_; }
+    int range() const { return range_; }
+    double beamEnd() const { return range_ + kSliderLength; }
+
+    QPainterPath beam() const;
+    QPainterPath fixedOutsideJaw() const;
+    QPainterPath fixedInsideJaw() const;
+    // The sliding frame with its jaws; the window over the main scale is a hole.
+    QPainterPath slider() const;
+    QPainterPath sliderWindow() const;
+    QPainterPath thumbGrip() const;
+    QPainterPath lockScrew() const;
+    // Slides out of the end of the beam by exactly the reading. Only the
+    // 0-150 mm caliper has one; the path is empty on the longer ones.
+    QPainterPath depthRod() const;
+
+    QList<Graduation> mainScale() const;
+    // The main scale's marks from `fromMm` to `toMm` only, for a close view
+    // of a long beam.
+    QList<Graduation> mainScale(double fromMm, double toMm) const;
+    // Line k stands at reading + k * kVernierDivision.
+    QList<Graduation> vernierScale() const;
+
+    // Handy points on the parts, for callouts and highlights.
+    QPointF lockScrewTop() const { return {reading_ + 31.0, -6.5}; }
+    QPointF vernierPlate() const { return {reading_ + 9.0, 15.5}; }
+    QPointF depthRodEnd() const { return {beamEnd() + reading_, 8.0}; }
+
+private:
+    double reading_;
+    int range_;
+    int lastMark_;
+};

@@ -1,0 +1,60 @@
+#include "InstrumentScales.h"
+
+#include <array>
+#include <limits>
+
+namespace {
+
+// The value in units of 10^-decimals mm, truncated towards zero. Saturates
+// rather than overflows, so a huge value stays beyond every range.
+std::int64_t UnitsAt(Decimal value, int decimals) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    std::int64_t units = value.units;
+    for (int d = value.decimals; d < decimals; ++d) {
+        if (units > kMax / 10)
+            return kMax;
+        if (units < kMin / 10)
+            return kMin;
+        units *= 10;
+    }
+    for (int d = decimals; d < value.decimals; ++d)
+        units /= 10;
+    return units;
+}
+
+constexpr std::array<std::int64_t, 4> kCaliperRanges{150, 250, 500, 1000};
+constexpr std::int64_t kMicrometerSpan = 25;
+constexpr std::int64_t kLargestMicrometer = 500;
+
+} // namespace
+
+CaliperScales CaliperScalesOf(Decimal length) {
+    const std::int64_t tenths = UnitsAt(length, 1);
+    return {tenths / 10, static_cast<int>(tenths % 10)};
+}
+
+MicrometerScales MicrometerScalesOf(Decimal diameter) {
+    const std::int64_t hundredths = UnitsAt(diameter, 2);
+    const auto fraction = static_cast<int>(hundredths % 100);
+    return {hundredths / 100, fraction >= 50, fraction % 50};
+}
+
+std::optional<InstrumentRange> CaliperRangeFor(Decimal length) {
+    const std::int64_t tenths = UnitsAt(length, 1);
+    if (tenths < 0)
+        return std::nullopt;
+    for (const std::int64_t to : kCaliperRanges)
+        if (tenths <= to * 10)
+            return InstrumentRange{0, to};
+    return std::nullopt;
+}
+
+std::optional<InstrumentRange> MicrometerRangeFor(Decimal diameter) {
+    const std::int64_t hundredths = UnitsAt(diameter, 2);
+    if (hundredths < 0 || hundredths > kLargestMicrometer * 100)
+        return std::nullopt;
+    // Each range holds its upper end: 25.00 is read on the 0-25 micrometer.
+    const std::int64_t index = hundredths == 0 ? 0 : (hundredths - 1) / (kMicrometerSpan * 100);
+    return InstrumentRange{index * kMicrometerSpan, (index + 1) * kMicrometerSpan};
+}

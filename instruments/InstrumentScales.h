@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Readings.h"
+
+#include <cstdint>
+#include <optional>
+
+// Where a reading stands on the scales of the instrument that measures it.
+// Lengths are read with a vernier caliper to 0.1 mm, diameters with a
+// micrometer to 0.01 mm. Readings are never negative.
+
+// A caliper reading h = mainMark + vernierLine / 10 mm: the vernier's zero
+// stands just past main-scale mark `mainMark`, and vernier line `vernierLine`
+// coincides with a main-scale mark.
+struct CaliperScales {
+    std::int64_t mainMark = 0;
+    int vernierLine = 0; // 0 to 9
+};
+
+// A micrometer reading d = wholeMillimetres + (halfShown ? 0.5 : 0)
+// + thimbleDivision / 100 mm.
+struct MicrometerScales {
+    std::int64_t wholeMillimetres = 0; // the last millimetre line the thimble uncovers
+    bool halfShown = false;            // the half-millimetre line after it is uncovered
+    int thimbleDivision = 0;           // 0 to 49, on the sleeve's reference line
+};
+
+// The measuring range of an instrument, in whole millimetres.
+struct InstrumentRange {
+    std::int64_t fromMm = 0;
+    std::int64_t toMm = 0;
+};
+
+// `length` has one decimal, `diameter` two.
+CaliperScales CaliperScalesOf(Decimal length);
+MicrometerScales MicrometerScalesOf(Decimal diameter);
+
+// The smallest caliper of 0-150, 0-250, 0-500 and 0-1000 mm that holds the
+// length; none beyond 1000 mm.
+std::optional<InstrumentRange> CaliperRangeFor(Decimal length);
+
+// The standard 25-mm micrometer that holds the diameter: 0-25 for 0 to 25.00,
+// 25-50 from 25.01, and so on up to 475-500; none beyond 500 mm.
+std::optional<InstrumentRange> MicrometerRangeFor(Decimal diameter);

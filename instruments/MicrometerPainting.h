@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MicrometerShape.h"
+
+#include <QFont>
+#include <QPainter>
+
+struct MicrometerLettering {
+    QFont sleeve;
+    QFont thimble;
+    QFont frame;
+};
+
+// The micrometer shaded like a photograph, in the painter's millimetre
+// coordinates: enamelled frame with its range written on it, steel sleeve
+// and thimble with their scales, and a soft shadow unless left out.
+void DrawShadedMicrometer(QPainter& painter, const MicrometerShape& micrometer,
+                          const MicrometerLettering& lettering, bool shadow = true);
+
+// How the range is written on the frame: "25–50 мм   0,01".
+QString MicrometerRangeText(const MicrometerShape& micrometer);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QLineF>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+// A micrometer of a 25 mm range from `rangeFromMm`, in millimetres: x runs
+// along the spindle's axis from the anvil's face, y runs down from the axis.
+// The spindle's face stands at x = reading; the thimble's edge uncovers the
+// sleeve's lines up to the reading, and one turn of the thimble (50
+// divisions) moves the spindle 0.5 mm.
+class MicrometerShape {
+public:
+    struct SleeveLine {
+        double mm = 0.0; // the value it stands for, the range's start included
+        bool half = false;
+        QLineF line;
+        QString label; // every fifth millimetre
+        QPointF labelAt;
+    };
+    struct ThimbleLine {
+        int division = 0;
+        QLineF line;
+        QString label; // every fifth division, where it faces the viewer
+        QPointF labelAt;
+    };
+
+    static constexpr int kRangeSpan = 25;
+    static constexpr double kSleeveRadius = 5.2;
+    static constexpr double kThimbleRadius = 8.8;
+    static constexpr double kThimbleLength = 25.0;
+    static constexpr double kSpindleRadius = 3.2;
+    static constexpr int kThimbleDivisions = 50;
+
+    explicit MicrometerShape(double reading, int rangeFromMm = 0)
+        : reading_(reading)
+        , rangeFrom_(rangeFromMm) {}
+
+    double reading() const { return reading_; }
+    int rangeFrom() const { return rangeFrom_; }
+    int rangeTo() const { return rangeFrom_ + kRangeSpan; }
+
+    // The frame's arm that holds the spindle, from its inner side.
+    double hubLeft() const { return rangeTo() + 5.0; }
+    double sleeveStart() const { return rangeTo() + 15.0; }
+    // Where the thimble's edge stands at the start of the range.
+    double scaleZero() const { return rangeTo() + 17.0; }
+    double thimbleEdge() const { return scaleZero() + (reading_ - rangeFrom_); }
+    double ratchetLeft() const { return thimbleEdge() + kThimbleLength + 2.0; }
+    double ratchetRight() const { return ratchetLeft() + 10.0; }
+    // Where a sleeve line of `mm` (the range's start included) stands.
+    double sleeveX(double mm) const { return scaleZero() + (mm - rangeFrom_); }
+
+    // A thick U (a C with a flat back on the larger ones): the anvil's arm on
+    // the left, the spindle's hub on the right.
+    QPainterPath frame() const;
+    // Where the range is written on the frame.
+    QPointF rangeLabelAt() const;
+    QPainterPath lock() const;
+    QPainterPath anvil() const;
+    QPainterPath spindle() const;
+    QPainterPath sleeve() const;
+    QPainterPath thimble() const;
+    QPainterPath ratchetNeck() const;
+    QPainterPath ratchet() const;
+    // Everything above, as one outline.
+    QPainterPath silhouette() const;
+
+    // The sleeve's datum line, from the frame to the thimble's edge.
+    QLineF datumLine() const;
+    // The lines the thimble leaves uncovered: whole millimetres above the
+    // datum line, then half millimetres below it.
+    QList<SleeveLine> sleeveScale() const;
+    // The thimble's divisions that face the viewer; the one read stands on
+    // the datum line (y = 0), and the numbers grow upwards.
+    QList<ThimbleLine> thimbleScale() const;
+
+private:
+    double reading_;
+    int rangeFrom_;
+};
+
+// A straight rod of `radius` along the axis.
+QPainterPath Rod(double left, double right, double radius);
