@@ -2,6 +2,7 @@
 
 #include "Utf8.h"
 
+#include <QChar>
 #include <QList>
 
 namespace {
@@ -16,23 +17,102 @@ OutputFormat ParseFormat(const std::string& value) {
     if (value == "json") {
         return OutputFormat::Json;
     }
-    throw UsageError("unknown format '" + value + "': use grid, csv or json");
+    if (value == "xlsx") {
+        return OutputFormat::Xlsx;
+    }
+    throw UsageError("unknown format '" + value + "': use grid, csv, json or xlsx");
+}
+
+// What kind of character `c` is, when it cannot separate a reading's
+// fraction: a letter or digit would read as part of the number (12e4 is
+// 120000 to a spreadsheet), a sign as an operation, and a space, control,
+// format or combining character cannot be seen or breaks the grid apart.
+const char* UnfitSeparatorKind(char32_t c) {
+    if (c == U'+' || c == U'-' || c == U'\u2212') {
+        return "a sign";
+    }
+    switch (QChar::category(c)) {
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
+        return nullptr;
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+        return "a letter";
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+        return "a digit";
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return "a space";
+    case QChar::Other_Control:
+        return "a control character";
+    case QChar::Other_Format:
+        return "a format character";
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return "a combining mark";
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        break;
+    }
+    return "not a character in use";
 }
 
 std::string ParseSeparator(const std::string& value) {
     const std::optional<QString> text = DecodeUtf8(value);
-    if (!text || text->toUcs4().size() != 1) {
+    const QList<uint> characters = text ? text->toUcs4() : QList<uint>();
+    if (characters.size() != 1 || value.starts_with("\xef\xbb\xbf")) {
         throw UsageError("the separator must be exactly one character, not '" + value + "'");
     }
-    // A digit, space or sign would make the readings unreadable, and a tab,
-    // line break or other control character would break the grid's rows and
-    // cells apart.
-    const QChar c = text->front();
-    if (c.isDigit() || c.isSpace() || c == u'+' || c == u'-' ||
-        c.category() == QChar::Other_Control) {
-        throw UsageError("the separator cannot be a digit, a space, a sign or a control character");
+    if (const char* kind = UnfitSeparatorKind(static_cast<char32_t>(characters.front()))) {
+        throw UsageError("the separator must be a visible punctuation mark or symbol such as "
+                         "',' or '.', not '" +
+                         value + "' (" + kind + ")");
     }
     return value;
+}
+
+// The line breaks that end a roster's line: a name holding one would split
+// the grid's name line, and the lab window's name box cannot hold one.
+bool HasLineBreak(const std::string& name) {
+    return name.find_first_of("\r\n") != std::string::npos;
+}
+
+void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorGiven) {
+    if (commandLine.checkPath) {
+        if (commandLine.namesGiven) {
+            throw UsageError("--check takes the names from its file: give no names");
+        }
+        if (commandLine.formatGiven || commandLine.answerKey || separatorGiven) {
+            throw UsageError("--check writes a csv report of its own: --format, --key and "
+                             "--separator do not apply");
+        }
+        return;
+    }
+    if (commandLine.inputEncoding && commandLine.namesGiven) {
+        throw UsageError("--input-encoding is for a roster on standard input or a --check file, "
+                         "not for names given as arguments");
+    }
+    if (commandLine.format == OutputFormat::Xlsx && separatorGiven) {
+        throw UsageError("an xlsx workbook holds numbers, which the spreadsheet shows with its own "
+                         "decimal mark: --separator does not apply");
+    }
 }
 
 } // namespace
@@ -43,16 +123,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const std::size_t number = i + 1;
+        if (!IsValidUtf8(argument)) {
+            throw UsageError("argument " + std::to_string(number) + " is not valid UTF-8");
+        }
         if (optionsEnded || argument.empty() || argument[0] != '-') {
-            if (!IsValidUtf8(argument)) {
-                throw UsageError("argument " + std::to_string(number) + " is not valid UTF-8");
+            if (HasLineBreak(argument)) {
+                throw UsageError("argument " + std::to_string(number) +
+                                 " is a name with a line break, which a name cannot hold");
             }
             result.names.push_back(argument);
             result.namesGiven = true;
             continue;
-        }
-        if (!IsValidUtf8(argument)) {
-            throw UsageError("argument " + std::to_string(number) + " is not valid UTF-8");
         }
 
         // An option's value follows '=' or comes as the next argument.
@@ -65,7 +146,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (i + 1 >= arguments.size()) {
                 throw UsageError("option " + option + " needs a value");
             }
+            if (!IsValidUtf8(arguments[i + 1])) {
+                throw UsageError("argument " + std::to_string(number + 1) + " is not valid UTF-8");
+            }
             return arguments[++i];
+        };
+        auto nonEmptyValue = [&] {
+            std::string text = value();
+            if (text.empty()) {
+                throw UsageError("option " + option + " needs a value");
+            }
+            return text;
         };
         auto noValue = [&] {
             if (equals != std::string::npos) {
@@ -77,11 +168,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             optionsEnded = true;
         } else if (option == "--format") {
             result.format = ParseFormat(value());
+            result.formatGiven = true;
         } else if (option == "--separator") {
             result.separator = ParseSeparator(value());
         } else if (option == "--key") {
             noValue();
             result.answerKey = true;
+        } else if (option == "--output") {
+            result.outputPath = nonEmptyValue();
+        } else if (option == "--input-encoding") {
+            result.inputEncoding = nonEmptyValue();
+        } else if (option == "--check") {
+            result.checkPath = nonEmptyValue();
         } else if (option == "--help" || option == "-h") {
             noValue();
             result.help = true;
@@ -92,31 +190,55 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             throw UsageError("unknown option '" + argument + "'");
         }
     }
+    if (!result.help && !result.version) {
+        RefuseSenselessCombinations(result, result.separator.has_value());
+    }
     return result;
 }
 
 std::string HelpText() {
-    return R"(Usage: cylinder-lab-readings [--format=grid|csv|json] [--separator=C] [--key] [NAME ...]
+    return R"(Usage: cylinder-lab-readings [OPTION ...] [--] [NAME ...]
+  or:  cylinder-lab-readings --check=FILE [--input-encoding=NAME] [--output=FILE]
 
 Prints the readings that the laboratory work "measuring the mass of a cylinder"
 gives each student, exactly as the lab window shows them on the first press of
 its button, so that reports can be checked.
 
-Names are UTF-8 arguments; with none, they are read from standard input, one
-per line (a trailing CR is dropped; every other character, spaces included,
-belongs to the name; empty lines are skipped).
+Names are UTF-8 arguments; a name that begins with "-" follows "--", after
+which every argument is a name. With no name, they are read from standard
+input, one per line (a UTF-8 byte order mark at the start is dropped, a
+trailing CR is dropped; every other character, spaces included, belongs to
+the name; empty lines are skipped).
 
 Options:
-  --format=grid   the four rows of the lab window's table per name, cells
-                  separated by a TAB, an empty line after each name (default)
+  --format=grid   per name: the name on a line of its own, the four rows of the
+                  lab window's table, cells separated by a TAB, then an empty
+                  line (default)
   --format=csv    one RFC 4180 record per name: name, byte sum S, base a,
                   h1..h5, d1..d5, density
-  --format=json   an array with one object per name holding the same values
-  --separator=C   decimal separator of the readings (default: the locale's)
+  --format=json   an array with one object per name holding the same values as
+                  numbers, and "cells": the table's four rows of six texts
+  --format=xlsx   a spreadsheet workbook with the csv's columns, the numbers
+                  stored as numbers; needs --output unless standard output is
+                  redirected
+  --output=FILE   write to FILE instead of standard output; FILE is replaced
+                  only once the whole report is written
+  --input-encoding=NAME
+                  the encoding of standard input or the --check file, any name
+                  iconv knows (windows-1251, UTF-16, ...); default UTF-8
+  --separator=C   decimal separator of the readings, one punctuation mark or
+                  symbol (default: the locale's)
   --key           add the answer key: the mean length and mean diameter in mm,
                   written exactly (two and three decimals), and the mass in
                   grams, m = rho * pi * d^2 * h / 4 with rho = 8.9 g/cm^3, from
                   the means, rounded to 0.01 g (a half away from zero)
+  --check=FILE    check a class's submitted results against the answer key
+                  ("-" reads standard input). FILE is csv with a header line
+                  holding name and any of mean_h, mean_d, mass, delimited by
+                  "," or ";"; values may use a decimal comma or point. Writes
+                  csv: name, verdict (right, variant or wrong), the submitted
+                  and the expected value of each column, and a note naming
+                  the variant of the name that the results fit
   --help          show this text and exit
   --version       show the version and exit
 

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
-enum class OutputFormat { Grid, Csv, Json };
+enum class OutputFormat { Grid, Csv, Json, Xlsx };
 
 struct CommandLine {
     OutputFormat format = OutputFormat::Grid;
+    bool formatGiven = false;
     std::optional<std::string> separator; // UTF-8 of one character; the locale's when absent
     bool answerKey = false;
+    std::optional<std::string> outputPath;    // standard output when absent
+    std::optional<std::string> inputEncoding; // an iconv name; UTF-8 when absent
+    std::optional<std::string> checkPath;     // "-" is standard input
     bool help = false;
     bool version = false;
     bool namesGiven = false; // false: names come from standard input
@@ -23,7 +27,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// `arguments` excludes the program name. Throws UsageError.
+// `arguments` excludes the program name. Throws UsageError, also for options
+// that make no sense together.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 std::string HelpText();

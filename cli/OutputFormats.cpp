@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -36,8 +37,11 @@ KeyTexts KeyTextsOf(const AnswerKey& key, std::string_view separator) {
             FixedText(key.mass, separator)};
 }
 
-void WriteGrid(std::string& out, const ReadingsTable& table, const std::optional<AnswerKey>& key,
-               std::string_view separator) {
+void WriteGrid(std::string& out, std::string_view name, const ReadingsTable& table,
+               const std::optional<AnswerKey>& key, std::string_view separator) {
+    // The name heads its block: a roster's blocks are told apart by it.
+    out += name;
+    out += '\n';
     for (int row = 0; row < kReadingsRows; ++row) {
         for (int column = 0; column < kReadingsColumns; ++column) {
             if (column > 0) {
@@ -240,20 +244,52 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void AppendJsonReadings(std::string& out, const std::array<Decimal, kMeasurements>& readings,
-                        std::string_view separator) {
+// A reading as a JSON number: its exact digits, trailing zeros dropped, as
+// the lab window writes it below 15 significant digits.
+void AppendJsonReading(std::string& out, Decimal reading) {
+    if (reading.units < kExactReadingUnits) {
+        out += ReadingText(reading, ".");
+        return;
+    }
+    std::string text = FixedText(reading, ".");
+    if (reading.decimals > 0) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    out += text;
+}
+
+void AppendJsonReadings(std::string& out, const std::array<Decimal, kMeasurements>& readings) {
     out += '[';
     for (std::size_t i = 0; i < readings.size(); ++i) {
         if (i > 0) {
             out += ", ";
         }
-        AppendJsonString(out, ReadingText(readings[i], separator));
+        AppendJsonReading(out, readings[i]);
     }
     out += ']';
 }
 
-void WriteJson(std::string& out, const StudentReadings& student, bool first,
-               std::string_view separator) {
+// The table's texts row by row, as the lab window shows them.
+void AppendJsonCells(std::string& out, const ReadingsTable& table) {
+    out += '[';
+    for (int row = 0; row < kReadingsRows; ++row) {
+        out += row > 0 ? ", [" : "[";
+        for (int column = 0; column < kReadingsColumns; ++column) {
+            if (column > 0) {
+                out += ", ";
+            }
+            AppendJsonString(out, table[column][row]);
+        }
+        out += ']';
+    }
+    out += ']';
+}
+
+void WriteJson(std::string& out, const StudentReadings& student, const ReadingsTable& table,
+               bool first) {
     const Readings& readings = student.readings;
     out += first ? "\n  {" : ",\n  {";
     out += "\"name\": ";
@@ -263,20 +299,20 @@ void WriteJson(std::string& out, const StudentReadings& student, bool first,
     out += ", \"a\": ";
     AppendInteger(out, readings.baseReading);
     out += ", \"lengths\": ";
-    AppendJsonReadings(out, readings.lengths, separator);
+    AppendJsonReadings(out, readings.lengths);
     out += ", \"diameters\": ";
-    AppendJsonReadings(out, readings.diameters, separator);
+    AppendJsonReadings(out, readings.diameters);
     out += ", \"density\": ";
-    AppendJsonString(out, ReadingText(kDensity, ","));
+    AppendJsonReading(out, kDensity);
     if (student.key) {
-        const KeyTexts key = KeyTextsOf(*student.key, separator);
-        out += ", \"mean_h\": ";
-        AppendJsonString(out, key.meanLength);
-        out += ", \"mean_d\": ";
-        AppendJsonString(out, key.meanDiameter);
-        out += ", \"mass\": ";
-        AppendJsonString(out, key.mass);
+        // With all their decimals, as the key is written everywhere.
+        const KeyTexts key = KeyTextsOf(*student.key, ".");
+        out += ", \"mean_h\": " + key.meanLength;
+        out += ", \"mean_d\": " + key.meanDiameter;
+        out += ", \"mass\": " + key.mass;
     }
+    out += ", \"cells\": ";
+    AppendJsonCells(out, table);
     out += '}';
 }
 
@@ -306,14 +342,17 @@ void ReportFormatter::Add(std::string& out, const StudentReadings& student) {
     case OutputFormat::Grid:
         // The lab window's own texts.
         BuildReadings(student.readings, table_, separator_);
-        WriteGrid(out, table_, student.key, separator_);
+        WriteGrid(out, student.name, table_, student.key, separator_);
         break;
     case OutputFormat::Csv:
         csvRecords_->Append(out, student);
         break;
     case OutputFormat::Json:
-        WriteJson(out, student, students_ == 0, separator_);
+        BuildReadings(student.readings, table_, separator_);
+        WriteJson(out, student, table_, students_ == 0);
         break;
+    case OutputFormat::Xlsx:
+        throw std::logic_error("an xlsx workbook is written by XlsxReport");
     }
     ++students_;
 }

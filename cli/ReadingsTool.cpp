@@ -2,22 +2,28 @@
 
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
+#include "InputEncoding.h"
+#include "OutputFile.h"
 #include "OutputFormats.h"
+#include "ResultCheck.h"
 #include "Roster.h"
 #include "StudentReadings.h"
 #include "Utf8.h"
+#include "XlsxReport.h"
 #include "version.h"
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kExitOutputFailed = 1;
 constexpr int kExitBadUsage = 2;
 
-std::string ReadAll(std::FILE* in) {
+std::string ReadAll(std::FILE* in, const std::string& what) {
     std::string text;
     char buffer[65536];
     std::size_t count;
@@ -25,22 +31,145 @@ std::string ReadAll(std::FILE* in) {
         text.append(buffer, count);
     }
     if (std::ferror(in)) {
-        throw UsageError(std::string("cannot read standard input: ") + std::strerror(errno));
+        throw UsageError("cannot read " + what + ": " + std::strerror(errno));
     }
     return text;
+}
+
+// The text of standard input or of the --check file, as UTF-8.
+std::string ReadInput(std::FILE* in, const std::string& what,
+                      const std::optional<std::string>& encoding) {
+    std::string bytes = ReadAll(in, what);
+    return encoding ? DecodeInput(bytes, *encoding, what) : bytes;
+}
+
+std::string ReadCheckFile(const std::string& path, std::FILE* in,
+                          const std::optional<std::string>& encoding) {
+    if (path == "-") {
+        return ReadInput(in, "standard input", encoding);
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file) {
+        throw UsageError("cannot read " + path + ": " + std::strerror(errno));
+    }
+    return ReadInput(file.get(), path, encoding);
 }
 
 bool Write(std::FILE* out, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
-int OutputFailed(std::FILE* err) {
-    std::fprintf(err, "cylinder-lab-readings: cannot write the output: %s\n", std::strerror(errno));
-    return kExitOutputFailed;
+void WriteOrThrow(std::FILE* out, const std::string& text) {
+    if (!Write(out, text)) {
+        throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+    }
 }
 
 // Output goes out in pieces of about this size.
 constexpr std::size_t kChunk = 1 << 16;
+
+// The names to report on, from the arguments or the roster, one at a time.
+class Names {
+public:
+    Names(const CommandLine& commandLine, const std::optional<Roster>& roster)
+        : arguments_(commandLine.names)
+        , roster_(roster) {}
+
+    std::optional<std::string_view> Next() {
+        if (roster_) {
+            return roster_->Next();
+        }
+        if (next_ < arguments_.size()) {
+            return arguments_[next_++];
+        }
+        return std::nullopt;
+    }
+
+private:
+    const std::vector<std::string>& arguments_;
+    std::optional<Roster> roster_;
+    std::size_t next_ = 0;
+};
+
+// The answer key of a very long name can be beyond the exact range, which
+// is bad input: it is looked for before anything is written. Shorter names
+// never are, so a normal roster costs nothing here.
+void RefuseKeysBeyondRange(Names names) {
+    Utf8Decoder decoder;
+    while (const std::optional<std::string_view> name = names.Next()) {
+        if (name->size() >= kNameBytesAlwaysInKeyRange) {
+            ComputeStudentReadings(*name, decoder.Decode(*name), true);
+        }
+    }
+}
+
+// Grid, csv or json, streamed to `out` in pieces.
+void WriteReport(const CommandLine& commandLine, Names names, const std::string& separator,
+                 std::FILE* out) {
+    std::string report;
+    ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator);
+    Utf8Decoder decoder;
+    formatter.Begin(report);
+    while (const std::optional<std::string_view> name = names.Next()) {
+        formatter.Add(report,
+                      ComputeStudentReadings(*name, decoder.Decode(*name), commandLine.answerKey));
+        if (report.size() >= kChunk) {
+            WriteOrThrow(out, report);
+            report.clear();
+        }
+    }
+    formatter.End(report);
+    WriteOrThrow(out, report);
+}
+
+void WriteWorkbook(const CommandLine& commandLine, Names names, const std::string& path) {
+    XlsxReport workbook(path, commandLine.answerKey);
+    Utf8Decoder decoder;
+    while (const std::optional<std::string_view> name = names.Next()) {
+        workbook.Add(ComputeStudentReadings(*name, decoder.Decode(*name), commandLine.answerKey));
+    }
+    workbook.Close();
+}
+
+// Writes what `write` writes to --output's file, renamed into place when
+// complete, or to standard output.
+template <typename WriteTo>
+void WriteOutput(const CommandLine& commandLine, std::FILE* out, WriteTo write) {
+    if (commandLine.outputPath) {
+        OutputFile file(*commandLine.outputPath);
+        write(file.stream());
+        file.Commit();
+        return;
+    }
+    write(out);
+    if (std::fflush(out) != 0) {
+        throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+    }
+}
+
+void WriteWorkbookOutput(const CommandLine& commandLine, const Names& names, std::FILE* out) {
+    if (commandLine.outputPath) {
+        OutputFile file(*commandLine.outputPath);
+        file.CloseStream();
+        WriteWorkbook(commandLine, names, file.temporaryPath());
+        file.Commit();
+        return;
+    }
+    // The workbook is a zip archive, written to a file of its own first.
+    const ScratchFile scratch;
+    WriteWorkbook(commandLine, names, scratch.path());
+    scratch.CopyTo(out);
+    if (std::fflush(out) != 0) {
+        throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+    }
+}
+
+int BadUsage(std::FILE* err, const UsageError& error) {
+    std::fprintf(err, "cylinder-lab-readings: %s\nTry 'cylinder-lab-readings --help'.\n",
+                 error.what());
+    return kExitBadUsage;
+}
 
 } // namespace
 
@@ -52,53 +181,54 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
     std::string input;
     std::optional<Roster> roster; // when the names come from standard input
     std::string separator;
+    std::optional<std::string> report; // a report made whole before it is written
     try {
         commandLine = ParseCommandLine(arguments);
-        if (!commandLine.help && !commandLine.version) {
+        if (commandLine.help || commandLine.version) {
+            report = commandLine.help
+                         ? HelpText()
+                         : std::string("cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
+            commandLine.outputPath.reset();
+        } else if (commandLine.checkPath) {
+            report = CheckSubmittedResults(
+                ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding));
+        } else {
+            if (commandLine.format == OutputFormat::Xlsx && !commandLine.outputPath &&
+                isatty(fileno(out)) == 1) {
+                throw UsageError("a workbook is no text for a terminal: give --output=FILE or "
+                                 "redirect standard output to a file");
+            }
             if (!commandLine.namesGiven) {
-                input = ReadAll(in);
+                input = ReadInput(in, "standard input", commandLine.inputEncoding);
                 roster.emplace(input);
             }
             separator = commandLine.separator.value_or(CurrentDecimalSeparator());
+            if (commandLine.answerKey) {
+                RefuseKeysBeyondRange(Names(commandLine, roster));
+            }
         }
     } catch (const UsageError& error) {
-        std::fprintf(err, "cylinder-lab-readings: %s\nTry 'cylinder-lab-readings --help'.\n",
-                     error.what());
-        return kExitBadUsage;
+        return BadUsage(err, error);
     }
 
-    std::string report;
-    if (commandLine.help || commandLine.version) {
-        report = commandLine.help ? HelpText()
-                                  : std::string("cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
-    } else {
-        std::size_t nextArgument = 0;
-        auto nextName = [&]() -> std::optional<std::string_view> {
-            if (roster) {
-                return roster->Next();
-            }
-            if (nextArgument < commandLine.names.size()) {
-                return commandLine.names[nextArgument++];
-            }
-            return std::nullopt;
-        };
-        ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator);
-        Utf8Decoder decoder;
-        formatter.Begin(report);
-        while (const std::optional<std::string_view> name = nextName()) {
-            formatter.Add(report, ComputeStudentReadings(*name, decoder.Decode(*name),
-                                                         commandLine.answerKey));
-            if (report.size() >= kChunk) {
-                if (!Write(out, report)) {
-                    return OutputFailed(err);
-                }
-                report.clear();
-            }
+    try {
+        const Names names(commandLine, roster);
+        if (report) {
+            WriteOutput(commandLine, out,
+                        [&](std::FILE* stream) { WriteOrThrow(stream, *report); });
+        } else if (commandLine.format == OutputFormat::Xlsx) {
+            WriteWorkbookOutput(commandLine, names, out);
+        } else {
+            WriteOutput(commandLine, out, [&](std::FILE* stream) {
+                WriteReport(commandLine, names, separator, stream);
+            });
         }
-        formatter.End(report);
-    }
-    if (!Write(out, report) || std::fflush(out) != 0) {
-        return OutputFailed(err);
+    } catch (const UsageError& error) {
+        // Only what a workbook cannot hold, found before any of it is out.
+        return BadUsage(err, error);
+    } catch (const WriteError& error) {
+        std::fprintf(err, "cylinder-lab-readings: %s\n", error.what());
+        return kExitOutputFailed;
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
 // The next line of `text`, without its line break, which is taken off `text`.
 std::string_view TakeLine(std::string_view& text) {
     const auto end = text.find('\n');
@@ -13,20 +15,41 @@ std::string_view TakeLine(std::string_view& text) {
     return line;
 }
 
+std::string LineOfInput(std::size_t lineNumber) {
+    return "line " + std::to_string(lineNumber) + " of standard input";
+}
+
 } // namespace
 
 Roster::Roster(std::string_view text)
     : rest_(text) {
+    // A spreadsheet's or editor's export often begins with one; it is no
+    // part of the first name.
+    if (rest_.starts_with(kByteOrderMark)) {
+        rest_.remove_prefix(kByteOrderMark.size());
+    }
     // A line break cannot fall inside a character, so the roster is valid
     // exactly when every line is; the lines are looked at one by one only to
     // name the first bad one.
-    if (IsValidUtf8(text)) {
+    const bool valid = IsValidUtf8(rest_);
+    if (valid && rest_.find('\r') == std::string_view::npos) {
         return;
     }
-    for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
-        if (!IsValidUtf8(TakeLine(text))) {
-            throw UsageError("line " + std::to_string(lineNumber) +
-                             " of standard input is not valid UTF-8");
+    std::string_view lines = rest_;
+    for (std::size_t lineNumber = 1; !lines.empty(); ++lineNumber) {
+        std::string_view line = TakeLine(lines);
+        if (!valid && !IsValidUtf8(line)) {
+            throw UsageError(LineOfInput(lineNumber) +
+                             " is not valid UTF-8; for a roster saved in another encoding, "
+                             "name it, e.g. --input-encoding=windows-1251");
+        }
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        // Lines ended by a CR alone would all be one name.
+        if (line.find('\r') != std::string_view::npos) {
+            throw UsageError(LineOfInput(lineNumber) +
+                             " holds a CR inside a name: end each line with LF or CR LF");
         }
     }
 }

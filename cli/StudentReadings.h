@@ -14,8 +14,13 @@ struct AnswerKey {
 };
 
 // Mean length, mean diameter, and the mass of a cylinder of that size and
-// the density kDensity.
+// the density kDensity, each correctly rounded. Throws UsageError when the
+// key is beyond the exact range (a very long name).
 AnswerKey ComputeAnswerKey(const Readings& readings);
+
+// A name of fewer UTF-8 bytes than this always has a key in the exact range,
+// so only longer names need a look before anything is written.
+extern const std::size_t kNameBytesAlwaysInKeyRange;
 
 struct StudentReadings {
     std::string_view name; // UTF-8, as given

@@ -13,7 +13,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:?usage: fuzz/run_short_fuzz.sh BUILD [SECONDS_PER_TARGET]}" && pwd)"
 SECONDS_PER_TARGET="${2:-60}"
-TARGETS=(fuzz_jpeg_decoder fuzz_name_readings fuzz_readings_tool)
+TARGETS=(fuzz_jpeg_decoder fuzz_name_readings fuzz_readings_tool fuzz_result_check)
 
 # A smaller quarantine keeps the allocation-heavy targets fast; use-after-free
 # of recent blocks is still caught.
@@ -33,6 +33,7 @@ for target in "${TARGETS[@]}"; do
     case "$target" in
     fuzz_jpeg_decoder) options+=(-max_len=4096) ;;
     fuzz_readings_tool) options+=(-dict="$ROOT/fuzz/readings_tool.dict") ;;
+    fuzz_result_check) options+=(-dict="$ROOT/fuzz/result_check.dict") ;;
     esac
 
     echo "== $target: ${SECONDS_PER_TARGET} s"

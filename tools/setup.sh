@@ -20,7 +20,7 @@ cd "$ROOT"
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6
-    libjpeg62-turbo-dev libxcb1-dev
+    libjpeg62-turbo-dev libxcb1-dev libmpfr-dev libgmp-dev libxlsxwriter-dev help2man
     fonts-liberation fonts-dejavu-core fonts-urw-base35
 )
 # What the tests need besides: the test frameworks, a headless X server and
@@ -31,6 +31,7 @@ TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils x11-utils xdotool wmctrl openbox imagemagick
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
+    python3-openpyxl bash-completion
     libjpeg-turbo-progs appstream desktop-file-utils dpkg-dev file rpm
     clang libclang-rt-dev clang-format
 )

@@ -1,14 +1,23 @@
 #include "ReadingsToolCheck.h"
 
 #include "CommandLine.h"
+#include "InputEncoding.h"
+#include "ResultCheck.h"
 #include "Roster.h"
 #include "RosterCheck.h"
 #include "StrictUtf8.h"
+#include "StudentReadings.h"
 #include "ToolOutputCheck.h"
 #include "ToolRun.h"
+#include "Utf8.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +26,8 @@ namespace {
 constexpr int kExitSuccess = 0;
 constexpr int kExitBadUsage = 2;
 constexpr std::string_view kVersionPrefix = "cylinder-lab-readings ";
+// What a workbook's cell holds, in UTF-16 units.
+constexpr std::size_t kMaxCellUnits = 32767;
 
 // The command line, or nothing when ParseCommandLine refuses it.
 std::optional<CommandLine> Parsed(const std::vector<std::string>& arguments) {
@@ -27,76 +38,207 @@ std::optional<CommandLine> Parsed(const std::vector<std::string>& arguments) {
     }
 }
 
-// The names the tool reports on, or nothing when the roster is refused.
+// The one file a fuzzed run may write, in a folder of this process's own,
+// removed when the process ends.
+const std::filesystem::path& ScratchOutput() {
+    struct Folder {
+        Folder() {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "readings-tool-check-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) {
+                throw std::runtime_error("mkdtemp failed");
+            }
+            path = pattern;
+            file = path / "report";
+        }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        std::filesystem::path path, file;
+    };
+    static const Folder folder;
+    return folder.file;
+}
+
+// Points --output at the scratch file and --check at standard input, so that
+// a fuzzed run reads and writes nothing else; as ParseCommandLine reads the
+// arguments, an option's value apart from it included. Empty values, and
+// values that are not well-formed UTF-8, are left alone: they are refused.
+void ConfineFiles(std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string& argument = arguments[i];
+        if (argument == "--") {
+            return;
+        }
+        if (argument.empty() || argument[0] != '-' || argument.find('=') != std::string::npos) {
+            if (!IsWellFormedUtf8(argument)) {
+                continue;
+            }
+            if (argument.starts_with("--output=") && argument.size() > 9) {
+                argument = "--output=" + ScratchOutput().string();
+            } else if (argument.starts_with("--check=") && argument.size() > 8) {
+                argument = "--check=-";
+            }
+            continue;
+        }
+        const bool takesValue = argument == "--format" || argument == "--separator" ||
+                                argument == "--output" || argument == "--input-encoding" ||
+                                argument == "--check";
+        if (!takesValue || i + 1 >= arguments.size()) {
+            continue;
+        }
+        std::string& value = arguments[++i];
+        if (value.empty() || !IsWellFormedUtf8(value)) {
+            continue;
+        }
+        if (argument == "--output") {
+            value = ScratchOutput().string();
+        } else if (argument == "--check") {
+            value = "-";
+        }
+    }
+}
+
+std::size_t Utf16Units(std::string_view utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // The tool counts the name as given, a leading byte order mark included.
+    return static_cast<std::size_t>(text.size()) + (utf8.starts_with("\xef\xbb\xbf") ? 1 : 0);
+}
+
+// The names the tool reports on, or nothing when the roster is refused or a
+// name has no answer key or no workbook cell that can hold it.
 std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
                                               const std::string& standardInput) {
-    if (commandLine.namesGiven) {
-        return commandLine.names;
-    }
+    std::vector<std::string> names;
     try {
-        std::vector<std::string> names;
-        Roster roster(standardInput);
-        while (const std::optional<std::string_view> name = roster.Next()) {
-            names.emplace_back(*name);
+        if (commandLine.namesGiven) {
+            names = commandLine.names;
+        } else {
+            const std::string text =
+                commandLine.inputEncoding
+                    ? DecodeInput(standardInput, *commandLine.inputEncoding, "standard input")
+                    : standardInput;
+            Roster roster(text);
+            while (const std::optional<std::string_view> name = roster.Next()) {
+                names.emplace_back(*name);
+            }
         }
-        return names;
+        Utf8Decoder decoder;
+        for (const std::string& name : names) {
+            ComputeStudentReadings(name, decoder.Decode(name), commandLine.answerKey);
+        }
+    } catch (const UsageError&) {
+        return std::nullopt;
+    }
+    if (commandLine.format == OutputFormat::Xlsx) {
+        for (const std::string& name : names) {
+            if (name.find('\0') != std::string::npos || Utf16Units(name) > kMaxCellUnits) {
+                return std::nullopt;
+            }
+        }
+    }
+    return names;
+}
+
+// The check's report, or nothing when the file is refused.
+std::optional<std::string> CheckReport(const CommandLine& commandLine,
+                                       const std::string& standardInput) {
+    try {
+        return CheckSubmittedResults(
+            commandLine.inputEncoding
+                ? DecodeInput(standardInput, *commandLine.inputEncoding, "standard input")
+                : standardInput);
     } catch (const UsageError&) {
         return std::nullopt;
     }
 }
 
-Problem CheckSuccess(const ToolResult& result, const CommandLine& commandLine,
-                     const std::vector<std::string>& names) {
-    if (!result.err.empty()) {
-        return "exit 0 with a message: " + result.err;
-    }
+Problem CheckSuccess(const std::string& report, const CommandLine& commandLine,
+                     const std::vector<std::string>& names,
+                     const std::optional<std::string>& checkReport) {
     if (commandLine.help) {
-        return result.out == HelpText() ? Problem() : Problem("--help printed something else");
+        return report == HelpText() ? Problem() : Problem("--help printed something else");
     }
     if (commandLine.version) {
-        const bool oneLine = result.out.starts_with(kVersionPrefix) && result.out.ends_with('\n') &&
-                             std::count(result.out.begin(), result.out.end(), '\n') == 1;
-        return oneLine ? Problem() : Problem("--version printed '" + result.out + "'");
+        const bool oneLine = report.starts_with(kVersionPrefix) && report.ends_with('\n') &&
+                             std::count(report.begin(), report.end(), '\n') == 1;
+        return oneLine ? Problem() : Problem("--version printed '" + report + "'");
     }
-    return CheckReportShape(result.out, commandLine, names);
+    if (commandLine.checkPath) {
+        return report == checkReport ? Problem()
+                                     : Problem("--check wrote other than CheckSubmittedResults");
+    }
+    return CheckReportShape(report, commandLine, names);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
 } // namespace
 
 Problem CheckReadingsTool(std::string_view bytes) {
-    const ToolInput input = SplitToolInput(bytes);
+    ToolInput input = SplitToolInput(bytes);
     if (Problem problem = CheckRoster(input.standardInput)) {
         return "roster: " + *problem;
     }
-
-    const std::optional<CommandLine> commandLine = Parsed(input.arguments);
     const bool allWellFormed =
         std::all_of(input.arguments.begin(), input.arguments.end(),
                     [](const std::string& a) { return IsWellFormedUtf8(a); });
+    ConfineFiles(input.arguments);
+
+    const std::optional<CommandLine> commandLine = Parsed(input.arguments);
     if (commandLine && !allWellFormed) {
         return "ParseCommandLine accepted an argument that is not well-formed UTF-8";
     }
+    if (commandLine && ((commandLine->outputPath && *commandLine->outputPath != ScratchOutput()) ||
+                        (commandLine->checkPath && *commandLine->checkPath != "-"))) {
+        return std::nullopt; // a file ConfineFiles missed: not run
+    }
+    const bool toFile =
+        commandLine && commandLine->outputPath && !commandLine->help && !commandLine->version;
     std::optional<std::vector<std::string>> names;
+    std::optional<std::string> checkReport;
     bool refused = !commandLine;
     if (commandLine && !commandLine->help && !commandLine->version) {
-        names = Names(*commandLine, input.standardInput);
-        refused = !names;
+        if (commandLine->checkPath) {
+            checkReport = CheckReport(*commandLine, input.standardInput);
+            refused = !checkReport;
+        } else {
+            names = Names(*commandLine, input.standardInput);
+            refused = !names;
+        }
     }
 
+    std::filesystem::remove(ScratchOutput());
     const ToolResult result = RunToolInMemory(input);
+    const bool written = std::filesystem::exists(ScratchOutput());
+    const std::string report = written ? ReadFile(ScratchOutput()) : result.out;
+    std::filesystem::remove(ScratchOutput());
+
     const int expectedExit = refused ? kExitBadUsage : kExitSuccess;
     if (result.exitCode != expectedExit) {
         return "exit " + std::to_string(result.exitCode) + ", expected " +
                std::to_string(expectedExit) + "; standard error: " + result.err;
     }
     if (refused) {
-        if (!result.out.empty()) {
-            return "exit 2 after writing to standard output";
+        if (!result.out.empty() || written) {
+            return "exit 2 after writing a report";
         }
         if (result.err.empty()) {
             return "exit 2 without a message";
         }
         return std::nullopt;
     }
-    return CheckSuccess(result, *commandLine, names.value_or(std::vector<std::string>()));
+    if (!result.err.empty()) {
+        return "exit 0 with a message: " + result.err;
+    }
+    if (written != toFile || (toFile && !result.out.empty())) {
+        return toFile ? "--output's file not written, or standard output too"
+                      : "a file written without --output";
+    }
+    return CheckSuccess(report, *commandLine, names.value_or(std::vector<std::string>()),
+                        checkReport);
 }

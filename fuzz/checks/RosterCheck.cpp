@@ -20,7 +20,7 @@ struct ExpectedRoster {
 ExpectedRoster SplitRoster(std::string_view text) {
     ExpectedRoster roster;
     std::size_t lineNumber = 0;
-    std::size_t start = 0;
+    std::size_t start = text.starts_with("\xef\xbb\xbf") ? 3 : 0;
     while (start < text.size()) {
         ++lineNumber;
         std::size_t end = text.find('\n', start);
@@ -35,7 +35,7 @@ ExpectedRoster SplitRoster(std::string_view text) {
         if (line.empty()) {
             continue;
         }
-        if (!IsWellFormedUtf8(line)) {
+        if (!IsWellFormedUtf8(line) || line.find('\r') != std::string_view::npos) {
             roster.firstBadLine = lineNumber;
             return roster;
         }
@@ -64,7 +64,7 @@ Problem CheckRoster(std::string_view text) {
     }
     if (expected.firstBadLine != 0) {
         return "Roster accepted line " + std::to_string(expected.firstBadLine) +
-               ", which is not well-formed UTF-8";
+               ", which is not well-formed UTF-8 or holds a CR before its end";
     }
     if (names != expected.names) {
         return "Roster read " + std::to_string(names.size()) + " names, expected " +

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -27,8 +28,8 @@ std::vector<std::string_view> Split(std::string_view text, char delimiter) {
     }
 }
 
-Problem CheckGrid(std::string_view report, bool withKey, std::size_t nameCount) {
-    if (nameCount == 0) {
+Problem CheckGrid(std::string_view report, bool withKey, const std::vector<std::string>& names) {
+    if (names.empty()) {
         return report.empty() ? Problem() : Problem("grid output for no names");
     }
     if (!report.ends_with('\n')) {
@@ -36,15 +37,23 @@ Problem CheckGrid(std::string_view report, bool withKey, std::size_t nameCount) 
     }
     report.remove_suffix(1);
     const std::vector<std::string_view> lines = Split(report, '\n');
-    const std::size_t blockLines = 4 + (withKey ? kKeyLines : 0) + 1;
-    if (lines.size() != nameCount * blockLines) {
+    // The name, the table's four rows, the key's lines, an empty line.
+    const std::size_t blockLines = 1 + 4 + (withKey ? kKeyLines : 0) + 1;
+    if (lines.size() != names.size() * blockLines) {
         return "grid output has " + std::to_string(lines.size()) + " lines for " +
-               std::to_string(nameCount) + " names";
+               std::to_string(names.size()) + " names";
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t lineInBlock = i % blockLines;
+        if (lineInBlock == 0) {
+            if (lines[i] != names[i / blockLines]) {
+                return "grid block " + std::to_string(i / blockLines + 1) +
+                       " does not start with its name";
+            }
+            continue;
+        }
         const std::size_t cells = Split(lines[i], '\t').size();
-        const std::size_t expected = lineInBlock < 4                ? kGridCells
+        const std::size_t expected = lineInBlock < 5                ? kGridCells
                                      : lineInBlock < blockLines - 1 ? 2
                                                                     : 1;
         if (cells != expected || (lineInBlock == blockLines - 1 && !lines[i].empty())) {
@@ -111,13 +120,29 @@ Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::
                 QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))) {
             return "JSON object " + std::to_string(i + 1) + " has the wrong name";
         }
-        if (!student["S"].isDouble() || !student["a"].isDouble() ||
-            student["lengths"].toArray().size() != 5 ||
-            student["diameters"].toArray().size() != 5 || !student["density"].isString()) {
+        const auto numbers = [](const QJsonValue& value) {
+            const QJsonArray array = value.toArray();
+            return array.size() == 5 &&
+                   std::all_of(array.begin(), array.end(),
+                               [](const QJsonValue& number) { return number.isDouble(); });
+        };
+        if (!student["S"].isDouble() || !student["a"].isDouble() || !numbers(student["lengths"]) ||
+            !numbers(student["diameters"]) || !student["density"].isDouble()) {
             return "JSON object " + std::to_string(i + 1) + " lacks a reading";
         }
-        if (student.contains("mass") != withKey || student.contains("mean_h") != withKey ||
-            student.contains("mean_d") != withKey) {
+        const QJsonArray cells = student["cells"].toArray();
+        const bool fourRowsOfSix =
+            cells.size() == 4 && std::all_of(cells.begin(), cells.end(), [](const QJsonValue& row) {
+                const QJsonArray texts = row.toArray();
+                return texts.size() == static_cast<qsizetype>(kGridCells) &&
+                       std::all_of(texts.begin(), texts.end(),
+                                   [](const QJsonValue& text) { return text.isString(); });
+            });
+        if (!fourRowsOfSix) {
+            return "JSON object " + std::to_string(i + 1) + " lacks the table's cells";
+        }
+        if (student["mass"].isDouble() != withKey || student["mean_h"].isDouble() != withKey ||
+            student["mean_d"].isDouble() != withKey) {
             return "JSON object " + std::to_string(i + 1) + (withKey ? " lacks" : " has") +
                    " the answer key";
         }
@@ -131,11 +156,15 @@ Problem CheckReportShape(std::string_view report, const CommandLine& commandLine
                          const std::vector<std::string>& names) {
     switch (commandLine.format) {
     case OutputFormat::Grid:
-        return CheckGrid(report, commandLine.answerKey, names.size());
+        return CheckGrid(report, commandLine.answerKey, names);
     case OutputFormat::Csv:
         return CheckCsv(report, commandLine.answerKey, names);
     case OutputFormat::Json:
         return CheckJson(report, commandLine.answerKey, names);
+    case OutputFormat::Xlsx:
+        // A zip archive; what it holds is read back by the tool's tests.
+        return report.starts_with("PK\x03\x04") ? Problem()
+                                                : Problem("xlsx output is no zip archive");
     }
     return "unknown output format";
 }

@@ -23,12 +23,13 @@ const std::string kHeaderRows = "ДЛИНА ЦИЛИНДРА h, мм)\t",
                   kDensityRow =
                       "ПЛОТНОСТЬ МАТЕРИАЛА р, г/см3 \t   8,9\t   8,9\t   8,9\t   8,9\t   8,9\n";
 
-std::string Grid(const std::string& a, char separator) {
+// A name's block: the name, the lab window's four rows, an empty line.
+std::string Grid(const std::string& name, const std::string& a, char separator) {
     const std::string s(1, separator);
-    return "\t     1\t     2\t     3\t     4\t     5\n" + kHeaderRows + "   " + a + s + "4\t   " +
-           a + s + "1\t   " + a + s + "7\t   " + a + s + "7\t   " + a + s + "4\n" + kDiameterRow +
-           "   " + a + s + "02\t   " + a + s + "01\t   " + a + "\t   " + a + s + "07\t   " + a + s +
-           "04\n" + kDensityRow + "\n";
+    return name + "\n\t     1\t     2\t     3\t     4\t     5\n" + kHeaderRows + "   " + a + s +
+           "4\t   " + a + s + "1\t   " + a + s + "7\t   " + a + s + "7\t   " + a + s + "4\n" +
+           kDiameterRow + "   " + a + s + "02\t   " + a + s + "01\t   " + a + "\t   " + a + s +
+           "07\t   " + a + s + "04\n" + kDensityRow + "\n";
 }
 
 } // namespace
@@ -36,14 +37,16 @@ std::string Grid(const std::string& a, char separator) {
 TEST(ReadingsTool, GridMatchesTheLabWindowByteForByte) {
     const ProcessResult result = Tool({"Петров Николай", "", "Ab"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, Grid("31", ',') + Grid("0", ',') + Grid("16", ','));
+    EXPECT_EQ(result.out,
+              Grid("Петров Николай", "31", ',') + Grid("", "0", ',') + Grid("Ab", "16", ','));
     EXPECT_EQ(result.err, "");
 }
 
 TEST(ReadingsTool, SeparatorFromTheLocaleOrTheOption) {
-    EXPECT_EQ(Tool({"Петров Николай"}, {}, kCLocale).out, Grid("31", '.'));
-    EXPECT_EQ(Tool({"--separator=.", "Петров Николай"}).out, Grid("31", '.'));
-    EXPECT_EQ(Tool({"--separator", ",", "Петров Николай"}, {}, kCLocale).out, Grid("31", ','));
+    const std::string name = "Петров Николай";
+    EXPECT_EQ(Tool({name}, {}, kCLocale).out, Grid(name, "31", '.'));
+    EXPECT_EQ(Tool({"--separator=.", name}).out, Grid(name, "31", '.'));
+    EXPECT_EQ(Tool({"--separator", ",", name}, {}, kCLocale).out, Grid(name, "31", ','));
 }
 
 TEST(ReadingsTool, RosterFromStandardInput) {
@@ -51,7 +54,8 @@ TEST(ReadingsTool, RosterFromStandardInput) {
     const ProcessResult result = Tool({}, "Петров Николай\r\n\r\n\n  \nAb");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     // "  " sums to 64: a = 6.
-    EXPECT_EQ(result.out, Grid("31", ',') + Grid("6", ',') + Grid("16", ','));
+    EXPECT_EQ(result.out,
+              Grid("Петров Николай", "31", ',') + Grid("  ", "6", ',') + Grid("Ab", "16", ','));
 }
 
 TEST(ReadingsTool, Csv) {
@@ -64,22 +68,39 @@ TEST(ReadingsTool, Csv) {
                           "\"27,02\",\"27,01\",27,\"27,07\",\"27,04\",\"8,9\"\r\n");
 }
 
+// The cells of the lab window's table for a base reading `a`, as JSON.
+std::string JsonCells(const std::string& a, const std::string& s) {
+    return "[[\"\", \"     1\", \"     2\", \"     3\", \"     4\", \"     5\"], "
+           "[\"ДЛИНА ЦИЛИНДРА h, мм)\", \"   " +
+           a + s + "4\", \"   " + a + s + "1\", \"   " + a + s + "7\", \"   " + a + s +
+           "7\", \"   " + a + s + "4\"], [\"ДИАМЕТР ЦИЛИНДРА d,(мм)\", \"   " + a + s +
+           "02\", \"   " + a + s + "01\", \"   " + a + "\", \"   " + a + s + "07\", \"   " + a + s +
+           "04\"], [\"ПЛОТНОСТЬ МАТЕРИАЛА р, г/см3 \", \"   8,9\", \"   8,9\", "
+           "\"   8,9\", \"   8,9\", \"   8,9\"]]";
+}
+
 TEST(ReadingsTool, JsonWithAnswerKey) {
+    // Numbers with a point whatever the separator; the cells with the
+    // separator, as the window shows them.
     const ProcessResult result =
-        Tool({"--format=json", "--key", "--separator=.", "Петров Николай", "tab\there"});
+        Tool({"--format=json", "--key", "--separator=;", "Петров Николай", "tab\there"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "[\n"
                           "  {\"name\": \"Петров Николай\", \"S\": -313, \"a\": 31, "
-                          "\"lengths\": [\"31.4\", \"31.1\", \"31.7\", \"31.7\", \"31.4\"], "
-                          "\"diameters\": [\"31.02\", \"31.01\", \"31\", \"31.07\", \"31.04\"], "
-                          "\"density\": \"8,9\", \"mean_h\": \"31.46\", \"mean_d\": \"31.028\", "
-                          "\"mass\": \"211.71\"},\n"
-                          "  {\"name\": \"tab\\there\", \"S\": 740, \"a\": 74, "
-                          "\"lengths\": [\"74.4\", \"74.1\", \"74.7\", \"74.7\", \"74.4\"], "
-                          "\"diameters\": [\"74.02\", \"74.01\", \"74\", \"74.07\", \"74.04\"], "
-                          "\"density\": \"8,9\", \"mean_h\": \"74.46\", \"mean_d\": \"74.028\", "
-                          "\"mass\": \"2852.30\"}\n"
-                          "]\n");
+                          "\"lengths\": [31.4, 31.1, 31.7, 31.7, 31.4], "
+                          "\"diameters\": [31.02, 31.01, 31, 31.07, 31.04], "
+                          "\"density\": 8.9, \"mean_h\": 31.46, \"mean_d\": 31.028, "
+                          "\"mass\": 211.71, \"cells\": " +
+                              JsonCells("31", ";") +
+                              "},\n"
+                              "  {\"name\": \"tab\\there\", \"S\": 740, \"a\": 74, "
+                              "\"lengths\": [74.4, 74.1, 74.7, 74.7, 74.4], "
+                              "\"diameters\": [74.02, 74.01, 74, 74.07, 74.04], "
+                              "\"density\": 8.9, \"mean_h\": 74.46, \"mean_d\": 74.028, "
+                              "\"mass\": 2852.30, \"cells\": " +
+                              JsonCells("74", ";") +
+                              "}\n"
+                              "]\n");
     EXPECT_EQ(Tool({"--format=json"}, "").out, "[]\n");
 }
 
@@ -87,7 +108,7 @@ TEST(ReadingsTool, GridAnswerKey) {
     // h = 31.46 mm, d = 31.028 mm: 8.9 * pi * 3.1028^2 * 3.146 / 4 = 211.712... g
     const ProcessResult result = Tool({"--key", "Петров Николай"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::string grid = Grid("31", ',');
+    const std::string grid = Grid("Петров Николай", "31", ',');
     EXPECT_EQ(result.out,
               grid.substr(0, grid.size() - 1) +
                   "h среднее, мм\t31,46\nd среднее, мм\t31,028\nмасса m, г\t211,71\n\n");
@@ -102,28 +123,42 @@ TEST(ReadingsTool, AnswerKeyWithAMultiByteSeparator) {
         << result.out;
 }
 
-TEST(ReadingsTool, LeadingByteOrderMarkOfANameIsDropped) {
-    // As QString::fromUtf8 decodes a name: the first mark is dropped, any
-    // other one is a character without a byte (63, '?'). The report repeats
-    // the name as given.
-    const ProcessResult result = Tool({"--format=csv"}, "\xef\xbb\xbf"
-                                                        "Ab\nA\xef\xbb\xbf"
-                                                        "b\n"
-                                                        "\xef\xbb\xbf\xef\xbb\xbf"
-                                                        "Ab\n");
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("\r\n\xef\xbb\xbf"
-                              "Ab,163,16,"),
-              std::string::npos)
-        << result.out;
-    EXPECT_NE(result.out.find("\r\nA\xef\xbb\xbf"
-                              "b,226,22,"),
-              std::string::npos)
-        << result.out;
-    EXPECT_NE(result.out.find("\r\n\xef\xbb\xbf\xef\xbb\xbf"
-                              "Ab,226,22,"),
-              std::string::npos)
-        << result.out;
+TEST(ReadingsTool, ByteOrderMarks) {
+    // The mark an export puts at the start of standard input is no part of
+    // the first name. Within a name, one is decoded as QString::fromUtf8
+    // decodes it: the first is dropped, any other is a character without a
+    // byte (63, '?'); the report repeats the name as given.
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"at the start of the input",
+         "\xef\xbb\xbf"
+         "Ab\n",
+         "\r\nAb,163,16,"},
+        {"a second one at the start",
+         "\xef\xbb\xbf\xef\xbb\xbf"
+         "Ab\n",
+         "\r\n\xef\xbb\xbf"
+         "Ab,163,16,"},
+        {"at the start of a later line",
+         "Cd\n\xef\xbb\xbf"
+         "Ab\n",
+         "\r\n\xef\xbb\xbf"
+         "Ab,163,16,"},
+        {"inside a name",
+         "A\xef\xbb\xbf"
+         "b\n",
+         "\r\nA\xef\xbb\xbf"
+         "b,226,22,"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = Tool({"--format=csv"}, c.input);
+        ASSERT_EQ(result.exitCode, 0) << c.what << ": " << result.err;
+        EXPECT_NE(result.out.find(c.record), std::string::npos) << c.what << ": " << result.out;
+    }
 }
 
 TEST(ReadingsTool, HelpAndVersion) {
@@ -131,6 +166,7 @@ TEST(ReadingsTool, HelpAndVersion) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: cylinder-lab-readings"), std::string::npos);
     EXPECT_NE(help.out.find("rounded to 0.01 g"), std::string::npos);
+    EXPECT_NE(help.out.find("a name that begins with \"-\" follows \"--\""), std::string::npos);
     const ProcessResult version = Tool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
@@ -149,13 +185,29 @@ TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo) {
         {{"--key=yes", "A"}, "", "option --key takes no value"},
         {{"--separator=ab", "A"}, "", "exactly one character"},
         {{"--separator=", "A"}, "", "exactly one character"},
-        {{"--separator=5", "A"}, "", "cannot be a digit"},
-        {{"--separator=\t", "A"}, "", "control character"},
-        {{"--separator=\u00a0", "A"}, "", "cannot be a digit, a space"},
+        {{"--separator=5", "A"}, "", "not '5' (a digit)"},
+        {{"--separator=\t", "A"}, "", "(a control character)"},
+        {{"--separator=\u00a0", "A"}, "", "(a space)"},
         {{"A", "\xff"}, "", "argument 2 is not valid UTF-8"},
         {{"--", "\xed\xa0\x80"}, "", "argument 2 is not valid UTF-8"},
+        {{"--output", "\xff", "A"}, "", "argument 2 is not valid UTF-8"},
         {{}, "Петров\nИванов\n\xc0\xaf\n", "line 3 of standard input is not valid UTF-8"},
         {{}, "ok\r\n\r\n\xe2\x82\r\n", "line 3 of standard input"},
+        {{}, "\xcf\xe5\xf2\xf0\xee\xe2\n", "e.g. --input-encoding=windows-1251"},
+        // A name cannot hold a line break, nor can the lab window's name box.
+        {{"Петров\nИванов"}, "", "argument 1 is a name with a line break"},
+        {{"--format=csv", "--", "Петров\r"}, "", "argument 3 is a name with a line break"},
+        {{}, "ok\r\nПетров\rИванов\r\n", "line 2 of standard input holds a CR"},
+        // Options that make no sense together.
+        {{"--check=results.csv", "Петров"}, "", "give no names"},
+        {{"--check=results.csv", "--format=csv"}, "", "--format, --key and --separator"},
+        {{"--check=results.csv", "--key"}, "", "--format, --key and --separator"},
+        {{"--check=results.csv", "--separator=,"}, "", "--format, --key and --separator"},
+        {{"--input-encoding=windows-1251", "Петров"}, "", "not for names given as arguments"},
+        {{"--format=xlsx", "--separator=,", "A"}, "", "--separator does not apply"},
+        {{"--output=", "A"}, "", "option --output needs a value"},
+        {{"--check="}, "", "option --check needs a value"},
+        {{"--input-encoding="}, "", "option --input-encoding needs a value"},
     };
     for (const Case& c : cases) {
         const ProcessResult result = Tool(c.arguments, c.input);
@@ -185,4 +237,21 @@ TEST(ReadingsTool, DashDashEndsOptions) {
     const ProcessResult result = Tool({"--format=csv", "--", "--key"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("\r\n--key,"), std::string::npos) << result.out;
+}
+
+TEST(ReadingsTool, KeyBeyondTheExactRangeIsRefusedBeforeAnyOutput) {
+    // Reports for many names come first, more than one piece of output.
+    std::string roster;
+    for (int i = 0; i < 3000; ++i) {
+        roster += "Студент " + std::to_string(i) + "\n";
+    }
+    roster += std::string(2'000'000, 'A') + "\nПетров\n";
+    for (const std::string format : {"grid", "csv", "json", "xlsx"}) {
+        const ProcessResult result = Tool({"--key", "--format=" + format}, roster);
+        EXPECT_EQ(result.exitCode, 2) << format;
+        EXPECT_EQ(result.out, "") << format;
+        EXPECT_NE(result.err.find("(2000000 bytes) is too long for an exact answer key"),
+                  std::string::npos)
+            << result.err;
+    }
 }

@@ -1,6 +1,8 @@
 // The tool's report for thousands of varied names, in every format and in
-// the Russian and the C locale, against fingerprints taken when the readings
-// were still computed as texts.
+// the Russian and the C locale, against fingerprints: the csv's taken when
+// the readings were still computed as texts, the grid's and json's when the
+// grid got its name lines and json its numbers (checked then to hold the
+// same readings as before).
 #include "RunProcess.h"
 #include "VariedNames.h"
 
@@ -53,12 +55,12 @@ TEST_P(VariedNamesReport, IsUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingsTool, VariedNamesReport,
-    testing::Values(ReportCase{"GridRussian", "grid", "ru_RU.UTF-8", 0xfb7f0a0e20a1f61fu},
+    testing::Values(ReportCase{"GridRussian", "grid", "ru_RU.UTF-8", 0xd5bf8969d712755cu},
                     ReportCase{"CsvRussian", "csv", "ru_RU.UTF-8", 0x3ca2e9d0f6fa7e8fu},
-                    ReportCase{"JsonRussian", "json", "ru_RU.UTF-8", 0xe31ad26f589d84beu},
-                    ReportCase{"GridC", "grid", "C", 0x418b61d7e5805a0bu},
+                    ReportCase{"JsonRussian", "json", "ru_RU.UTF-8", 0x3eaa2ce75bec1587u},
+                    ReportCase{"GridC", "grid", "C", 0xaa562457b1dfd678u},
                     ReportCase{"CsvC", "csv", "C", 0x68357623ab464079u},
-                    ReportCase{"JsonC", "json", "C", 0xbe4e082fba725fau}),
+                    ReportCase{"JsonC", "json", "C", 0x7109382abfdd17a5u}),
     [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -86,8 +86,10 @@ def open_name_window(session, program, env=None):
 def expected_grid(tool, name, env):
     output = subprocess.run([tool, name], env=env, check=True, capture_output=True,
                             text=True).stdout
-    rows = output.split("\n")[:4]
-    return [row.split("\t") for row in rows]
+    # The tool's block: the name on a line of its own, then the grid's rows.
+    lines = output.split("\n")
+    assert lines[0] == name, "the tool's block starts with %r, not the name" % lines[0]
+    return [row.split("\t") for row in lines[1:5]]
 
 
 def read_grid(app):

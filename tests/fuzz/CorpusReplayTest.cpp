@@ -3,6 +3,7 @@
 #include "JpegDecodingCheck.h"
 #include "NameReadingsCheck.h"
 #include "ReadingsToolCheck.h"
+#include "ResultCheckCheck.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -28,6 +29,7 @@ const std::map<std::string, Check>& Checks() {
         {"fuzz_name_readings",
          [](const std::string& bytes) { return CheckNameReadingsInput(bytes); }},
         {"fuzz_readings_tool", [](const std::string& bytes) { return CheckReadingsTool(bytes); }},
+        {"fuzz_result_check", [](const std::string& bytes) { return CheckResultCheck(bytes); }},
     };
     return checks;
 }

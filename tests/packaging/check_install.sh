@@ -20,6 +20,8 @@ for file in bin/cylinder-lab bin/cylinder-lab-readings \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg \
     share/doc/cylinder-lab/copyright share/doc/cylinder-lab/changelog.gz \
+    share/man/man1/cylinder-lab-readings.1.gz \
+    share/bash-completion/completions/cylinder-lab-readings \
     "${icons[@]}"; do
     [[ -f "$prefix/$file" ]] || { echo "missing: $file"; exit 1; }
 done
@@ -27,4 +29,25 @@ shown="$("$prefix/bin/cylinder-lab-readings" --version)"
 [[ "$shown" == "cylinder-lab-readings $version" ]] || { echo "version: $shown"; exit 1; }
 zcat "$prefix/share/doc/cylinder-lab/changelog.gz" | head -n1 | grep -qF "cylinder-lab ($version)" ||
     { echo "changelog does not start with this version"; exit 1; }
+# The manual page is the tool's help, and the completion completes.
+man_page="$(zcat "$prefix/share/man/man1/cylinder-lab-readings.1.gz")"
+for option in format=xlsx output=FILE input-encoding=NAME check=FILE; do
+    grep -qF -- "--$option" <<< "$man_page" || { echo "the manual page lacks --$option"; exit 1; }
+done
+completions="$(bash -c '
+    source /usr/share/bash-completion/bash_completion
+    source "$1"
+    compopt() { :; } # works only inside a completion that bash itself started
+    complete_words() {
+        COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+        COMPREPLY=(); _cylinder_lab_readings cylinder-lab-readings; echo "[${COMPREPLY[*]}]"
+    }
+    complete -p cylinder-lab-readings > /dev/null
+    complete_words cylinder-lab-readings --form
+    complete_words cylinder-lab-readings --format x
+    complete_words cylinder-lab-readings --input-encoding windows-12
+    complete_words cylinder-lab-readings -- --f
+' _ "$prefix/share/bash-completion/completions/cylinder-lab-readings")"
+[[ "$completions" == $'[--format=]\n[xlsx]\n[windows-1251]\n[]' ]] ||
+    { echo "bash completion gave: $completions"; exit 1; }
 echo "installed files complete"

@@ -29,7 +29,9 @@ files="$(dpkg-deb -c "$deb")"
 for file in usr/bin/cylinder-lab usr/bin/cylinder-lab-readings \
     usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
     usr/share/icons/hicolor/48x48/apps/$id.png \
-    usr/share/doc/cylinder-lab/copyright usr/share/doc/cylinder-lab/changelog.gz; do
+    usr/share/doc/cylinder-lab/copyright usr/share/doc/cylinder-lab/changelog.gz \
+    usr/share/man/man1/cylinder-lab-readings.1.gz \
+    usr/share/bash-completion/completions/cylinder-lab-readings; do
     [[ "$files" == *"./$file"* ]] || fail "deb lacks $file"
 done
 dpkg-deb -x "$deb" "$work/unpacked"

@@ -1,0 +1,151 @@
+#include "ResultCheckCheck.h"
+
+#include "CommandLine.h"
+#include "CsvRecords.h"
+#include "ResultCheck.h"
+#include "StrictUtf8.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+
+// The physical lines of `bytes`: CRLF, LF and a lone CR each end one.
+std::size_t LineCount(std::string_view bytes) {
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            ++lines;
+        }
+    }
+    return lines;
+}
+
+// A decimal number written here again: the value's digits without the
+// mark, leading zeros or the sign of a zero, and its number of decimals.
+struct Number {
+    std::string digits;
+    std::size_t decimals = 0;
+};
+
+std::optional<Number> ParseNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    bool negative = false;
+    if (!text.empty() && text.front() == '-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    Number number;
+    bool marked = false;
+    for (const char c : text) {
+        if ((c == '.' || c == ',') && !marked) {
+            marked = true;
+        } else if (c >= '0' && c <= '9') {
+            number.digits += c;
+            number.decimals += marked ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (number.digits.empty()) {
+        return std::nullopt;
+    }
+    number.digits.erase(0, std::min(number.digits.find_first_not_of('0'), number.digits.size()));
+    if (number.digits.empty()) {
+        number.digits = "0";
+    } else if (negative) {
+        number.digits.insert(0, 1, '-');
+    }
+    return number;
+}
+
+bool SameNumber(const std::string& submitted, const std::string& expected) {
+    const std::optional<Number> a = ParseNumber(submitted);
+    const std::optional<Number> b = ParseNumber(expected);
+    return a && b && a->digits == b->digits && a->decimals == b->decimals;
+}
+
+} // namespace
+
+Problem CheckResultCheck(std::string_view bytes) {
+    std::string report;
+    try {
+        report = CheckSubmittedResults(bytes);
+    } catch (const UsageError& error) {
+        const std::string_view message = error.what();
+        constexpr std::string_view kLine = "line ";
+        std::size_t line = 0;
+        const char* const start = message.data() + std::min(kLine.size(), message.size());
+        const auto [end, failure] = std::from_chars(start, message.data() + message.size(), line);
+        if (!message.starts_with(kLine) || failure != std::errc() ||
+            !std::string_view(end, static_cast<std::size_t>(message.data() + message.size() - end))
+                 .starts_with(" of the check file: ")) {
+            return "the error does not name a line of the file: " + std::string(message);
+        }
+        if (line < 1 || line > LineCount(bytes)) {
+            return "the error names line " + std::to_string(line) + " of " +
+                   std::to_string(LineCount(bytes)) + ": " + std::string(message);
+        }
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string("an error other than bad usage: ") + error.what();
+    }
+
+    if (!IsWellFormedUtf8(report)) {
+        return "the report is not UTF-8";
+    }
+    const std::optional<std::vector<CsvRecord>> records = ParseCsv(report);
+    if (!records || records->empty()) {
+        return "the report is not RFC 4180 csv with a header";
+    }
+    const CsvRecord& header = records->front();
+    const std::size_t columns = header.size() < 3 ? 0 : (header.size() - 3) / 2;
+    if (header.size() < 5 || header.size() != 3 + 2 * columns || header[0] != "name" ||
+        header[1] != "verdict" || header.back() != "note") {
+        return "the report's header is not name, verdict, the values' pairs, note";
+    }
+    for (std::size_t column = 0; column < columns; ++column) {
+        const std::string& submitted = header[2 + 2 * column];
+        const std::string& expected = header[3 + 2 * column];
+        if (!submitted.ends_with("_submitted") ||
+            submitted.substr(0, submitted.size() - 10) + "_expected" != expected) {
+            return "the report's header pairs " + submitted + " with " + expected;
+        }
+    }
+    for (std::size_t i = 1; i < records->size(); ++i) {
+        const CsvRecord& record = (*records)[i];
+        const std::string where = "record " + std::to_string(i) + " of the report: ";
+        if (record.size() != header.size()) {
+            return where + "not as many fields as the header";
+        }
+        const std::string& verdict = record[1];
+        if (verdict != "right" && verdict != "variant" && verdict != "wrong") {
+            return where + "the verdict " + verdict;
+        }
+        if ((verdict == "variant") != !record.back().empty()) {
+            return where + "a note \"" + record.back() + "\" with the verdict " + verdict;
+        }
+        bool allGiven = true;
+        bool allSame = true;
+        for (std::size_t column = 0; column < columns; ++column) {
+            const std::string& submitted = record[2 + 2 * column];
+            const std::string& expected = record[3 + 2 * column];
+            if (!ParseNumber(expected)) {
+                return where + "the expected value " + expected + " is not a number";
+            }
+            allGiven = allGiven && !submitted.empty();
+            allSame = allSame && SameNumber(submitted, expected);
+        }
+        if ((verdict == "right") != (allGiven && allSame)) {
+            return where + "the verdict " + verdict + " for its values";
+        }
+    }
+    return std::nullopt;
+}

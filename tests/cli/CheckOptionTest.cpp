@@ -1,0 +1,138 @@
+// --check=FILE as the tool runs it: the file read from where it is named,
+// in the encoding named, the report written where --output says; what the
+// check itself decides is ResultCheckTest's.
+#include "CommandLine.h"
+#include "ResultCheck.h"
+#include "RunProcess.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A right, a variant (ё written as е) and a wrong result.
+const std::string kResults = "name;mean_h;mean_d;mass\r\n"
+                             "Петров Николай;31,46;31,028;211,71\r\n"
+                             "Семенов Пётр;35,46;35,028;304,12\r\n"
+                             "Иванов Иван;29,4;29,03;173\r\n";
+
+// The same in Windows-1251.
+std::string ResultsInWindows1251() {
+    std::string bytes = kResults;
+    // Each Cyrillic letter here is two UTF-8 bytes, D0 or D1 and a follower.
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead == 0xd0 || lead == 0xd1) {
+            const auto follower = static_cast<unsigned char>(bytes[++i]);
+            const unsigned codePoint = (lead & 0x1fu) << 6 | (follower & 0x3fu);
+            out += static_cast<char>(codePoint == 0x451 ? 0xb8 : codePoint - 0x410 + 0xc0);
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+class CheckOption : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(testing::TempDir()) / "check-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        std::ofstream(folder_ / "results.csv", std::ios::binary) << kResults;
+        std::ofstream(folder_ / "results-1251.csv", std::ios::binary) << ResultsInWindows1251();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+};
+
+TEST_F(CheckOption, WritesTheCheckOfTheFile) {
+    const std::string expected = CheckSubmittedResults(kResults);
+    ASSERT_NE(expected.find(",variant,"), std::string::npos) << expected;
+    const std::string results = (folder_ / "results.csv").string();
+    const std::string report = (folder_ / "report.csv").string();
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string input;
+        bool toFile;
+    };
+    const Case cases[] = {
+        {"a file", {"--check=" + results}, "", false},
+        {"the value apart", {"--check", results}, "", false},
+        {"standard input", {"--check=-"}, kResults, false},
+        {"in Windows-1251",
+         {"--check=" + (folder_ / "results-1251.csv").string(), "--input-encoding=windows-1251"},
+         "",
+         false},
+        {"to a file", {"--check=" + results, "--output=" + report}, "", true},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = RunProcess(READINGS_TOOL, c.arguments, c.input);
+        ASSERT_EQ(result.exitCode, 0) << c.what << ": " << result.err;
+        EXPECT_EQ(result.err, "") << c.what;
+        EXPECT_EQ(result.out, c.toFile ? "" : expected) << c.what;
+        EXPECT_EQ(fs::exists(report), c.toFile) << c.what;
+        if (c.toFile) {
+            EXPECT_EQ(ReadFile(report), expected) << c.what;
+            fs::remove(report);
+        }
+    }
+}
+
+TEST_F(CheckOption, BadFileIsRefusedWithNothingWritten) {
+    const std::string report = (folder_ / "report.csv").string();
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string contents;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a missing file", (folder_ / "missing.csv").string(), "", "cannot read "},
+        {"a folder", folder_.string(), "", "cannot read "},
+        {"a malformed file", (folder_ / "bad.csv").string(), "name;mass\nПетров;x\n", "line 2"},
+        {"a file that is not UTF-8", (folder_ / "1251.csv").string(), ResultsInWindows1251(),
+         "line 2"},
+    };
+    for (const Case& c : cases) {
+        if (!c.contents.empty()) {
+            std::ofstream(c.file, std::ios::binary) << c.contents;
+        }
+        for (const bool toFile : {false, true}) {
+            std::vector<std::string> arguments = {"--check=" + c.file};
+            if (toFile) {
+                arguments.push_back("--output=" + report);
+            }
+            const ProcessResult result = RunProcess(READINGS_TOOL, arguments);
+            EXPECT_EQ(result.exitCode, 2) << c.what;
+            EXPECT_EQ(result.out, "") << c.what;
+            EXPECT_NE(result.err.find(c.message), std::string::npos)
+                << c.what << ": " << result.err;
+            EXPECT_FALSE(fs::exists(report)) << c.what;
+        }
+    }
+}
+
+TEST_F(CheckOption, ReportThatCannotBeWrittenIsAFailure) {
+    const ProcessResult result = RunProcess(
+        "/bin/sh", {"-c", std::string("exec '") + READINGS_TOOL + "' --check=- > /dev/full"},
+        kResults);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("cannot write the output"), std::string::npos) << result.err;
+}
+
+} // namespace

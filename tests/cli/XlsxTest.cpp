@@ -1,0 +1,217 @@
+// The xlsx workbook as a spreadsheet program reads it (openpyxl): the csv's
+// columns, numbers stored as numbers with formats that show their decimals,
+// names always text, the header bold and frozen, the columns wide enough.
+#include "RunProcess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::map<std::string, std::string> kRussianLocale = {
+    {"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}, {"LANG", "ru_RU.UTF-8"}};
+
+// Names a spreadsheet would take for something else if they were not
+// stored as text, and a class of thirty.
+std::vector<std::string> ClassNames() {
+    std::vector<std::string> names = {
+        "=1+2",          "+7 (495) 123", "@SUM(A1)",         "'Петров",
+        "0012",          "1e5",          "Семёнов Пётр",     "tab\there",
+        "bell\x07here",  " Иванов ",     "Ёлкин-Щукин Юрий", "_x0041_",
+        "a_x0042_x0043_"};
+    while (names.size() < 30) {
+        names.push_back("Студент " + std::to_string(names.size()));
+    }
+    return names;
+}
+
+std::string Lines(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += name + "\n";
+    }
+    return text;
+}
+
+std::string Repeat(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+QJsonObject ReadBack(const fs::path& workbook) {
+    const ProcessResult result = RunProcess("/usr/bin/python3", {READ_XLSX, workbook.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
+}
+
+// The fields of a csv record whose quoted fields hold no quote (the names
+// here have none), with a point for the density's decimal comma.
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += quoted && c == ',' ? '.' : c;
+        }
+    }
+    return fields;
+}
+
+class Xlsx : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(testing::TempDir()) / "xlsx-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+};
+
+TEST_F(Xlsx, ColumnsOfTheCsvAsNumbersAndText) {
+    const std::vector<std::string> names = ClassNames();
+    const fs::path workbook = folder_ / "class.xlsx";
+    const ProcessResult result =
+        RunProcess(READINGS_TOOL, {"--format=xlsx", "--key", "--output=" + workbook.string()},
+                   Lines(names), kRussianLocale);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+
+    // The same values through the csv, with a point.
+    const ProcessResult csv =
+        RunProcess(READINGS_TOOL, {"--format=csv", "--key", "--separator=."}, Lines(names));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    std::vector<std::vector<std::string>> records;
+    for (std::size_t start = 0; start < csv.out.size();) {
+        const auto end = csv.out.find("\r\n", start);
+        records.push_back(Fields(csv.out.substr(start, end - start)));
+        start = end + 2;
+    }
+    ASSERT_EQ(records.size(), names.size() + 1);
+
+    const QJsonObject read = ReadBack(workbook);
+    EXPECT_EQ(read["sheets"].toInt(), 1);
+    EXPECT_EQ(read["freeze"].toString(), "A2"); // the header row stays in view
+    const QJsonArray rows = read["rows"].toArray();
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(records.size()));
+
+    // Each column's number format shows the decimals its values have.
+    const std::vector<std::string> formats = {"",     "0",   "0",    "0.0",   "0.0",  "0.0",
+                                              "0.0",  "0.0", "0.00", "0.00",  "0.00", "0.00",
+                                              "0.00", "0.0", "0.00", "0.000", "0.00"};
+    const QJsonArray header = rows[0].toArray();
+    ASSERT_EQ(header.size(), static_cast<qsizetype>(records[0].size()));
+    for (qsizetype column = 0; column < header.size(); ++column) {
+        const QJsonObject cell = header[column].toObject();
+        const auto index = static_cast<std::size_t>(column);
+        EXPECT_EQ(cell["value"].toString().toStdString(), records[0][index]);
+        EXPECT_TRUE(cell["bold"].toBool()) << records[0][index];
+    }
+    for (qsizetype row = 1; row < rows.size(); ++row) {
+        const QJsonArray cells = rows[row].toArray();
+        const auto& record = records[static_cast<std::size_t>(row)];
+        const std::string& name = names[static_cast<std::size_t>(row - 1)];
+        ASSERT_EQ(cells.size(), static_cast<qsizetype>(record.size())) << name;
+        const QJsonObject nameCell = cells[0].toObject();
+        EXPECT_EQ(nameCell["type"].toString(), "s") << name;
+        EXPECT_EQ(nameCell["value"].toString().toStdString(), name);
+        EXPECT_FALSE(nameCell["bold"].toBool());
+        for (qsizetype column = 1; column < cells.size(); ++column) {
+            const QJsonObject cell = cells[column].toObject();
+            const auto index = static_cast<std::size_t>(column);
+            EXPECT_EQ(cell["type"].toString(), "n") << name << ", column " << column;
+            EXPECT_NEAR(cell["value"].toDouble(), std::stod(record[index]), 1e-9)
+                << name << ", column " << column;
+            EXPECT_EQ(cell["format"].toString().toStdString(), formats[index])
+                << "column " << column;
+        }
+    }
+
+    // Wide enough: the longest name, and each header, in widths of a digit.
+    const QJsonObject widths = read["widths"].toObject();
+    std::size_t longestName = 0;
+    for (const std::string& name : names) {
+        longestName = std::max<std::size_t>(longestName, QString::fromStdString(name).size());
+    }
+    EXPECT_GE(widths["A"].toDouble(), static_cast<double>(longestName));
+    const std::string letters = "ABCDEFGHIJKLMNOPQ";
+    for (std::size_t column = 1; column < records[0].size(); ++column) {
+        EXPECT_GE(widths[QString(QChar(letters[column]))].toDouble(),
+                  static_cast<double>(std::max<std::size_t>(records[0][column].size(), 5)))
+            << records[0][column];
+    }
+}
+
+TEST_F(Xlsx, ToStandardOutputWhenItIsNotATerminal) {
+    const fs::path file = folder_ / "file.xlsx";
+    const std::vector<std::string> arguments = {"--format=xlsx", "Петров Николай", "=A1"};
+    std::vector<std::string> toFile = arguments;
+    toFile.push_back("--output=" + file.string());
+    ASSERT_EQ(RunProcess(READINGS_TOOL, toFile).exitCode, 0);
+
+    const ProcessResult piped = RunProcess(READINGS_TOOL, arguments);
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    ASSERT_TRUE(piped.out.starts_with("PK\x03\x04")) << "not a zip archive";
+    const fs::path fromPipe = folder_ / "piped.xlsx";
+    std::ofstream(fromPipe, std::ios::binary) << piped.out;
+    EXPECT_EQ(ReadBack(fromPipe), ReadBack(file));
+    EXPECT_EQ(ReadBack(file)["rows"].toArray().size(), 3);
+}
+
+TEST_F(Xlsx, RefusedOnATerminal) {
+    const ProcessResult result =
+        RunProcess("/usr/bin/python3", {ON_TERMINAL, READINGS_TOOL, "--format=xlsx", "A"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    // The status line, and nothing that the tool wrote to the terminal.
+    EXPECT_EQ(result.out, "2\n");
+}
+
+TEST_F(Xlsx, WhatNoCellCanHoldIsRefused) {
+    struct Case {
+        const char* what;
+        std::string roster;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a NUL character", "A\n" + std::string("B\0C\n", 4), 2,
+         "the name of student 2 holds a NUL character"},
+        {"a name past a cell's 32767 characters", "A\n" + std::string(32768, 'x') + "\n", 2,
+         "the name of student 2 has 32768 characters, more than a spreadsheet cell holds"},
+        {"Cyrillic letters past it", Repeat("ж", 32768) + "\n", 2,
+         "has 32768 characters, more than"},
+        // Counted as the spreadsheets count, in UTF-16 units: two for each.
+        {"characters beyond the first plane past it", Repeat("\U0001f600", 16384) + "\n", 2,
+         "has 32768 characters, more than"},
+        {"a name of 32767 characters", Repeat("\U0001f600", 16383) + "x\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const fs::path workbook = folder_ / "class.xlsx";
+        const ProcessResult result =
+            RunProcess(READINGS_TOOL, {"--format=xlsx", "--output=" + workbook.string()}, c.roster);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.what << ": " << result.err;
+        EXPECT_EQ(result.out, "") << c.what;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << c.what << ": " << result.err;
+        EXPECT_EQ(fs::exists(workbook), c.exitCode == 0) << c.what;
+        fs::remove(workbook);
+        EXPECT_TRUE(fs::is_empty(folder_)) << c.what << ": a scratch file was left";
+    }
+}
+
+} // namespace

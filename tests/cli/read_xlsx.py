@@ -1,0 +1,24 @@
+#!/usr/bin/python3
+"""Prints a workbook as JSON, as a spreadsheet program reads it: per cell
+its value, type, number format and boldness; the frozen panes; the column
+widths; the number of sheets.
+
+    read_xlsx.py WORKBOOK
+"""
+import json
+import sys
+
+import openpyxl
+from openpyxl.utils.escape import unescape
+
+workbook = openpyxl.load_workbook(sys.argv[1])
+sheet = workbook.worksheets[0]
+rows = []
+for row in sheet.iter_rows():
+    # Text stores control characters as _xHHHH_, which spreadsheets decode
+    # and this version of openpyxl leaves as it is.
+    rows.append([{"value": unescape(cell.value) if cell.data_type == "s" else cell.value, "type": cell.data_type, "format": cell.number_format,
+                  "bold": bool(cell.font.b)} for cell in row])
+widths = {letter: dimension.width for letter, dimension in sheet.column_dimensions.items()}
+json.dump({"sheets": len(workbook.worksheets), "freeze": sheet.freeze_panes, "rows": rows,
+           "widths": widths}, sys.stdout, ensure_ascii=False)
