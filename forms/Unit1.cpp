@@ -50,14 +50,16 @@ void TForm1::Button1Click() {
     RunHandler([this] {
         Form2->show();
 
+        const Readings readings = ReadingsOfName(Edit1->text(), ProgramRandom);
+        const std::string decimalSeparator = CurrentDecimalSeparator();
         ReadingsTable table;
-        BuildReadings(ReadingsOfName(Edit1->text(), ProgramRandom), table,
-                      CurrentDecimalSeparator());
+        BuildReadings(readings, table, decimalSeparator);
         for (int col = 1; col < kReadingsColumns; ++col) {
             for (int row = 0; row < kReadingsRows; ++row) {
                 Form2->StringGrid1->setCell(col, row, QString::fromStdString(table[col][row]));
             }
         }
+        Form2->setReadings(readings, decimalSeparator);
 
         hide();
     });

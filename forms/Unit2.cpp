@@ -4,11 +4,13 @@
 #include "FormDesign.h"
 #include "HandlerGuard.h"
 #include "LabResources.h"
+#include "ReadingWindow.h"
 #include "ReadingsTable.h"
 #include "TextContrast.h"
 #include "Unit1.h"
 #include "WindowFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 
@@ -36,6 +38,23 @@ TForm2::TForm2(QWidget* parent)
     // Like a classic form with automatic scroll bars, the window keeps its
     // focused control, the grid, in view when it opens or changes size.
     clientArea->installEventFilter(this);
+    // A reading cell opens on its instrument by a double-click, by Enter, or
+    // from the grid's menu, after Копировать.
+    showOnInstrument_ = new QAction(QStringLiteral("Показать на приборе"), StringGrid1);
+    showOnInstrument_->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
+    showOnInstrument_->setShortcutContext(Qt::WidgetShortcut);
+    StringGrid1->addAction(showOnInstrument_);
+    connect(showOnInstrument_, &QAction::triggered, this, [this] {
+        RunHandler([this] {
+            showReadingOnInstrument(StringGrid1->currentColumn(), StringGrid1->currentRow());
+        });
+    });
+    connect(StringGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        RunHandler([this, index] { showReadingOnInstrument(index.column(), index.row()); });
+    });
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+            [this] { updateShowOnInstrument(); });
+    updateShowOnInstrument();
     // Restoring the window from maximised returns to this frame; it is asked
     // for before the window is maximised, whose frame differs.
     SetOuterFrame(this, kLabWindowFrame);
@@ -69,6 +88,31 @@ void TForm2::keepGridInView() {
     const QRect grid(StringGrid1->mapTo(clientContents, QPoint(0, 0)), StringGrid1->size());
     clientArea->ensureVisible(grid.center().x(), grid.center().y(), grid.width() / 2 + kMargin,
                               grid.height() / 2 + kMargin);
+}
+
+void TForm2::setReadings(const Readings& readings, std::string decimalSeparator) {
+    readings_ = readings;
+    decimalSeparator_ = std::move(decimalSeparator);
+    updateShowOnInstrument();
+}
+
+void TForm2::updateShowOnInstrument() {
+    showOnInstrument_->setEnabled(
+        readings_ && ReadingCellAt(StringGrid1->currentColumn(), StringGrid1->currentRow()));
+}
+
+void TForm2::showReadingOnInstrument(int col, int row) {
+    const std::optional<ReadingCell> cell = ReadingCellAt(col, row);
+    if (!cell || !readings_) {
+        return;
+    }
+    if (readingWindow_ == nullptr) {
+        readingWindow_ = new ReadingWindow(this);
+    }
+    readingWindow_->showReading(*readings_, decimalSeparator_, *cell);
+    readingWindow_->show();
+    readingWindow_->raise();
+    readingWindow_->activateWindow();
 }
 
 void TForm2::updateHeadingColour() {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Readings.h"
 #include "ui_Unit2.h"
 
 #include <QWidget>
+#include <optional>
+#include <string>
+
+class ReadingWindow;
 
 // The lab window: the heading, the picture of the instruments with the
 // instruction, and the grid of readings. Created hidden; the name window's
@@ -13,6 +18,15 @@ class TForm2 : public QWidget, public Ui::TForm2 {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
+    // The readings behind the grid's texts, with the decimal separator they
+    // were written with, for the reading window.
+    void setReadings(const Readings& readings, std::string decimalSeparator);
+
+    // Opens the reading window on the reading of the grid's cell, if it holds
+    // one; the same window serves every cell.
+    void showReadingOnInstrument(int col, int row);
+    ReadingWindow* readingWindow() const { return readingWindow_; }
+
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -21,8 +35,13 @@ protected:
 private:
     void updateHeadingColour();
     void keepGridInView();
+    void updateShowOnInstrument();
 
     bool designApplied_ = false;
+    std::optional<Readings> readings_;
+    std::string decimalSeparator_;
+    QAction* showOnInstrument_ = nullptr;
+    ReadingWindow* readingWindow_ = nullptr;
     void FormCreate();
     void FormClose();
 };

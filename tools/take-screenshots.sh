@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the real program for the documentation, taken by the
-# end-to-end test on a headless X server: the name window, and the lab window
-# after a Cyrillic name was typed.
+# end-to-end test on a headless X server: the name window, the lab window
+# after a Cyrillic name was typed, and its reading window on both instruments
+# at that student's readings, with the hint shown.
 #
 #   tools/take-screenshots.sh [BUILD-FOLDER]     (default: build)
 set -euo pipefail
@@ -14,3 +15,5 @@ run() {
 run --case name-window-first --screen 1280x720 --screenshot docs/name-window.png
 run --case lab --screen 1366x768 --screenshot docs/lab-window-1366x768.png
 run --case lab --screen 1920x1080 --screenshot docs/lab-window.png
+dbus-run-session -- /usr/bin/python3 tests/e2e/reading_window_test.py \
+    --program "$build/app/cylinder-lab" --case screenshots --screen 1920x1080 --screenshot-dir docs

@@ -1,0 +1,167 @@
+#include "ReadingWindow.h"
+
+#include "HandlerGuard.h"
+#include "InstrumentScales.h"
+#include "ReadingAnswer.h"
+#include "ReadingHint.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <algorithm>
+
+namespace {
+
+QString InstrumentName(Instrument instrument) {
+    return instrument == Instrument::Caliper ? QStringLiteral("Штангенциркуль")
+                                             : QStringLiteral("Микрометр");
+}
+
+QString QuantityName(Instrument instrument) {
+    return instrument == Instrument::Caliper ? QStringLiteral("длина") : QStringLiteral("диаметр");
+}
+
+// A screen reader announces the drawing as a picture, named by its reading.
+QAccessibleInterface* InstrumentInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("InstrumentView") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+void InstallInstrumentAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(InstrumentInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
+std::optional<ReadingCell> ReadingCellAt(int col, int row) {
+    if (col < 1 || col > kMeasurements || (row != 1 && row != 2)) {
+        return std::nullopt;
+    }
+    return ReadingCell{row == 1 ? Instrument::Caliper : Instrument::Micrometer, col};
+}
+
+ReadingWindow::ReadingWindow(QWidget* parent)
+    : QDialog(parent) {
+    InstallInstrumentAccessibility();
+    setupUi(this);
+    answerPanel->hide();
+    hintLabel->hide();
+
+    // Left and Right step through the row's measurements from anywhere in
+    // the window but the answer box, which keeps them for its cursor.
+    for (const auto& [key, step] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
+        auto* move = new QAction(this);
+        move->setShortcut(key);
+        addAction(move);
+        connect(move, &QAction::triggered, this,
+                [this, by = step] { RunHandler([this, by] { moveBy(by); }); });
+    }
+    connect(previousButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { moveBy(-1); }); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { RunHandler([this] { moveBy(1); }); });
+    connect(hintButton, &QPushButton::toggled, this,
+            [this](bool shown) { RunHandler([this, shown] { showHint(shown); }); });
+    connect(selfCheckButton, &QPushButton::toggled, this,
+            [this](bool checking) { RunHandler([this, checking] { setChecking(checking); }); });
+    connect(checkButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { checkAnswer(); }); });
+}
+
+void ReadingWindow::showReading(const Readings& readings, std::string decimalSeparator,
+                                ReadingCell cell) {
+    readings_ = readings;
+    decimalSeparator_ = std::move(decimalSeparator);
+    cell_ = cell;
+    refresh();
+}
+
+Decimal ReadingWindow::reading() const {
+    const auto index = static_cast<std::size_t>(cell_.measurement - 1);
+    return cell_.instrument == Instrument::Caliper ? readings_.lengths[index]
+                                                   : readings_.diameters[index];
+}
+
+QString ReadingWindow::readingText() const {
+    return QString::fromStdString(ReadingText(reading(), decimalSeparator_));
+}
+
+void ReadingWindow::moveBy(int step) {
+    const int measurement = std::clamp(cell_.measurement + step, 1, kMeasurements);
+    if (measurement == cell_.measurement) {
+        return;
+    }
+    cell_.measurement = measurement;
+    refresh();
+}
+
+void ReadingWindow::refresh() {
+    const Instrument instrument = cell_.instrument;
+    const Decimal value = reading();
+    setWindowTitle(QStringLiteral("%1 — %2, измерение %3")
+                       .arg(InstrumentName(instrument), QuantityName(instrument))
+                       .arg(cell_.measurement));
+    previousButton->setEnabled(cell_.measurement > 1);
+    nextButton->setEnabled(cell_.measurement < kMeasurements);
+
+    instrumentView->showReading(instrument, value);
+    const bool drawn = instrumentView->hasDrawing();
+    valueLabel->setText(QStringLiteral("Отсчёт: %1 мм").arg(readingText()));
+    hintLabel->setText(!drawn ? QString()
+                       : instrument == Instrument::Caliper
+                           ? CaliperHintText(CaliperScalesOf(value), decimalSeparator_)
+                           : MicrometerHintText(MicrometerScalesOf(value), decimalSeparator_));
+
+    // Where nothing is drawn there is nothing to read: the value stays shown.
+    if (!drawn) {
+        hintButton->setChecked(false);
+        selfCheckButton->setChecked(false);
+    }
+    hintButton->setEnabled(drawn);
+    selfCheckButton->setEnabled(drawn);
+
+    // A new reading in the check is read afresh.
+    if (isChecking()) {
+        hintButton->setChecked(false);
+        answerEdit->clear();
+        verdictLabel->clear();
+    }
+    showHint(hintButton->isChecked());
+    setChecking(isChecking());
+}
+
+void ReadingWindow::showHint(bool shown) {
+    instrumentView->setHintShown(shown);
+    hintLabel->setVisible(shown);
+}
+
+void ReadingWindow::setChecking(bool checking) {
+    const QString name = InstrumentName(cell_.instrument);
+    instrumentView->setAccessibleName(checking ? name + QStringLiteral(": отсчёт скрыт")
+                                               : name + QStringLiteral(": ") + readingText() +
+                                                     QStringLiteral(" мм"));
+    if (checking == answerPanel->isVisibleTo(this)) {
+        return;
+    }
+    valueLabel->setVisible(!checking);
+    answerPanel->setVisible(checking);
+    hintButton->setChecked(false);
+    answerEdit->clear();
+    verdictLabel->clear();
+    if (checking) {
+        answerEdit->setFocus();
+    }
+}
+
+void ReadingWindow::checkAnswer() {
+    const bool right = AnswerMatchesReading(answerEdit->text(), reading());
+    verdictLabel->setText(right ? QStringLiteral("Верно") : QStringLiteral("Неверно"));
+    if (!right) {
+        hintButton->setChecked(true);
+    }
+}
