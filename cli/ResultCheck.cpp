@@ -140,7 +140,26 @@ std::string CheckSubmittedResults(std::string_view csvText) {
     }
     report += ",note\r\n";
 
+    // The key of a value left empty is written with the decimal mark the
+    // student used elsewhere in the record, or else in the file.
+    const auto writtenMark = [](const std::vector<SubmittedValue>& values) -> std::optional<char> {
+        for (const SubmittedValue& value : values) {
+            if (value.decimals > 0) {
+                return value.mark;
+            }
+        }
+        return std::nullopt;
+    };
+    char fileMark = '.';
     for (const SubmittedRecord& record : results.records) {
+        if (const std::optional<char> mark = writtenMark(record.values)) {
+            fileMark = *mark;
+            break;
+        }
+    }
+
+    for (const SubmittedRecord& record : results.records) {
+        const char recordMark = writtenMark(record.values).value_or(fileMark);
         const std::optional<QString> name = DecodeUtf8(record.name);
         if (!name) {
             throw UsageError("line " + std::to_string(record.line) +
@@ -179,7 +198,7 @@ std::string CheckSubmittedResults(std::string_view csvText) {
             report += ',';
             AppendField(report,
                         DecimalText(KeyUnits(student.readings, results.columns[i], decimals),
-                                    decimals, value.mark));
+                                    decimals, value.Empty() ? recordMark : value.mark));
         }
         report += ',';
         AppendField(report, note);

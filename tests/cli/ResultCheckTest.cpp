@@ -277,9 +277,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"SpacesAroundValuesButNotNames", "name;mass\n Петров Николай ;  211,71 \n",
                    "name,verdict,mass_submitted,mass_expected,note\r\n"
                    " Петров Николай ,variant,\"211,71\",\"98,71\",убраны пробелы по краям\r\n"},
+        // A missing value's key takes the decimal mark of the record, or else of the file.
         FormatCase{"MissingValueExpectedAsTheKey", "name;mean_h;mass\nПетров Николай;;211,71\n",
                    "name,verdict,mean_h_submitted,mean_h_expected,mass_submitted,mass_expected,"
-                   "note\r\nПетров Николай,wrong,,31.46,\"211,71\",\"211,71\",\r\n"},
+                   "note\r\nПетров Николай,wrong,,\"31,46\",\"211,71\",\"211,71\",\r\n"},
+        FormatCase{"MissingValueMarkOfTheFile",
+                   "name;mean_h;mass\nПетров Николай;31,46;211,71\nПетров Николай;;212\n",
+                   "name,verdict,mean_h_submitted,mean_h_expected,mass_submitted,mass_expected,"
+                   "note\r\nПетров Николай,right,\"31,46\",\"31,46\",\"211,71\",\"211,71\",\r\n"
+                   "Петров Николай,wrong,,\"31,46\",212,212,\r\n"},
         // The empty name: d 0.028 mm, h 0.46 mm, 0.0000025 g.
         FormatCase{"NegativeZero", "name,mass\n,-0.00\n",
                    "name,verdict,mass_submitted,mass_expected,note\r\n"
