@@ -2,6 +2,7 @@
 // failed write leaves what was there before and no scratch file.
 #include "RunProcess.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
