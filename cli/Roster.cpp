@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-
 // The next line of `text`, without its line break, which is taken off `text`.
 std::string_view TakeLine(std::string_view& text) {
     const auto end = text.find('\n');
@@ -22,12 +20,7 @@ std::string LineOfInput(std::size_t lineNumber) {
 } // namespace
 
 Roster::Roster(std::string_view text)
-    : rest_(text) {
-    // A spreadsheet's or editor's export often begins with one; it is no
-    // part of the first name.
-    if (rest_.starts_with(kByteOrderMark)) {
-        rest_.remove_prefix(kByteOrderMark.size());
-    }
+    : rest_(WithoutByteOrderMark(text)) {
     // A line break cannot fall inside a character, so the roster is valid
     // exactly when every line is; the lines are looked at one by one only to
     // name the first bad one.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 struct ColumnName {
     std::string_view name;
     std::optional<KeyColumn> column; // none for `name`
@@ -223,9 +221,7 @@ std::string_view KeyColumnName(KeyColumn column) {
 }
 
 SubmittedResults ReadSubmittedResults(std::string_view csvText) {
-    if (csvText.starts_with(kByteOrderMark)) {
-        csvText.remove_prefix(kByteOrderMark.size());
-    }
+    csvText = WithoutByteOrderMark(csvText);
     CheckUtf8(csvText);
     CsvReader reader(csvText, HeaderDelimiter(csvText));
 

@@ -12,6 +12,16 @@
 
 bool IsValidUtf8(std::string_view bytes);
 
+// `text` without the UTF-8 byte order mark a spreadsheet's or editor's export
+// often begins with.
+inline std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return text;
+}
+
 // Nothing when the bytes are not valid UTF-8.
 std::optional<QString> DecodeUtf8(std::string_view bytes);
 

@@ -1,3 +1,4 @@
+#include "CloseCounter.h"
 #include "FormsFixture.h"
 #include "HandlerGuard.h"
 #include "ImageComparison.h"
@@ -9,24 +10,6 @@
 #include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
-
-namespace {
-
-// Counts the close events a window receives.
-class CloseCounter : public QObject {
-public:
-    int closes = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            ++closes;
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 TEST_F(FormsTest, FormCreateWritesOnlyTheHeaderColumnAndTheWidths) {
     StringGrid* grid = Form2->StringGrid1;

@@ -1,3 +1,4 @@
+#include "CloseCounter.h"
 #include "ReadingWindowFixture.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -431,24 +432,6 @@ TEST_F(ReadingWindowTest, EscapeClosesItAndTheGridGetsTheKeysAgain) {
     ASSERT_TRUE(IsActive(Window()));
     EXPECT_EQ(Window()->windowTitle(), "Микрометр — диаметр, измерение 2");
 }
-
-namespace {
-
-// Counts the close events a window receives.
-class CloseCounter : public QObject {
-public:
-    int closes = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            ++closes;
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 // The program ends when the name window closes, and the lab window closes it
 // whatever other window is open.
