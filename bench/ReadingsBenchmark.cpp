@@ -1,13 +1,12 @@
 // The readings tool's per-name path inside one process, stage by stage: the
-// roster checked, each name decoded, its readings computed, the report
-// written in each format. Items are names, so items_per_second reads as
+// roster checked, each name's readings computed, the report written in each
+// format. Items are names, so items_per_second reads as
 // names per second.
 
 #include "CyrillicRoster.h"
 #include "OutputFormats.h"
 #include "Roster.h"
 #include "StudentReadings.h"
-#include "Utf8.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -34,25 +33,11 @@ const std::string& RosterText() {
     return text;
 }
 
-// The decoded names, kept for the stages that come after decoding.
-const std::vector<std::u16string>& DecodedNames() {
-    static const std::vector<std::u16string> decoded = [] {
-        std::vector<std::u16string> texts;
-        Utf8Decoder decoder;
-        for (const std::string& name : Names()) {
-            const QStringView text = decoder.Decode(name);
-            texts.emplace_back(text.utf16(), static_cast<std::size_t>(text.size()));
-        }
-        return texts;
-    }();
-    return decoded;
-}
-
 const std::vector<StudentReadings>& Students() {
     static const std::vector<StudentReadings> students = [] {
         std::vector<StudentReadings> computed;
         for (std::size_t i = 0; i < kBatch; ++i) {
-            computed.push_back(ComputeStudentReadings(Names()[i], DecodedNames()[i], false));
+            computed.push_back(ComputeStudentReadings(Names()[i], false));
         }
         return computed;
     }();
@@ -79,23 +64,11 @@ void BM_CheckRoster(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckRoster);
 
-void BM_DecodeNames(benchmark::State& state) {
-    Utf8Decoder decoder;
-    for (auto _ : state) {
-        for (const std::string& name : Names()) {
-            benchmark::DoNotOptimize(decoder.Decode(name));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kBatch);
-}
-BENCHMARK(BM_DecodeNames);
-
 void BM_ComputeStudentReadings(benchmark::State& state) {
     const bool withKey = state.range(0) != 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < kBatch; ++i) {
-            benchmark::DoNotOptimize(
-                ComputeStudentReadings(Names()[i], DecodedNames()[i], withKey));
+            benchmark::DoNotOptimize(ComputeStudentReadings(Names()[i], withKey));
         }
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
@@ -126,11 +99,10 @@ void BM_PerNamePath(benchmark::State& state) {
     for (auto _ : state) {
         report.clear();
         ReportFormatter formatter(FormatArgument(state), false, kSeparator);
-        Utf8Decoder decoder;
         formatter.Begin(report);
         Roster roster(RosterText());
         while (const std::optional<std::string_view> name = roster.Next()) {
-            formatter.Add(report, ComputeStudentReadings(*name, decoder.Decode(*name), false));
+            formatter.Add(report, ComputeStudentReadings(*name, false));
         }
         formatter.End(report);
         benchmark::DoNotOptimize(report.data());

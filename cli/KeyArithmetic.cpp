@@ -79,6 +79,17 @@ void RoundedBound(mpz_ptr out, mpz_srcptr numerator, mpz_srcptr denominator, mpf
     mpfr_get_z(out, value.get(), MPFR_RNDD);
 }
 
+// MPFR keeps the pi it computed for each thread. The reports are written on
+// several threads, and a thread that ends would leave its pi behind: it is
+// let go after each mass that needed it, the few a long name takes.
+class ThreadPiReleased {
+public:
+    ThreadPiReleased() = default;
+    ~ThreadPiReleased() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+    ThreadPiReleased(const ThreadPiReleased&) = delete;
+    ThreadPiReleased& operator=(const ThreadPiReleased&) = delete;
+};
+
 } // namespace
 
 Decimal MeanOf(const std::array<Decimal, kMeasurements>& readings, int decimals) {
@@ -167,6 +178,7 @@ std::string MassUnits(Decimal density, Decimal diameter, Decimal length, int dec
     // zero. Pi times a nonzero integer is never a half-integer, so a
     // precision that separates the bounds from the nearest half is always
     // reached; a zero numerator gives equal bounds at once.
+    const ThreadPiReleased released;
     BigInteger low;
     BigInteger high;
     auto precision = static_cast<mpfr_prec_t>(mpz_sizeinbase(numerator.get(), 2) + 64);

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -122,10 +124,15 @@ constexpr std::size_t kMaxIntegerSize = 20; // an int64_t's, with its sign
 
 } // namespace
 
-// CSV records, each put together in a buffer of its own and appended at
-// once: there is one per student. A reading is digits and the separator, so
-// the separator is escaped once for all (a quote doubled), and a reading
-// needs quotes only when the separator does and the reading has a fraction.
+// CSV records, one per student. What follows S in a record (a, the readings,
+// the density and the key) depends on the readings alone, which a class
+// shares widely: they differ only with a. So that part is written once for
+// each set of readings and kept, in a slot picked by a, and a record is its
+// name, S and a copy of it.
+//
+// A reading is digits and the separator, so the separator is escaped once
+// for all (a quote doubled), and a reading needs quotes only when the
+// separator does and the reading has a fraction.
 class CsvRecords {
 public:
     explicit CsvRecords(std::string_view separator)
@@ -135,21 +142,53 @@ public:
         , density_(CsvField(ReadingText(kDensity, ","))) {}
 
     void Append(std::string& out, const StudentReadings& student) {
-        // Room for the name and every field after it; the answer key's come
-        // after the buffer's.
-        const std::size_t room = MaxCsvFieldSize(student.name.size()) + 2 * (1 + kMaxIntegerSize) +
-                                 2 * kMeasurements * (4 + texts_.MaxSize()) + 1 + density_.size() +
-                                 2;
+        const std::size_t room = MaxCsvFieldSize(student.name.size()) + 1 + kMaxIntegerSize;
         if (buffer_.size() < room) {
             buffer_.resize(room);
         }
         char* const start = buffer_.data();
         char* end = WriteCsvField(start, student.name);
+        *end++ = ',';
+        end = std::to_chars(end, end + kMaxIntegerSize, student.readings.nameSum).ptr;
+        out.append(start, static_cast<std::size_t>(end - start));
+        out += TailOf(student);
+    }
+
+private:
+    struct Tail {
+        std::optional<Readings> readings; // those the text was written for, S aside
+        std::optional<AnswerKey> key;
+        std::string text;
+    };
+
+    static constexpr std::size_t kTails = 256;
+
+    static bool SameReadings(const Readings& a, const Readings& b) {
+        return a.baseReading == b.baseReading && a.lengths == b.lengths &&
+               a.diameters == b.diameters;
+    }
+
+    const std::string& TailOf(const StudentReadings& student) {
         const Readings& readings = student.readings;
-        for (const std::int64_t value : {readings.nameSum, readings.baseReading}) {
-            *end++ = ',';
-            end = std::to_chars(end, end + kMaxIntegerSize, value).ptr;
+        Tail& tail = tails_[static_cast<std::uint64_t>(readings.baseReading) % kTails];
+        if (!tail.readings || !SameReadings(*tail.readings, readings) || tail.key != student.key)
+            [[unlikely]] {
+            tail.readings = readings;
+            tail.key = student.key;
+            tail.text = TailText(student);
         }
+        return tail.text;
+    }
+
+    std::string TailText(const StudentReadings& student) {
+        std::string text(1 + kMaxIntegerSize + 2 * kMeasurements * (4 + texts_.MaxSize()) + 1 +
+                             density_.size() + 2,
+                         '\0');
+        char* const start = text.data();
+        char* end = start;
+        const Readings& readings = student.readings;
+        *end++ = ',';
+        end = std::to_chars(end, end + kMaxIntegerSize, readings.baseReading).ptr;
         if (quoteFractions_) {
             for (const auto* measurements : {&readings.lengths, &readings.diameters}) {
                 for (const Decimal& reading : *measurements) {
@@ -163,19 +202,16 @@ public:
         }
         *end++ = ',';
         end = std::copy(density_.begin(), density_.end(), end);
-        if (!student.key) {
-            *end++ = '\r';
-            *end++ = '\n';
-            out.append(start, static_cast<std::size_t>(end - start));
-            return;
+        text.resize(static_cast<std::size_t>(end - start));
+        if (student.key) {
+            const KeyTexts key = KeyTextsOf(*student.key, separator_);
+            for (const std::string* keyText : {&key.meanLength, &key.meanDiameter, &key.mass}) {
+                text += ',';
+                AppendCsvField(text, *keyText);
+            }
         }
-        out.append(start, static_cast<std::size_t>(end - start));
-        const KeyTexts key = KeyTextsOf(*student.key, separator_);
-        for (const std::string* text : {&key.meanLength, &key.meanDiameter, &key.mass}) {
-            out += ',';
-            AppendCsvField(out, *text);
-        }
-        out += "\r\n";
+        text += "\r\n";
+        return text;
     }
 
 private:
@@ -208,6 +244,7 @@ private:
     ReadingTextWriter texts_;
     std::string density_;
     std::string buffer_;
+    std::vector<Tail> tails_ = std::vector<Tail>(kTails);
 };
 
 namespace {
@@ -349,16 +386,16 @@ void ReportFormatter::Add(std::string& out, const StudentReadings& student) {
         break;
     case OutputFormat::Json:
         BuildReadings(student.readings, table_, separator_);
-        WriteJson(out, student, table_, students_ == 0);
+        WriteJson(out, student, table_, !holdsStudents_);
         break;
     case OutputFormat::Xlsx:
         throw std::logic_error("an xlsx workbook is written by XlsxReport");
     }
-    ++students_;
+    holdsStudents_ = true;
 }
 
 void ReportFormatter::End(std::string& out) const {
     if (format_ == OutputFormat::Json) {
-        out += students_ == 0 ? "]\n" : "\n]\n";
+        out += holdsStudents_ ? "\n]\n" : "]\n";
     }
 }

@@ -23,11 +23,16 @@ public:
     void Add(std::string& out, const StudentReadings& student);
     void End(std::string& out) const;
 
+    // For formatters that write parts of one report: whether the report
+    // holds students before the next one Add writes (and End ends a report
+    // that holds students).
+    void ContinueAfter(bool reportHoldsStudents) { holdsStudents_ = reportHoldsStudents; }
+
 private:
     OutputFormat format_;
     bool withKey_;
     std::string separator_;
-    std::size_t students_ = 0;
+    bool holdsStudents_ = false; // whether the report holds a student already
     std::unique_ptr<CsvRecords> csvRecords_;
     ReadingsTable table_; // the grid's texts, header column written once
 };

@@ -5,6 +5,7 @@
 #include "InputEncoding.h"
 #include "OutputFile.h"
 #include "OutputFormats.h"
+#include "ParallelReport.h"
 #include "ResultCheck.h"
 #include "Roster.h"
 #include "StudentReadings.h"
@@ -40,7 +41,10 @@ std::string ReadAll(std::FILE* in, const std::string& what) {
 std::string ReadInput(std::FILE* in, const std::string& what,
                       const std::optional<std::string>& encoding) {
     std::string bytes = ReadAll(in, what);
-    return encoding ? DecodeInput(bytes, *encoding, what) : bytes;
+    if (encoding) {
+        return DecodeInput(bytes, *encoding, what);
+    }
+    return bytes; // moved, where a conditional expression would copy it
 }
 
 std::string ReadCheckFile(const std::string& path, std::FILE* in,
@@ -56,11 +60,11 @@ std::string ReadCheckFile(const std::string& path, std::FILE* in,
     return ReadInput(file.get(), path, encoding);
 }
 
-bool Write(std::FILE* out, const std::string& text) {
+bool Write(std::FILE* out, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
-void WriteOrThrow(std::FILE* out, const std::string& text) {
+void WriteOrThrow(std::FILE* out, std::string_view text) {
     if (!Write(out, text)) {
         throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
     }
@@ -75,6 +79,8 @@ public:
     Names(const CommandLine& commandLine, const std::optional<Roster>& roster)
         : arguments_(commandLine.names)
         , roster_(roster) {}
+
+    const std::optional<Roster>& roster() const { return roster_; }
 
     std::optional<std::string_view> Next() {
         if (roster_) {
@@ -96,24 +102,35 @@ private:
 // is bad input: it is looked for before anything is written. Shorter names
 // never are, so a normal roster costs nothing here.
 void RefuseKeysBeyondRange(Names names) {
-    Utf8Decoder decoder;
     while (const std::optional<std::string_view> name = names.Next()) {
         if (name->size() >= kNameBytesAlwaysInKeyRange) {
-            ComputeStudentReadings(*name, decoder.Decode(*name), true);
+            ComputeStudentReadings(*name, true);
         }
     }
 }
 
+// A roster is formatted in parts of about this many bytes, on several
+// threads when it has a few parts: big enough that handing a part over costs
+// little beside it, small enough that the parts held at once stay in the
+// cache and their memory is reused.
+constexpr std::size_t kRosterPartBytes = 1 << 15;
+
 // Grid, csv or json, streamed to `out` in pieces.
 void WriteReport(const CommandLine& commandLine, Names names, const std::string& separator,
                  std::FILE* out) {
+    if (const std::optional<Roster>& roster = names.roster()) {
+        const unsigned threads =
+            roster->HasMoreBytesThan(4 * kRosterPartBytes) ? ReportThreads() : 1;
+        WriteRosterReport(*roster, {commandLine.format, commandLine.answerKey, separator}, threads,
+                          kRosterPartBytes,
+                          [out](std::string_view text) { WriteOrThrow(out, text); });
+        return;
+    }
     std::string report;
     ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator);
-    Utf8Decoder decoder;
     formatter.Begin(report);
     while (const std::optional<std::string_view> name = names.Next()) {
-        formatter.Add(report,
-                      ComputeStudentReadings(*name, decoder.Decode(*name), commandLine.answerKey));
+        formatter.Add(report, ComputeStudentReadings(*name, commandLine.answerKey));
         if (report.size() >= kChunk) {
             WriteOrThrow(out, report);
             report.clear();
@@ -125,9 +142,8 @@ void WriteReport(const CommandLine& commandLine, Names names, const std::string&
 
 void WriteWorkbook(const CommandLine& commandLine, Names names, const std::string& path) {
     XlsxReport workbook(path, commandLine.answerKey);
-    Utf8Decoder decoder;
     while (const std::optional<std::string_view> name = names.Next()) {
-        workbook.Add(ComputeStudentReadings(*name, decoder.Decode(*name), commandLine.answerKey));
+        workbook.Add(ComputeStudentReadings(*name, commandLine.answerKey));
     }
     workbook.Close();
 }
@@ -200,7 +216,7 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
             }
             if (!commandLine.namesGiven) {
                 input = ReadInput(in, "standard input", commandLine.inputEncoding);
-                roster.emplace(input);
+                roster.emplace(input, ReportThreads());
             }
             separator = commandLine.separator.value_or(CurrentDecimalSeparator());
             if (commandLine.answerKey) {

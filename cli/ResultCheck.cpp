@@ -167,7 +167,7 @@ std::string CheckSubmittedResults(std::string_view csvText) {
         }
         StudentReadings student;
         try {
-            student = ComputeStudentReadings(record.name, *name, true);
+            student = ComputeStudentReadings(record.name, true);
         } catch (const UsageError& error) {
             throw UsageError("line " + std::to_string(record.line) +
                              " of the check file: " + error.what());

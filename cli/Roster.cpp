@@ -19,12 +19,12 @@ std::string LineOfInput(std::size_t lineNumber) {
 
 } // namespace
 
-Roster::Roster(std::string_view text)
+Roster::Roster(std::string_view text, unsigned threads)
     : rest_(WithoutByteOrderMark(text)) {
     // A line break cannot fall inside a character, so the roster is valid
     // exactly when every line is; the lines are looked at one by one only to
     // name the first bad one.
-    const bool valid = IsValidUtf8(rest_);
+    const bool valid = IsValidUtf8(rest_, threads);
     if (valid && rest_.find('\r') == std::string_view::npos) {
         return;
     }
@@ -58,4 +58,22 @@ std::optional<std::string_view> Roster::Next() {
         }
     }
     return std::nullopt;
+}
+
+std::optional<Roster> Roster::TakePart(std::size_t bytes) {
+    if (rest_.empty()) {
+        return std::nullopt;
+    }
+    std::size_t end = rest_.size();
+    if (bytes < rest_.size()) {
+        const std::size_t lineBreak = rest_.find('\n', bytes);
+        end = lineBreak == std::string_view::npos ? rest_.size() : lineBreak + 1;
+    }
+    const Roster part(rest_.substr(0, end), Checked{});
+    rest_.remove_prefix(end);
+    return part;
+}
+
+bool Roster::HasName() const {
+    return Roster(*this).Next().has_value();
 }

@@ -132,9 +132,9 @@ AnswerKey ComputeAnswerKey(const Readings& readings) {
     }
 }
 
-StudentReadings ComputeStudentReadings(std::string_view utf8, QStringView text, bool withKey) {
+StudentReadings ComputeStudentReadings(std::string_view utf8, bool withKey) {
     RandomGenerator generator(1);
-    StudentReadings result{utf8, ReadingsOfName(text, generator), {}};
+    StudentReadings result{utf8, ReadingsOfName(utf8, generator), {}};
     if (withKey) {
         try {
             result.key = ComputeAnswerKey(result.readings);

@@ -2,7 +2,6 @@
 
 #include "Readings.h"
 
-#include <QStringView>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +10,8 @@ struct AnswerKey {
     Decimal meanLength;   // in mm, exact: five readings of 0.1 mm average to 0.02 mm
     Decimal meanDiameter; // in mm, exact: five readings of 0.01 mm average to 0.002 mm
     Decimal mass;         // in g, rounded to 0.01 g (a half away from zero)
+
+    friend bool operator==(const AnswerKey&, const AnswerKey&) = default;
 };
 
 // Mean length, mean diameter, and the mass of a cylinder of that size and
@@ -29,6 +30,6 @@ struct StudentReadings {
 };
 
 // The readings the lab window shows on the first press of its button for the
-// name `utf8`, decoded as `text`: a generator freshly seeded with 1 and the
+// name `utf8`, valid UTF-8: a generator freshly seeded with 1 and the
 // windows' own ReadingsOfName. The result refers to `utf8`.
-StudentReadings ComputeStudentReadings(std::string_view utf8, QStringView text, bool withKey);
+StudentReadings ComputeStudentReadings(std::string_view utf8, bool withKey);

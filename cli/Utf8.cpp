@@ -2,37 +2,30 @@
 
 #include "ByteBlock.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <thread>
+#include <vector>
 
-// Written out rather than taken from Qt, whose decoders are several times
-// slower on Cyrillic and allocate: the instructor's tool reads every name of
-// a roster twice, once to check it and once to decode it.
+// The check is written out rather than taken from Qt, whose decoders are
+// several times slower on Cyrillic and allocate: the instructor's tool checks
+// every byte of a roster before it writes anything.
 
 namespace {
 
 using Byte = unsigned char;
 
-// Eight bytes at a time where they hold only ASCII characters and two-byte
-// sequences (Cyrillic letters among them): a name is mostly such runs.
+// Eight or sixteen bytes at a time where they hold only ASCII characters and
+// two-byte sequences (Cyrillic letters among them): a name is mostly such
+// runs.
 constexpr bool kWordAtATime = std::endian::native == std::endian::little;
 
 std::uint64_t Word(const Byte* next) {
     std::uint64_t word;
     std::memcpy(&word, next, sizeof word);
     return word;
-}
-
-bool AllAscii(std::uint64_t word) {
-    return (word & 0x8080808080808080u) == 0;
-}
-
-// Four bytes, in the low half, as four UTF-16 units in little-endian order.
-std::uint64_t Widen(std::uint64_t bytes) {
-    bytes &= 0xffffffffu;
-    bytes = (bytes | bytes << 16) & 0x0000ffff0000ffffu;
-    return (bytes | bytes << 8) & 0x00ff00ff00ff00ffu;
 }
 
 // How many of the eight bytes are whole ASCII characters and two-byte
@@ -70,13 +63,6 @@ std::ptrdiff_t AsciiAndTwoByteBlock(const Byte* next) {
         return 0;
     }
     return 16 + (leads[15] & 1);
-}
-
-// Lead bytes C2 to DF at the even places, each followed by a byte 80 to BF.
-bool FourTwoByteSequences(std::uint64_t word) {
-    const std::uint64_t leadBits = word & 0x001e001e001e001eu; // zero for C0, C1
-    return (word & 0xc0e0c0e0c0e0c0e0u) == 0x80c080c080c080c0u &&
-           ((leadBits + 0x7fff7fff7fff7fffu) & 0x8000800080008000u) == 0x8000800080008000u;
 }
 
 // The length of the well-formed sequence at `next`, 0 when there is none.
@@ -119,60 +105,6 @@ const Byte* Begin(std::string_view bytes) {
     return reinterpret_cast<const Byte*>(bytes.data());
 }
 
-// Decodes valid UTF-8 into `out`, which has room for one unit per byte: a
-// text never takes more UTF-16 units than it has UTF-8 bytes. Returns the end.
-char16_t* DecodeValid(std::string_view bytes, char16_t* out) {
-    const Byte* next = Begin(bytes);
-    const Byte* const end = next + bytes.size();
-    // The one byte order mark QString::fromUtf8 drops.
-    if (bytes.starts_with("\xef\xbb\xbf")) {
-        next += 3;
-    }
-    // The bytes are known to be well-formed: the lead byte alone tells the
-    // length.
-    while (next != end) {
-        if (kWordAtATime && end - next >= 8) {
-            const std::uint64_t word = Word(next);
-            if (AllAscii(word)) {
-                const std::uint64_t units[2] = {Widen(word), Widen(word >> 32)};
-                std::memcpy(out, units, sizeof units);
-                out += 8;
-                next += 8;
-                continue;
-            }
-            if (FourTwoByteSequences(word)) {
-                // Each lead byte's five bits above its follower's six, as
-                // four UTF-16 units in little-endian order.
-                const std::uint64_t units =
-                    (word & 0x001f001f001f001fu) << 6 | (word >> 8 & 0x003f003f003f003fu);
-                std::memcpy(out, &units, sizeof units);
-                out += 4;
-                next += 8;
-                continue;
-            }
-        }
-        const Byte lead = *next;
-        if (lead < 0x80) {
-            *out++ = lead;
-            next += 1;
-        } else if (lead < 0xe0) {
-            *out++ = static_cast<char16_t>((lead & 0x1f) << 6 | (next[1] & 0x3f));
-            next += 2;
-        } else if (lead < 0xf0) {
-            *out++ = static_cast<char16_t>((lead & 0x0f) << 12 | (next[1] & 0x3f) << 6 |
-                                           (next[2] & 0x3f));
-            next += 3;
-        } else {
-            const char32_t codePoint = (lead & 0x07) << 18 | (next[1] & 0x3f) << 12 |
-                                       (next[2] & 0x3f) << 6 | (next[3] & 0x3f);
-            *out++ = static_cast<char16_t>(0xd7c0 + (codePoint >> 10));
-            *out++ = static_cast<char16_t>(0xdc00 + (codePoint & 0x3ff));
-            next += 4;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
@@ -198,19 +130,40 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+bool IsValidUtf8(std::string_view bytes, unsigned threads) {
+    // Below this a thread costs more than it saves.
+    constexpr std::size_t kBytesPerThread = 1 << 20;
+    const std::size_t pieces = std::min<std::size_t>(threads, bytes.size() / kBytesPerThread);
+    if (pieces <= 1) {
+        return IsValidUtf8(bytes);
+    }
+    // Each piece ends before an ASCII byte, which no character holds: the
+    // text is valid exactly when every piece is.
+    std::vector<std::string_view> parts;
+    std::string_view rest = bytes;
+    for (std::size_t i = 1; i < pieces; ++i) {
+        std::size_t end = std::min(bytes.size() / pieces, rest.size());
+        while (end < rest.size() && static_cast<unsigned char>(rest[end]) >= 0x80) {
+            ++end;
+        }
+        parts.push_back(rest.substr(0, end));
+        rest.remove_prefix(end);
+    }
+    parts.push_back(rest);
+    std::vector<char> valid(parts.size());
+    {
+        std::vector<std::jthread> checks;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            checks.emplace_back([&, i] { valid[i] = IsValidUtf8(parts[i]); });
+        }
+        valid[0] = IsValidUtf8(parts[0]);
+    }
+    return std::all_of(valid.begin(), valid.end(), [](char v) { return v != 0; });
+}
+
 std::optional<QString> DecodeUtf8(std::string_view bytes) {
     if (!IsValidUtf8(bytes)) {
         return std::nullopt;
     }
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    char16_t* const start = reinterpret_cast<char16_t*>(text.data());
-    text.truncate(DecodeValid(bytes, start) - start);
-    return text;
-}
-
-QStringView Utf8Decoder::Decode(std::string_view bytes) {
-    if (buffer_.size() < bytes.size()) {
-        buffer_.resize(bytes.size());
-    }
-    return QStringView(buffer_.data(), DecodeValid(bytes, buffer_.data()));
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

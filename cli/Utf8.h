@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,9 @@
 // QString::fromUtf8 decodes it: a leading byte order mark is dropped.
 
 bool IsValidUtf8(std::string_view bytes);
+
+// The same, a long text checked in pieces on up to `threads` threads.
+bool IsValidUtf8(std::string_view bytes, unsigned threads);
 
 // `text` without the UTF-8 byte order mark a spreadsheet's or editor's export
 // often begins with.
@@ -24,14 +26,3 @@ inline std::string_view WithoutByteOrderMark(std::string_view text) {
 
 // Nothing when the bytes are not valid UTF-8.
 std::optional<QString> DecodeUtf8(std::string_view bytes);
-
-// Decodes into a buffer of its own, reused from one text to the next, so that
-// a roster costs no allocation per name.
-class Utf8Decoder {
-public:
-    // `bytes` must be valid UTF-8. The text is valid until the next call.
-    QStringView Decode(std::string_view bytes);
-
-private:
-    std::u16string buffer_;
-};

@@ -1,5 +1,6 @@
 #include "NameBytes.h"
 
+#include "RussianNameSum.h"
 #include "Windows1251.h"
 
 #include <algorithm>
@@ -33,6 +34,30 @@ CodePage BuildWindows1251() {
 const CodePage& Windows1251() {
     static const CodePage page = BuildWindows1251();
     return page;
+}
+
+// Windows-1251 has ASCII as itself and А to я in order, which lets a name of
+// those letters be added up sixteen bytes at a time; checked on the code
+// page all the same, since the system's converter defines it.
+std::optional<RussianLetterBytes> FindRussianLetterBytes() {
+    const CodePage& page = Windows1251();
+    for (char32_t c = 0; c < 0x80; ++c) {
+        if (page[c] != static_cast<char>(c)) {
+            return std::nullopt;
+        }
+    }
+    for (char32_t letter = 0; letter < 64; ++letter) {
+        if (page[0x410 + letter] != static_cast<char>(0xc0 + letter)) {
+            return std::nullopt;
+        }
+    }
+    return RussianLetterBytes{static_cast<signed char>(page[0x401]),
+                              static_cast<signed char>(page[0x451])};
+}
+
+const std::optional<RussianLetterBytes>& RussianLetters() {
+    static const std::optional<RussianLetterBytes> bytes = FindRussianLetterBytes();
+    return bytes;
 }
 
 // Everything below U+0300 (ASCII to the spacing modifier letters) and the
@@ -108,6 +133,36 @@ std::optional<std::int64_t> OwnNfcSum(QStringView name) {
     return sum;
 }
 
+// The same for a name in UTF-8, read straight from its bytes: every OwnNfc
+// character is one ASCII byte or a two-byte sequence. Nothing at the first
+// other sequence, or one that is not well-formed.
+std::optional<std::int64_t> OwnNfcSum(std::string_view utf8) {
+    const auto* const page = reinterpret_cast<const signed char*>(Windows1251().data());
+    const auto* next = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = next + utf8.size();
+    std::int64_t sum = 0;
+    while (next != end) {
+        const unsigned char lead = *next;
+        if (lead < 0x80) {
+            sum += page[lead];
+            ++next;
+            continue;
+        }
+        // A lead byte C2 to DF, then one 80 to BF: U+0080 to U+07FF (C0 and C1
+        // would be overlong).
+        if (lead - 0xc2u > 0xdfu - 0xc2u || end - next < 2 || (next[1] & 0xc0) != 0x80) {
+            return std::nullopt;
+        }
+        const auto unit = static_cast<char16_t>((lead & 0x1f) << 6 | (next[1] & 0x3f));
+        if (!OwnNfc(unit)) {
+            return std::nullopt;
+        }
+        sum += page[unit];
+        next += 2;
+    }
+    return sum;
+}
+
 // Writes the bytes of `composed`, a text in NFC, to `out`, which has room for
 // one byte per UTF-16 unit; returns the end.
 char* WriteWindows1251(QStringView composed, char* out) {
@@ -146,4 +201,17 @@ Readings ReadingsOfName(QStringView name, RandomGenerator& generator) {
         return TakeReadings(*sum, generator);
     }
     return TakeReadings(NameToWindows1251(name), generator);
+}
+
+Readings ReadingsOfName(std::string_view utf8, RandomGenerator& generator) {
+    if (const std::optional<RussianLetterBytes>& russian = RussianLetters()) {
+        if (const std::optional<std::int64_t> sum = RussianNameSum(utf8, *russian)) {
+            return TakeReadings(*sum, generator);
+        }
+    }
+    if (const std::optional<std::int64_t> sum = OwnNfcSum(utf8)) {
+        return TakeReadings(*sum, generator);
+    }
+    return ReadingsOfName(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())),
+                          generator);
 }

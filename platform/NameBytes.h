@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <string>
+#include <string_view>
 
 // The name as the Windows-1251 bytes the readings are summed from: the text
 // is first put in Unicode NFC (so й typed as и plus a combining breve counts as
@@ -15,3 +16,10 @@ std::string NameToWindows1251(QStringView name);
 // The readings of a name as typed: its bytes (as above) through TakeReadings.
 // The lab window's button and the instructor's tool both take them here.
 Readings ReadingsOfName(QStringView name, RandomGenerator& generator);
+
+// The same for a name given as UTF-8, which must be valid (the instructor's
+// tool checks all it reads), decoded as QString::fromUtf8 decodes it. The
+// tool reads rosters by the hundred thousand: a name of ASCII, Latin and
+// Cyrillic letters alone, as nearly every name is, is added up straight from
+// its bytes.
+Readings ReadingsOfName(std::string_view utf8, RandomGenerator& generator);

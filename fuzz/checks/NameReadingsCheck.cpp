@@ -2,6 +2,7 @@
 
 #include "NameBytes.h"
 #include "ReadingsTable.h"
+#include "StrictUtf8.h"
 #include "Windows1251Reference.h"
 
 #include <QList>
@@ -149,6 +150,13 @@ Problem CheckNameReadingsInput(std::string_view input) {
     const QString utf8Name = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
     if (Problem problem = CheckNameReadings(utf8Name, separator)) {
         return "as UTF-8: " + *problem;
+    }
+    // The tool's way in, for the valid UTF-8 it hands over: the bytes
+    // themselves, added up where they allow it.
+    RandomGenerator fromText(1), fromBytes(1);
+    if (IsWellFormedUtf8(input) &&
+        ReadingsOfName(utf8Name, fromText) != ReadingsOfName(input, fromBytes)) {
+        return "ReadingsOfName of the UTF-8 bytes differs from that of their text";
     }
 
     // memcpy rather than a cast: the bytes need not be aligned for char16_t.

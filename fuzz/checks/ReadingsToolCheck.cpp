@@ -124,9 +124,8 @@ std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
                 names.emplace_back(*name);
             }
         }
-        Utf8Decoder decoder;
         for (const std::string& name : names) {
-            ComputeStudentReadings(name, decoder.Decode(name), commandLine.answerKey);
+            ComputeStudentReadings(name, commandLine.answerKey);
         }
     } catch (const UsageError&) {
         return std::nullopt;

@@ -3,9 +3,7 @@
 #include "CommandLine.h"
 #include "Roster.h"
 #include "StrictUtf8.h"
-#include "Utf8.h"
 
-#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,14 +67,6 @@ Problem CheckRoster(std::string_view text) {
     if (names != expected.names) {
         return "Roster read " + std::to_string(names.size()) + " names, expected " +
                std::to_string(expected.names.size()) + " (or different ones)";
-    }
-    // Each name as the tool decodes it: as QString::fromUtf8 does.
-    Utf8Decoder decoder;
-    for (const std::string& name : names) {
-        if (decoder.Decode(name) !=
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))) {
-            return "Utf8Decoder decoded a name otherwise than QString::fromUtf8";
-        }
     }
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ std::int64_t MassInDoubles(const AnswerKey& key) {
 }
 
 StudentReadings KeyOf(const std::string& name) {
-    return ComputeStudentReadings(name, QString::fromUtf8(name), true);
+    return ComputeStudentReadings(name, true);
 }
 
 // Every length and diameter has the same five drawn digits after a; the
@@ -57,8 +57,7 @@ TEST(AnswerKey, MeansAreExactAndMassIsRounded) {
 
 TEST(AnswerKey, OfTheExampleName) {
     // h = 31.46 mm, d = 31.028 mm: 8.9 * pi * 3.1028^2 * 3.146 / 4 = 211.712... g
-    const StudentReadings student =
-        ComputeStudentReadings("Петров Николай", u"Петров Николай", true);
+    const StudentReadings student = ComputeStudentReadings("Петров Николай", true);
     ASSERT_TRUE(student.key);
     EXPECT_EQ(student.key->meanLength, (Decimal{3146, 2}));
     EXPECT_EQ(student.key->meanDiameter, (Decimal{31028, 3}));
@@ -139,7 +138,7 @@ TEST(AnswerKey, BeyondTheRangeNamesTheStudent) {
         EXPECT_NE(message.find("\"" + std::string(40, 'z') + "…\""), std::string::npos) << message;
         EXPECT_NE(message.find("200000 bytes"), std::string::npos) << message;
     }
-    EXPECT_FALSE(ComputeStudentReadings(name, QString::fromUtf8(name), false).key);
+    EXPECT_FALSE(ComputeStudentReadings(name, false).key);
 }
 
 TEST(AnswerKey, ShortenedNameInTheMessageEndsOnACharacter) {

@@ -4,7 +4,6 @@
 // names shorter and longer than a block.
 #include "OutputFormats.h"
 #include "StudentReadings.h"
-#include "Utf8.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,9 +12,8 @@ namespace {
 
 std::string CsvRecord(const std::string& name) {
     ReportFormatter formatter(OutputFormat::Csv, false, ".");
-    Utf8Decoder decoder;
     std::string report;
-    formatter.Add(report, ComputeStudentReadings(name, decoder.Decode(name), false));
+    formatter.Add(report, ComputeStudentReadings(name, false));
     return report;
 }
 

@@ -53,7 +53,7 @@ struct Decimals {
 // The key of `name` as a student who computes it right would write it.
 std::vector<std::string> KeyTexts(const std::string& name, Decimals decimals = {},
                                   char mark = '.') {
-    const StudentReadings student = ComputeStudentReadings(name, QString::fromUtf8(name), true);
+    const StudentReadings student = ComputeStudentReadings(name, true);
     const AnswerKey& key = *student.key;
     return {
         DecimalText(MeanUnits(key.meanLength, decimals.meanLength), decimals.meanLength, mark),

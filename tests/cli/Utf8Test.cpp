@@ -23,8 +23,6 @@ void ExpectAsQt(std::string_view bytes) {
     EXPECT_EQ(IsValidUtf8(bytes), expected.has_value()) << testing::PrintToString(bytes);
     EXPECT_EQ(DecodeUtf8(bytes), expected) << testing::PrintToString(bytes);
     if (expected) {
-        Utf8Decoder decoder;
-        EXPECT_EQ(decoder.Decode(bytes), *expected) << testing::PrintToString(bytes);
         EXPECT_EQ(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), *expected);
     }
 }
@@ -82,9 +80,8 @@ TEST(Utf8, EveryCodePoint) {
         const QByteArray bytes = text.toUtf8();
         const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         ASSERT_TRUE(IsValidUtf8(view)) << std::hex << static_cast<unsigned>(codePoint);
-        Utf8Decoder decoder;
         // The byte order mark is dropped at the start of a text.
-        ASSERT_EQ(decoder.Decode(view), codePoint == 0xfeff ? QString() : text)
+        ASSERT_EQ(DecodeUtf8(view), codePoint == 0xfeff ? QString() : text)
             << std::hex << static_cast<unsigned>(codePoint);
     }
 }
@@ -114,6 +111,43 @@ TEST(Utf8, AgreesWithQtOnMixedBytes) {
         ExpectAsQt(bytes);
         if (HasFailure()) {
             return;
+        }
+    }
+}
+
+// A long roster is checked in pieces on several threads, each piece ending
+// before an ASCII byte. Whatever the threads, the answer is the whole
+// text's: with a bad byte or a cut-off letter near every place a piece can
+// end, and for a text with no ASCII byte to end a piece at.
+TEST(Utf8, LongTextsCheckedInPieces) {
+    std::string text;
+    while (text.size() < (3u << 20) + 1000) {
+        text += "Петров Николай\n";
+    }
+    std::string letters;
+    while (letters.size() < (3u << 20)) {
+        letters += "Ж";
+    }
+    for (const unsigned threads : {1u, 2u, 3u, 4u}) {
+        EXPECT_TRUE(IsValidUtf8(text, threads)) << threads;
+        EXPECT_TRUE(IsValidUtf8(letters, threads)) << threads;
+        EXPECT_FALSE(IsValidUtf8(letters + "\xd0", threads)) << threads;
+    }
+    // Three megabytes make up to three pieces, the first ending at the next
+    // ASCII byte from a third or a half of the text, the second from a third
+    // of the text after the first.
+    for (const std::size_t piece : {text.size() / 3, text.size() / 2, 2 * (text.size() / 3)}) {
+        for (std::size_t place = piece - 2; place < piece + 32; ++place) {
+            // Either, put anywhere in valid text, makes it invalid.
+            for (const char* bad : {"\x80", "\xd0"}) {
+                std::string broken = text;
+                broken.insert(place, bad);
+                for (const unsigned threads : {2u, 3u}) {
+                    ASSERT_FALSE(IsValidUtf8(broken, threads))
+                        << threads << " threads, " << testing::PrintToString(bad) << " at "
+                        << place;
+                }
+            }
         }
     }
 }

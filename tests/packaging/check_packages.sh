@@ -3,11 +3,12 @@
 # would see: name, version, dependencies and files; the .deb is unpacked into
 # a scratch root and its tool run.
 #
-#   check_packages.sh BUILD_DIR VERSION APP_ID
+#   check_packages.sh BUILD_DIR VERSION APP_ID XLSX_PACKAGE
 set -euo pipefail
 build="$1"
 version="$2"
 id="$3"
+xlsx_package="$4" # loaded at run time, so no library dependency names it
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -22,7 +23,7 @@ deb="$(ls "$work"/*.deb)"
 [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "deb version"
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo qt6-qpa-plugins \
-    fonts-liberation fonts-dejavu-core fonts-urw-base35; do
+    fonts-liberation fonts-dejavu-core fonts-urw-base35 "$xlsx_package"; do
     [[ "$depends" == *"$needed"* ]] || fail "deb does not depend on $needed: $depends"
 done
 files="$(dpkg-deb -c "$deb")"
@@ -37,6 +38,9 @@ done
 dpkg-deb -x "$deb" "$work/unpacked"
 [[ "$("$work/unpacked/usr/bin/cylinder-lab-readings" --version)" == "cylinder-lab-readings $version" ]] ||
     fail "unpacked tool"
+"$work/unpacked/usr/bin/cylinder-lab-readings" --format=xlsx --output="$work/class.xlsx" "Петров Николай" ||
+    fail "the unpacked tool writes no workbook"
+[[ "$(head -c 2 "$work/class.xlsx")" == PK ]] || fail "the workbook is no zip archive"
 grep -q '^License: Expat' "$work/unpacked/usr/share/doc/cylinder-lab/copyright" || fail "copyright"
 "$here/check_hardening.sh" "$work/unpacked/usr/bin/cylinder-lab" "$work/unpacked/usr/bin/cylinder-lab-readings" ||
     fail "the packaged programs are not hardened"

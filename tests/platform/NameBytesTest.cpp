@@ -110,3 +110,72 @@ TEST(NameBytes, EveryPlaceOfACharacterThatNfcChanges) {
         }
     }
 }
+
+// The instructor's tool hands names over as UTF-8 (checked before), added
+// up straight from their bytes where the name allows it: the readings must
+// be those of the text QString::fromUtf8 makes of the bytes.
+namespace {
+
+void ExpectReadingsOfTheText(const std::string& utf8) {
+    RandomGenerator fromBytes(1), fromText(1);
+    ASSERT_EQ(ReadingsOfName(std::string_view(utf8), fromBytes),
+              ReadingsOfName(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())),
+                             fromText))
+        << testing::PrintToString(utf8);
+}
+
+} // namespace
+
+// Every one- and two-byte character, alone, after a Cyrillic letter and
+// before a combining breve (which composes with и and changes what NFC
+// gives), then longer sequences and a byte order mark, which
+// QString::fromUtf8 drops.
+TEST(NameBytes, Utf8NamesGiveTheReadingsOfTheirText) {
+    for (char32_t codePoint = 0; codePoint < 0x800; ++codePoint) {
+        const std::string character = QString::fromUcs4(&codePoint, 1).toStdString();
+        for (const std::string& name :
+             {character, "и" + character, character + "\u0306", "Петров " + character + "ич"}) {
+            ASSERT_NO_FATAL_FAILURE(ExpectReadingsOfTheText(name));
+        }
+    }
+    for (const char* name : {"\xef\xbb\xbfПетров", "Петров\xef\xbb\xbf", "€", "№ 5", "Пётр😀",
+                             "\u0800", "\uffff", "\U00010000", "\U0010ffff"}) {
+        ExpectReadingsOfTheText(name);
+    }
+}
+
+// Names of ASCII and Russian letters are added up sixteen bytes at a time.
+// Each kind of character at every place of names of every length around
+// those blocks (a letter's two bytes split between two blocks among them),
+// then names long enough for the block sums to be carried over many times.
+TEST(NameBytes, Utf8NamesAtEveryPlaceOfTheBlocks) {
+    for (const std::string inserted :
+         {"ё", "Ё", "А", "я", "Ж", "a", " ", "\x7f", "Ѐ", "ѐ", "є", "ѣ", "é", "\u0306", "€", "😀"}) {
+        for (std::size_t size = 0; size <= 40; ++size) {
+            // Cyrillic letters, an ASCII one last for an odd size.
+            std::string letters;
+            for (std::size_t i = 0; i < size / 2; ++i) {
+                letters += "д";
+            }
+            letters += std::string(size % 2, 'x');
+            for (std::size_t place = 0; place <= size; ++place) {
+                ASSERT_NO_FATAL_FAILURE(
+                    ExpectReadingsOfTheText(std::string(size, 'x').insert(place, inserted)));
+                if (place % 2 == 0 || place == size) {
+                    ASSERT_NO_FATAL_FAILURE(
+                        ExpectReadingsOfTheText(std::string(letters).insert(place, inserted)));
+                }
+            }
+        }
+    }
+    std::string family, ya;
+    for (int i = 0; i < 1000; ++i) {
+        family += "Ёжиков Пётр ";
+    }
+    for (int i = 0; i < 20'000; ++i) {
+        ya += "я";
+    }
+    for (const std::string& name : {family, ya, std::string(70'000, 'z')}) {
+        ExpectReadingsOfTheText(name);
+    }
+}

@@ -4,8 +4,9 @@
 #include <cstring>
 
 // Sixteen bytes at a time, through the vector extensions of GCC and Clang
-// (SSE2 on x86-64, NEON on ARM): the tool looks at every byte of a roster
-// twice, to check its UTF-8 and to quote its csv fields.
+// (SSE2 on x86-64, NEON on ARM): the instructor's tool looks at every byte of
+// a roster three times, to check its UTF-8, to add up each name and to quote
+// its csv fields.
 using ByteBlock = unsigned char __attribute__((vector_size(16)));
 // What a comparison of two blocks gives: all ones where it holds.
 using ByteBlockMask = signed char __attribute__((vector_size(16)));
