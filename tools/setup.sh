@@ -100,6 +100,10 @@ run_tests() {
     build sanitize
     ctest --preset sanitize --parallel "$JOBS"
 
+    # The tool's reports written on several threads, under ThreadSanitizer.
+    build thread-sanitize
+    ctest --preset thread-sanitize --parallel "$JOBS"
+
     # A minute of each fuzz target from its seed corpus (clang, libFuzzer,
     # the same sanitizers); any finding fails the run.
     build fuzz
