@@ -56,6 +56,10 @@ for format in grid csv json; do
                  --case "floor-$format=$bench/write-same-bytes $results/readings.$format"
                  --stdin "floor-$format=$results/roster.txt" --stdout "floor-$format=$results/out.tmp")
 done
+# The tool writes a long roster on several threads: the csv again with one
+# processor allowed, as on a machine that has no other free.
+tool_cases+=(--case "tool-csv-one-cpu=$(command -v taskset) -c 0 $tool --format=csv"
+             --stdin "tool-csv-one-cpu=$results/roster.txt" --stdout "tool-csv-one-cpu=$results/out.tmp")
 python3 "$here/interleave.py" --repetitions "$process_repetitions" --json "$results/tool.json" \
     "${tool_cases[@]}"
 rm -f "$results/out.tmp"

@@ -74,6 +74,11 @@ def main():
     csv_rate = roster_names / (tool["tool-csv"]["wall_ms"]["median"] / 1000)
     print(f"   csv: {csv_rate:.0f} names/s (goal >= 1,000,000: {verdict(csv_rate >= 1e6)}), "
           f"ratio {csv_ratio:.2f} (goal <= 2: {verdict(csv_ratio <= 2)})")
+    if "tool-csv-one-cpu" in tool:
+        one = tool["tool-csv-one-cpu"]
+        print(f"   csv on one processor: {one['wall_ms']['median']:.1f} ms "
+              f"(CPU {one['cpu_ms']['median']:.1f}), ratio "
+              f"{one['wall_ms']['median'] / tool['floor-csv']['wall_ms']['median']:.2f}")
     readings = gbench_medians(results, "gbench-readings.json")
     print("   In-process per-name path (Google Benchmark):")
     for name, entry in readings.items():

@@ -2,13 +2,17 @@
 
 #include "StudentReadings.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <optional>
-#include <sched.h>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -223,12 +227,18 @@ void WriteRosterReport(Roster roster, const ReportSettings& settings, unsigned t
 }
 
 unsigned ReportThreads() {
-    constexpr int kMostThreads = 4;
+    // Past a few, the one thread that writes holds the others up.
+    constexpr unsigned kMostThreads = 4;
+#ifdef __linux__
+    // The processors this process may run on (taskset, a container's share),
+    // not all the machine has.
     cpu_set_t processors;
     CPU_ZERO(&processors);
-    if (sched_getaffinity(0, sizeof processors, &processors) != 0) {
-        return 1;
-    }
-    const int count = CPU_COUNT(&processors);
-    return static_cast<unsigned>(count < 1 ? 1 : count > kMostThreads ? kMostThreads : count);
+    const unsigned count = sched_getaffinity(0, sizeof processors, &processors) == 0
+                               ? static_cast<unsigned>(CPU_COUNT(&processors))
+                               : 1;
+#else
+    const unsigned count = std::thread::hardware_concurrency();
+#endif
+    return std::clamp(count, 1u, kMostThreads);
 }
