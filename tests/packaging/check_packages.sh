@@ -3,12 +3,15 @@
 # would see: name, version, dependencies and files; the .deb is unpacked into
 # a scratch root and its tool run.
 #
-#   check_packages.sh BUILD_DIR VERSION APP_ID XLSX_PACKAGE
+#   check_packages.sh BUILD_DIR VERSION APP_ID XLSX_PACKAGE XLSX_LIBRARY
 set -euo pipefail
 build="$1"
 version="$2"
 id="$3"
-xlsx_package="$4" # loaded at run time, so no library dependency names it
+# Loaded at run time, so no library dependency names them: the package of
+# the xlsx library, and its file name (SONAME).
+xlsx_package="$4"
+xlsx_library="$5"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -54,5 +57,6 @@ if command -v rpmbuild > /dev/null; then
     rpm_requires="$(rpm -qp --requires "$rpm" 2>/dev/null)"
     grep -qx /usr/bin/cylinder-lab <<< "$rpm_files" || fail "rpm lacks the program"
     grep -q 'libQt6Widgets.so.6' <<< "$rpm_requires" || fail "rpm does not require Qt Widgets"
+    grep -qF "$xlsx_library" <<< "$rpm_requires" || fail "rpm does not require $xlsx_library"
     echo "rpm: $(basename "$rpm")"
 fi
