@@ -195,3 +195,19 @@ std::string MassUnits(Decimal density, Decimal diameter, Decimal length, int dec
     }
     return low.Text();
 }
+
+std::string UnitsText(std::string units, int decimals, std::string_view mark) {
+    std::string sign;
+    if (!units.empty() && units.front() == '-') {
+        sign = "-";
+        units.erase(0, 1);
+    }
+    const auto fractionSize = static_cast<std::size_t>(decimals);
+    if (units.size() <= fractionSize) {
+        units.insert(0, fractionSize + 1 - units.size(), '0');
+    }
+    if (decimals > 0) {
+        units.insert(units.size() - fractionSize, mark);
+    }
+    return sign + units;
+}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // The answer key's arithmetic, exact at any size: a value rounded to some
 // number of decimals is given as its units at that many decimals (31.46 to
@@ -23,6 +24,10 @@ Decimal MeanOf(const std::array<Decimal, kMeasurements>& readings, int decimals)
 
 // `value` rounded to `decimals` decimals (0 or more).
 std::string RoundedUnits(Decimal value, int decimals);
+
+// `units` at `decimals` decimals written out, the fraction after `mark`
+// with all its digits: "315", 1, "," is "31,5"; "-7", 2, "." is "-0.07".
+std::string UnitsText(std::string units, int decimals, std::string_view mark);
 
 // The mass in g of a cylinder of `density` in g/cm^3, mean diameter
 // `diameter` and mean length `length` in mm, density * pi * d^2 * h / 4,

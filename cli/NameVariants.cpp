@@ -1,5 +1,7 @@
 #include "NameVariants.h"
 
+#include "Readings.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -132,14 +134,12 @@ std::string_view VariantNote(NameVariant variant) {
 }
 
 std::vector<VariantSums> VariantSumsOf(std::string_view windows1251Name) {
-    std::int64_t nameSum = 0;
     std::array<ChangeCounter, kNameVariants> counters;
     const auto counter = [&](NameVariant variant) -> ChangeCounter& {
         return counters[static_cast<std::size_t>(variant)];
     };
     for (std::size_t i = 0; i < windows1251Name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(windows1251Name[i]);
-        nameSum += Signed(byte);
         if (byte == kYo || byte == kCapitalYo) {
             counter(NameVariant::YoAsYe).Add(byte, byte == kYo ? kYe : kCapitalYe);
         } else if (byte == kYe || byte == kCapitalYe) {
@@ -166,6 +166,7 @@ std::vector<VariantSums> VariantSumsOf(std::string_view windows1251Name) {
     counter(NameVariant::SpacesRemoved).Add(-Signed(' '), leading + trailing);
     counter(NameVariant::SpacesAdded).Add(Signed(' '), kMaxAddedSpaces);
 
+    const std::int64_t nameSum = NameSum(windows1251Name);
     std::vector<VariantSums> variants;
     for (std::size_t kind = 0; kind < counters.size(); ++kind) {
         std::vector<VariantSum> sums = SumsOf(nameSum, counters[kind].Changes());

@@ -1,6 +1,7 @@
 #include "OutputFormats.h"
 
-#include "ByteBlock.h"
+#include "CsvField.h"
+#include "KeyArithmetic.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -19,15 +20,9 @@ void AppendInteger(std::string& out, std::int64_t n) {
     out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
 }
 
-// A non-negative decimal with all its decimals, trailing zeros included.
+// A decimal with all its decimals, trailing zeros included.
 std::string FixedText(Decimal value, std::string_view separator) {
-    std::string digits = IntegerText(value.units);
-    const auto decimals = static_cast<std::size_t>(value.decimals);
-    if (digits.size() <= decimals) {
-        digits.insert(0, decimals + 1 - digits.size(), '0');
-    }
-    const std::size_t point = digits.size() - decimals;
-    return digits.substr(0, point) + std::string(separator) + digits.substr(point);
+    return UnitsText(IntegerText(value.units), value.decimals, separator);
 }
 
 struct KeyTexts {
@@ -60,59 +55,6 @@ void WriteGrid(std::string& out, std::string_view name, const ReadingsTable& tab
         out += "масса m, г\t" + texts.mass + "\n";
     }
     out += '\n';
-}
-
-// RFC 4180: a field is quoted when it holds a comma, quote, CR or LF.
-bool HasQuotedByte(ByteBlock block) {
-    return AnyByteOf((block == ',') | (block == '"') | (block == '\r') | (block == '\n'));
-}
-
-bool NeedsCsvQuotes(std::string_view text) {
-    const char* bytes = text.data();
-    std::size_t size = text.size();
-    if (size < sizeof(ByteBlock)) {
-        char block[sizeof(ByteBlock)] = {}; // a NUL needs no quotes
-        std::copy(text.begin(), text.end(), block);
-        return HasQuotedByte(LoadByteBlock(block));
-    }
-    for (; size > sizeof(ByteBlock); bytes += sizeof(ByteBlock), size -= sizeof(ByteBlock)) {
-        if (HasQuotedByte(LoadByteBlock(bytes))) {
-            return true;
-        }
-    }
-    // The last block ends with the text, overlapping the one before.
-    return HasQuotedByte(LoadByteBlock(bytes + size - sizeof(ByteBlock)));
-}
-
-// The most WriteCsvField can write for a field of `size` bytes.
-constexpr std::size_t MaxCsvFieldSize(std::size_t size) {
-    return 2 + 2 * size;
-}
-
-char* WriteCsvField(char* out, std::string_view field) {
-    if (!NeedsCsvQuotes(field)) {
-        return std::copy(field.begin(), field.end(), out);
-    }
-    *out++ = '"';
-    for (const char c : field) {
-        if (c == '"') {
-            *out++ = '"';
-        }
-        *out++ = c;
-    }
-    *out++ = '"';
-    return out;
-}
-
-void AppendCsvField(std::string& out, std::string_view field) {
-    if (!NeedsCsvQuotes(field)) {
-        out += field;
-        return;
-    }
-    const std::size_t start = out.size();
-    out.resize(start + MaxCsvFieldSize(field.size()));
-    char* const end = WriteCsvField(out.data() + start, field);
-    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void WriteCsvHeader(std::string& out, bool withKey) {
@@ -224,7 +166,9 @@ private:
     }
 
     static std::string CsvField(std::string_view text) {
-        return NeedsCsvQuotes(text) ? '"' + CsvEscaped(text) + '"' : std::string(text);
+        std::string field;
+        AppendCsvField(field, text);
+        return field;
     }
 
     // Room for 3 + MaxSize() bytes.

@@ -64,9 +64,13 @@ bool Write(std::FILE* out, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
+[[noreturn]] void OutputFailed() {
+    throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+}
+
 void WriteOrThrow(std::FILE* out, std::string_view text) {
     if (!Write(out, text)) {
-        throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+        OutputFailed();
     }
 }
 
@@ -115,13 +119,13 @@ void RefuseKeysBeyondRange(Names names) {
 // cache and their memory is reused.
 constexpr std::size_t kRosterPartBytes = 1 << 15;
 
-// Grid, csv or json, streamed to `out` in pieces.
+// Grid, csv or json, streamed to `out` in pieces; a roster's on `threads`
+// threads when it is long.
 void WriteReport(const CommandLine& commandLine, Names names, const std::string& separator,
-                 std::FILE* out) {
+                 unsigned threads, std::FILE* out) {
     if (const std::optional<Roster>& roster = names.roster()) {
-        const unsigned threads =
-            roster->HasMoreBytesThan(4 * kRosterPartBytes) ? ReportThreads() : 1;
-        WriteRosterReport(*roster, {commandLine.format, commandLine.answerKey, separator}, threads,
+        WriteRosterReport(*roster, {commandLine.format, commandLine.answerKey, separator},
+                          roster->HasMoreBytesThan(4 * kRosterPartBytes) ? threads : 1,
                           kRosterPartBytes,
                           [out](std::string_view text) { WriteOrThrow(out, text); });
         return;
@@ -160,7 +164,7 @@ void WriteOutput(const CommandLine& commandLine, std::FILE* out, WriteTo write) 
     }
     write(out);
     if (std::fflush(out) != 0) {
-        throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+        OutputFailed();
     }
 }
 
@@ -177,7 +181,7 @@ void WriteWorkbookOutput(const CommandLine& commandLine, const Names& names, std
     WriteWorkbook(commandLine, names, scratch.path());
     scratch.CopyTo(out);
     if (std::fflush(out) != 0) {
-        throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+        OutputFailed();
     }
 }
 
@@ -196,6 +200,7 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
     CommandLine commandLine;
     std::string input;
     std::optional<Roster> roster; // when the names come from standard input
+    unsigned threads = 1;         // for a long roster
     std::string separator;
     std::optional<std::string> report; // a report made whole before it is written
     try {
@@ -216,7 +221,8 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
             }
             if (!commandLine.namesGiven) {
                 input = ReadInput(in, "standard input", commandLine.inputEncoding);
-                roster.emplace(input, ReportThreads());
+                threads = ReportThreads();
+                roster.emplace(input, threads);
             }
             separator = commandLine.separator.value_or(CurrentDecimalSeparator());
             if (commandLine.answerKey) {
@@ -236,7 +242,7 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
             WriteWorkbookOutput(commandLine, names, out);
         } else {
             WriteOutput(commandLine, out, [&](std::FILE* stream) {
-                WriteReport(commandLine, names, separator, stream);
+                WriteReport(commandLine, names, separator, threads, stream);
             });
         }
     } catch (const UsageError& error) {

@@ -1,13 +1,14 @@
 #include "ResultCheck.h"
 
 #include "CommandLine.h"
+#include "CsvField.h"
 #include "KeyArithmetic.h"
 #include "NameBytes.h"
 #include "NameVariants.h"
 #include "StudentReadings.h"
 #include "SubmittedResults.h"
-#include "Utf8.h"
 
+#include <QString>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -55,38 +56,6 @@ bool AllRight(const Readings& readings, const std::vector<KeyColumn>& columns,
         }
     }
     return true;
-}
-
-// Units at `decimals` decimals written out with `mark`.
-std::string DecimalText(std::string units, int decimals, char mark) {
-    std::string sign;
-    if (!units.empty() && units.front() == '-') {
-        sign = "-";
-        units.erase(0, 1);
-    }
-    const auto fractionSize = static_cast<std::size_t>(decimals);
-    if (units.size() <= fractionSize) {
-        units.insert(0, fractionSize + 1 - units.size(), '0');
-    }
-    if (decimals > 0) {
-        units.insert(units.size() - fractionSize, 1, mark);
-    }
-    return sign + units;
-}
-
-void AppendField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') {
-            out += '"';
-        }
-        out += c;
-    }
-    out += '"';
 }
 
 // The kinds of variant of the name whose readings make every value right,
@@ -160,11 +129,6 @@ std::string CheckSubmittedResults(std::string_view csvText) {
 
     for (const SubmittedRecord& record : results.records) {
         const char recordMark = writtenMark(record.values).value_or(fileMark);
-        const std::optional<QString> name = DecodeUtf8(record.name);
-        if (!name) {
-            throw UsageError("line " + std::to_string(record.line) +
-                             " of the check file: the name is not valid UTF-8");
-        }
         StudentReadings student;
         try {
             student = ComputeStudentReadings(record.name, true);
@@ -180,28 +144,32 @@ std::string CheckSubmittedResults(std::string_view csvText) {
             const bool allGiven = std::none_of(record.values.begin(), record.values.end(),
                                                [](const SubmittedValue& v) { return v.Empty(); });
             if (allGiven) {
-                note = MatchingVariants(*name, student.readings, results.columns, record.values);
+                // The file was read as valid UTF-8, its names with it.
+                const QString name = QString::fromUtf8(record.name.data(),
+                                                       static_cast<qsizetype>(record.name.size()));
+                note = MatchingVariants(name, student.readings, results.columns, record.values);
                 if (!note.empty()) {
                     verdict = "variant";
                 }
             }
         }
 
-        AppendField(report, record.name);
+        AppendCsvField(report, record.name);
         report += ',';
         report += verdict;
         for (std::size_t i = 0; i < results.columns.size(); ++i) {
             const SubmittedValue& value = record.values[i];
             const int decimals = value.Empty() ? KeyDecimals(results.columns[i]) : value.decimals;
+            const char mark = value.Empty() ? recordMark : value.mark;
             report += ',';
-            AppendField(report, value.text);
+            AppendCsvField(report, value.text);
             report += ',';
-            AppendField(report,
-                        DecimalText(KeyUnits(student.readings, results.columns[i], decimals),
-                                    decimals, value.Empty() ? recordMark : value.mark));
+            AppendCsvField(report,
+                           UnitsText(KeyUnits(student.readings, results.columns[i], decimals),
+                                     decimals, std::string_view(&mark, 1)));
         }
         report += ',';
-        AppendField(report, note);
+        AppendCsvField(report, note);
         report += "\r\n";
     }
     return report;

@@ -9,9 +9,15 @@
 namespace {
 
 QAccessibleInterface* FormInterface(const QString& className, QObject* object) {
-    if ((className == QLatin1String("TForm1") || className == QLatin1String("TForm2")) &&
-        object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* const widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("TForm1") || className == QLatin1String("TForm2")) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String("InstrumentView")) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Screen readers take a top-level plain QWidget for a filler; the forms are
-// windows, and are announced by their captions as such once this is
-// installed. Safe to call more than once.
+// Screen readers take a plain QWidget for a filler. Once this is installed,
+// the forms are windows, announced by their captions as such, and the
+// reading window's drawing is a picture, named by its reading. Safe to call
+// more than once.
 void InstallFormAccessibility();

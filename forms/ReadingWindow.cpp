@@ -1,12 +1,11 @@
 #include "ReadingWindow.h"
 
+#include "FormAccessibility.h"
 #include "HandlerGuard.h"
 #include "InstrumentScales.h"
 #include "ReadingAnswer.h"
 #include "ReadingHint.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <algorithm>
 
@@ -21,22 +20,6 @@ QString QuantityName(Instrument instrument) {
     return instrument == Instrument::Caliper ? QStringLiteral("длина") : QStringLiteral("диаметр");
 }
 
-// A screen reader announces the drawing as a picture, named by its reading.
-QAccessibleInterface* InstrumentInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("InstrumentView") && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    }
-    return nullptr;
-}
-
-void InstallInstrumentAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(InstrumentInterface);
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
 std::optional<ReadingCell> ReadingCellAt(int col, int row) {
@@ -48,7 +31,7 @@ std::optional<ReadingCell> ReadingCellAt(int col, int row) {
 
 ReadingWindow::ReadingWindow(QWidget* parent)
     : QDialog(parent) {
-    InstallInstrumentAccessibility();
+    InstallFormAccessibility();
     setupUi(this);
     answerPanel->hide();
     hintLabel->hide();

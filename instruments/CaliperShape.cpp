@@ -1,8 +1,6 @@
 #include "CaliperShape.h"
 
 #include <QPolygonF>
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -82,15 +80,8 @@ QPainterPath CaliperShape::depthRod() const {
 }
 
 QList<CaliperShape::Graduation> CaliperShape::mainScale() const {
-    return mainScale(0.0, lastMark_);
-}
-
-QList<CaliperShape::Graduation> CaliperShape::mainScale(double fromMm, double toMm) const {
     QList<Graduation> graduations;
-    const int first = std::max(0, static_cast<int>(std::ceil(std::max(fromMm, -1.0))));
-    const int last =
-        std::min(lastMark_, static_cast<int>(std::floor(std::min(toMm, 1.0 + lastMark_))));
-    for (int mm = first; mm <= last; ++mm) {
+    for (int mm = 0; mm <= lastMark_; ++mm) {
         const double length = mm % 10 == 0 ? 4.4 : mm % 5 == 0 ? 3.2 : 2.2;
         Graduation g;
         g.line = QLineF(mm, kScaleEdge, mm, kScaleEdge - length);

@@ -42,7 +42,6 @@ public:
         , lastMark_(rangeMm + marksPastRange) {}
 
     double reading() const { return reading_; }
-    int range() const { return range_; }
     double beamEnd() const { return range_ + kSliderLength; }
 
     QPainterPath beam() const;
@@ -58,9 +57,6 @@ public:
     QPainterPath depthRod() const;
 
     QList<Graduation> mainScale() const;
-    // The main scale's marks from `fromMm` to `toMm` only, for a close view
-    // of a long beam.
-    QList<Graduation> mainScale(double fromMm, double toMm) const;
     // Line k stands at reading + k * kVernierDivision.
     QList<Graduation> vernierScale() const;
 

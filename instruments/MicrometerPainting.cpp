@@ -61,11 +61,12 @@ void DrawSleeveAndThimble(QPainter& painter, const MicrometerShape& micrometer,
     KnurlAround(painter, edge + 14.0, edge + MicrometerShape::kThimbleLength, radius);
 }
 
-} // namespace
-
+// How the range is written on the frame: "25–50 мм   0,01".
 QString MicrometerRangeText(const MicrometerShape& micrometer) {
     return QStringLiteral("%1–%2 мм   0,01").arg(micrometer.rangeFrom()).arg(micrometer.rangeTo());
 }
+
+} // namespace
 
 void DrawShadedMicrometer(QPainter& painter, const MicrometerShape& micrometer,
                           const MicrometerLettering& lettering, bool shadow) {

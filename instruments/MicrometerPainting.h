@@ -16,6 +16,3 @@ struct MicrometerLettering {
 // and thimble with their scales, and a soft shadow unless left out.
 void DrawShadedMicrometer(QPainter& painter, const MicrometerShape& micrometer,
                           const MicrometerLettering& lettering, bool shadow = true);
-
-// How the range is written on the frame: "25–50 мм   0,01".
-QString MicrometerRangeText(const MicrometerShape& micrometer);

@@ -11,13 +11,14 @@ constexpr double kArmWidth = 10.0;
 constexpr double kAxisToBend = 7.0;
 constexpr double kInnerBend = 18.0;
 
-} // namespace
-
+// A straight rod of `radius` along the axis.
 QPainterPath Rod(double left, double right, double radius) {
     QPainterPath path;
     path.addRect(QRectF(QPointF(left, -radius), QPointF(right, radius)));
     return path;
 }
+
+} // namespace
 
 QPainterPath MicrometerShape::frame() const {
     const double innerLeft = -6.0;

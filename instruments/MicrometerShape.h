@@ -81,6 +81,3 @@ private:
     double reading_;
     int rangeFrom_;
 };
-
-// A straight rod of `radius` along the axis.
-QPainterPath Rod(double left, double right, double radius);

@@ -47,8 +47,6 @@ class CaliperDrawing : public ReadingDrawing {
 public:
     CaliperDrawing(Decimal length, InstrumentRange range, const QRectF& bounds);
 
-    const CaliperShape& shape() const { return shape_; }
-    const CaliperScales& scales() const { return scales_; }
     // The marks the hint picks out: main mark a, and vernier line k.
     QLineF markedMainLine() const;
     QLineF markedVernierLine() const;
@@ -69,8 +67,6 @@ class MicrometerDrawing : public ReadingDrawing {
 public:
     MicrometerDrawing(Decimal diameter, InstrumentRange range, const QRectF& bounds);
 
-    const MicrometerShape& shape() const { return shape_; }
-    const MicrometerScales& scales() const { return scales_; }
     // The lines the hint picks out: the last whole millimetre uncovered, the
     // half millimetre after it when that is uncovered too, and the thimble's
     // division on the datum line.

@@ -32,7 +32,6 @@ public:
     ShortenedView(QList<Stretch> wanted, double top, double bottom, const QRectF& area,
                   double wholeUpTo, double mergeGap);
 
-    const QList<Piece>& pieces() const { return pieces_; }
     double scale() const { return scale_; }
     // The piece that shows model x, if any.
     const Piece* pieceAt(double x) const;

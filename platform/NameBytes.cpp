@@ -133,36 +133,6 @@ std::optional<std::int64_t> OwnNfcSum(QStringView name) {
     return sum;
 }
 
-// The same for a name in UTF-8, read straight from its bytes: every OwnNfc
-// character is one ASCII byte or a two-byte sequence. Nothing at the first
-// other sequence, or one that is not well-formed.
-std::optional<std::int64_t> OwnNfcSum(std::string_view utf8) {
-    const auto* const page = reinterpret_cast<const signed char*>(Windows1251().data());
-    const auto* next = reinterpret_cast<const unsigned char*>(utf8.data());
-    const auto* const end = next + utf8.size();
-    std::int64_t sum = 0;
-    while (next != end) {
-        const unsigned char lead = *next;
-        if (lead < 0x80) {
-            sum += page[lead];
-            ++next;
-            continue;
-        }
-        // A lead byte C2 to DF, then one 80 to BF: U+0080 to U+07FF (C0 and C1
-        // would be overlong).
-        if (lead - 0xc2u > 0xdfu - 0xc2u || end - next < 2 || (next[1] & 0xc0) != 0x80) {
-            return std::nullopt;
-        }
-        const auto unit = static_cast<char16_t>((lead & 0x1f) << 6 | (next[1] & 0x3f));
-        if (!OwnNfc(unit)) {
-            return std::nullopt;
-        }
-        sum += page[unit];
-        next += 2;
-    }
-    return sum;
-}
-
 // Writes the bytes of `composed`, a text in NFC, to `out`, which has room for
 // one byte per UTF-16 unit; returns the end.
 char* WriteWindows1251(QStringView composed, char* out) {
@@ -208,9 +178,6 @@ Readings ReadingsOfName(std::string_view utf8, RandomGenerator& generator) {
         if (const std::optional<std::int64_t> sum = RussianNameSum(utf8, *russian)) {
             return TakeReadings(*sum, generator);
         }
-    }
-    if (const std::optional<std::int64_t> sum = OwnNfcSum(utf8)) {
-        return TakeReadings(*sum, generator);
     }
     return ReadingsOfName(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())),
                           generator);

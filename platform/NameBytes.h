@@ -19,7 +19,7 @@ Readings ReadingsOfName(QStringView name, RandomGenerator& generator);
 
 // The same for a name given as UTF-8, which must be valid (the instructor's
 // tool checks all it reads), decoded as QString::fromUtf8 decodes it. The
-// tool reads rosters by the hundred thousand: a name of ASCII, Latin and
-// Cyrillic letters alone, as nearly every name is, is added up straight from
-// its bytes.
+// tool reads rosters by the hundred thousand: a name of ASCII and Russian
+// letters alone, as nearly every name is, is added up straight from its
+// bytes.
 Readings ReadingsOfName(std::string_view utf8, RandomGenerator& generator);
