@@ -1,5 +1,7 @@
 #include "StartUp.h"
 
+#include "AfterFirstPaint.h"
+#include "LabResources.h"
 #include "ScreenPlacement.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -16,5 +18,10 @@ void StartUp(TApplication& application) {
                                                outerSize),
                                outerSize));
     Form1->show();
+    // The windows get the icon once the name window is on the screen: reading
+    // every size of it and handing each window its copy costs more than
+    // drawing the window, whose contents do not wait for it.
+    CallAfterFirstPaint(Form1,
+                        [] { QGuiApplication::setWindowIcon(lab_resources::ApplicationIcon()); });
     application.createForm(Form2);
 }

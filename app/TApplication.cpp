@@ -3,7 +3,6 @@
 #include "ApplicationTitle.h"
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
-#include "LabResources.h"
 #include "version.h"
 
 #include <QCloseEvent>
@@ -20,7 +19,6 @@ TApplication::TApplication(int& argc, char** argv)
     setApplicationName(ApplicationTitle(applicationFilePath()));
     setApplicationVersion(QStringLiteral(CYLINDER_LAB_VERSION));
     setDesktopFileName(QStringLiteral(CYLINDER_LAB_APP_ID));
-    setWindowIcon(lab_resources::ApplicationIcon());
     // Only the main form's closing ends the program, not the last visible window's.
     setQuitOnLastWindowClosed(false);
     SetExceptionHandler([this](std::exception_ptr error) { handleException(error); });

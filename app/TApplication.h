@@ -25,8 +25,6 @@ public:
         adopt(std::move(form));
     }
 
-    QWidget* mainForm() const { return mainForm_; }
-
     // The error box for any exception; an Abort is dropped silently.
     void handleException(std::exception_ptr error);
 

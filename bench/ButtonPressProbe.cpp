@@ -1,6 +1,7 @@
 // The program's start-up, then one press of the name window's button as soon
-// as that window has painted; timed from the press to the lab window's
-// picture and grid painted (the picture is decoded in its first paint).
+// as that window has painted and the start-up's remaining work is done;
+// timed from the press to the lab window's picture and grid painted (the
+// picture is decoded in its first paint).
 
 #include "PaintProbe.h"
 #include "StartUp.h"
@@ -26,8 +27,10 @@ int main(int argc, char* argv[]) {
         ReportAndExit("button", elapsed);
     });
     FirstPaintWatcher namePainted({Form1}, [&pressedAt] {
-        pressedAt = MonotonicNanoseconds();
-        Form1->Button1->click();
+        CallOnceNothingWaits([&pressedAt] {
+            pressedAt = MonotonicNanoseconds();
+            Form1->Button1->click();
+        });
     });
     return application.exec();
 }

@@ -80,6 +80,30 @@ bool FirstPaintWatcher::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+namespace {
+
+class LastInLine : public QObject {
+public:
+    explicit LastInLine(std::function<void()> call)
+        : call_(std::move(call)) {}
+
+protected:
+    void customEvent(QEvent* /*event*/) override {
+        call_();
+        deleteLater();
+    }
+
+private:
+    std::function<void()> call_;
+};
+
+} // namespace
+
+void CallOnceNothingWaits(std::function<void()> call) {
+    QCoreApplication::postEvent(new LastInLine(std::move(call)), new QEvent(QEvent::User),
+                                Qt::LowEventPriority);
+}
+
 void ReportAndExit(const char* name, std::int64_t nanoseconds) {
     std::printf("%s_ms=%.3f vmhwm_kib=%ld\n", name, static_cast<double>(nanoseconds) / 1e6,
                 PeakResidentKiB());

@@ -36,6 +36,11 @@ private:
     std::function<void()> painted_;
 };
 
+// Calls `call` from the event loop once everything already waiting there has
+// been delivered, the program's own low-priority work included: as a user
+// acts, not in the same instant as the window appears.
+void CallOnceNothingWaits(std::function<void()> call);
+
 // Prints "<name>_ms=<ms> vmhwm_kib=<KiB>" on standard output and ends the
 // process at once: what comes after the measured moment is not timed.
 [[noreturn]] void ReportAndExit(const char* name, std::int64_t nanoseconds);

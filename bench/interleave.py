@@ -12,7 +12,8 @@ before each run). Every run gets CYLINDER_LAB_LAUNCH_NS, the launcher's
 CLOCK_MONOTONIC reading just before the process is started; figures a case
 prints as key=value on standard output (the probes print e.g. startup_ms=)
 are collected, besides the launcher's own: wall_ms (start to exit), cpu_ms
-(user + system) and maxrss_kib. Output not captured (--capture NAME) or
+(user + system) and maxrss_kib (never below this launcher's own size: Linux
+keeps the peak across exec). Output not captured (--capture NAME) or
 sent to a file goes to /dev/null. The order alternates every round (A B, then B A) so neither
 case always runs right after the other.
 """

@@ -4,9 +4,11 @@
 # window is maximised as on a desktop), runs the benchmarks and prints a
 # summary. Run from anywhere; results go to build-bench/bench-results/.
 #
-#   bench/run_benchmarks.sh [--quick]
+#   bench/run_benchmarks.sh [--quick] [--tool-only]
 #
 # --quick runs few repetitions: a smoke test, not figures to quote.
+# --tool-only builds and measures the instructor's tool alone (section 4),
+# without a display.
 # Needs: libbenchmark-dev, xvfb, openbox (optional), dbus (dbus-run-session).
 set -euo pipefail
 
@@ -16,14 +18,31 @@ build_dir="${BUILD_DIR:-$source_dir/build-bench}"
 results="$build_dir/bench-results"
 
 process_repetitions=41
+class_repetitions=201
 gbench_repetitions=25
-if [[ "${1:-}" == "--quick" ]]; then
-    process_repetitions=5
-    gbench_repetitions=3
-fi
+tool_only=false
+for argument in "$@"; do
+    case "$argument" in
+    --quick)
+        process_repetitions=5
+        class_repetitions=11
+        gbench_repetitions=3
+        ;;
+    --tool-only) tool_only=true ;;
+    *)
+        echo "usage: $0 [--quick] [--tool-only]" >&2
+        exit 2
+        ;;
+    esac
+done
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build_dir" --target benchmarks cylinder-lab-readings
+if $tool_only; then
+    cmake --build "$build_dir" --target make-roster bench-readings cylinder-lab-readings
+else
+    cmake --build "$build_dir" --target benchmarks cylinder-lab-readings
+fi
+rm -rf "$results"
 mkdir -p "$results"
 bench="$build_dir/bench"
 tool="$build_dir/cli/cylinder-lab-readings"
@@ -36,32 +55,37 @@ tool="$build_dir/cli/cylinder-lab-readings"
 } | tee "$results/machine.txt"
 
 # --- 1. Picture decode -----------------------------------------------------
-"$bench/bench-picture-decode" \
-    --benchmark_repetitions="$gbench_repetitions" \
-    --benchmark_enable_random_interleaving=true \
-    --benchmark_min_time=0.3 \
-    --benchmark_report_aggregates_only=true \
-    --benchmark_out="$results/gbench-decode.json" --benchmark_out_format=json
+if ! $tool_only; then
+    "$bench/bench-picture-decode" \
+        --benchmark_repetitions="$gbench_repetitions" \
+        --benchmark_enable_random_interleaving=true \
+        --benchmark_min_time=0.3 \
+        --benchmark_report_aggregates_only=true \
+        --benchmark_out="$results/gbench-decode.json" --benchmark_out_format=json
+fi
 
 # --- 4. The readings tool ----------------------------------------------------
 export LC_ALL=C.UTF-8
 "$bench/make-roster" 100000 > "$results/roster.txt"
-tool_cases=()
+"$bench/make-roster" 300 > "$results/class.txt"
+# Every run writes to a file, so that moving the bytes out costs what it
+# costs (into /dev/null it would cost nothing).
+roster_cases=()
 for format in grid csv json; do
     "$tool" --format="$format" < "$results/roster.txt" > "$results/readings.$format"
-    # Both write to a file, so that moving the bytes out costs what it costs
-    # (into /dev/null it would cost nothing).
-    tool_cases+=(--case "tool-$format=$tool --format=$format"
-                 --stdin "tool-$format=$results/roster.txt" --stdout "tool-$format=$results/out.tmp"
-                 --case "floor-$format=$bench/write-same-bytes $results/readings.$format"
-                 --stdin "floor-$format=$results/roster.txt" --stdout "floor-$format=$results/out.tmp")
+    roster_cases+=(--case "roster-$format=$tool --format=$format"
+                   --stdin "roster-$format=$results/roster.txt" --stdout "roster-$format=$results/out.tmp")
 done
-# The tool writes a long roster on several threads: the csv again with one
-# processor allowed, as on a machine that has no other free.
-tool_cases+=(--case "tool-csv-one-cpu=$(command -v taskset) -c 0 $tool --format=csv"
-             --stdin "tool-csv-one-cpu=$results/roster.txt" --stdout "tool-csv-one-cpu=$results/out.tmp")
 python3 "$here/interleave.py" --repetitions "$process_repetitions" --json "$results/tool.json" \
-    "${tool_cases[@]}"
+    "${roster_cases[@]}"
+
+# A class beside the tool's own start and exit, which --version is.
+python3 "$here/interleave.py" --repetitions "$class_repetitions" --json "$results/class.json" \
+    --case "class-grid=$tool" \
+    --stdin "class-grid=$results/class.txt" --stdout "class-grid=$results/out.tmp" \
+    --case "class-csv=$tool --format=csv" \
+    --stdin "class-csv=$results/class.txt" --stdout "class-csv=$results/out.tmp" \
+    --case "version=$tool --version" --stdout "version=$results/out.tmp"
 rm -f "$results/out.tmp"
 
 "$bench/bench-readings" \
@@ -70,6 +94,12 @@ rm -f "$results/out.tmp"
     --benchmark_min_time=0.2 \
     --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/gbench-readings.json" --benchmark_out_format=json
+
+if $tool_only; then
+    echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)" | tee -a "$results/machine.txt"
+    python3 "$here/summarize.py" "$results"
+    exit 0
+fi
 
 # --- 2, 3. Start-up and button press, on a headless X server -----------------
 pids=()

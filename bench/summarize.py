@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints the summary of a bench/run_benchmarks.sh run from its results
-folder: each figure beside its floor, the ratio, and the goal."""
+folder: each figure beside its floor, the ratio, and the goal. Sections
+whose results are missing (a --tool-only run) are left out."""
 
 import json
 import os
@@ -31,6 +32,16 @@ def main():
     with open(os.path.join(results, "machine.txt"), encoding="utf-8") as f:
         print(f.read().rstrip())
 
+    if os.path.exists(os.path.join(results, "gbench-decode.json")):
+        print_decode(results)
+    if os.path.exists(os.path.join(results, "startup.json")):
+        print_startup(results)
+    if os.path.exists(os.path.join(results, "button.json")):
+        print_button(results)
+    print_tool(results)
+
+
+def print_decode(results):
     decode = gbench_medians(results, "gbench-decode.json")
     ours = decode["BM_DecodeJpeg"]["real_time"]
     floor = decode["BM_BareLibjpegFloatDecode"]["real_time"]
@@ -38,6 +49,8 @@ def main():
     print(f"\n1. Picture decode: DecodeJpeg {ours:.2f} ms, bare libjpeg {floor:.2f} ms, "
           f"ratio {ratio:.3f} (goal <= 1.05: {verdict(ratio <= 1.05)})")
 
+
+def print_startup(results):
     startup = load(results, "startup.json")["summary"]
     program, bare = startup["program"], startup["bare"]
     ratio = program["startup_ms"]["median"] / bare["startup_ms"]["median"]
@@ -50,35 +63,48 @@ def main():
           f"bare {bare['vmhwm_kib']['median'] / 1024:.1f} MiB, +{extra_mib:.1f} MiB "
           f"(goal <= +8 MiB: {verdict(extra_mib <= 8)})")
 
+
+def print_button(results):
     button = load(results, "button.json")["summary"]["button"]
     print(f"\n3. Button press to the lab window's picture and grid painted ({button['runs']} runs): "
           f"{button['button_ms']['median']:.1f} ms "
           f"(quartiles {button['button_ms']['quartiles'][0]:.1f}..{button['button_ms']['quartiles'][2]:.1f}); "
           f"peak RSS {button['vmhwm_kib']['median'] / 1024:.1f} MiB")
 
+
+def count_names(results, roster):
+    with open(os.path.join(results, roster), encoding="utf-8") as f:
+        return sum(1 for line in f if line.strip())
+
+
+def print_tool(results):
     tool = load(results, "tool.json")["summary"]
-    roster_names = sum(1 for line in open(os.path.join(results, "roster.txt"), encoding="utf-8") if line.strip())
-    print(f"\n4. Readings tool, {roster_names} names, whole process (wall time):")
+    roster_names = count_names(results, "roster.txt")
+    print(f"\n4. Readings tool, {roster_names} names, whole process, one thread (wall time):")
     for fmt in ("grid", "csv", "json"):
+        run = tool[f"roster-{fmt}"]
         size = os.path.getsize(os.path.join(results, f"readings.{fmt}"))
-        t = tool[f"tool-{fmt}"]["wall_ms"]["median"] / 1000
-        f = tool[f"floor-{fmt}"]["wall_ms"]["median"] / 1000
-        cpu = tool[f"tool-{fmt}"]["cpu_ms"]["median"]
-        floor_cpu = tool[f"floor-{fmt}"]["cpu_ms"]["median"]
-        print(f"   {fmt:>4}: {t * 1000:7.1f} ms (CPU {cpu:.1f}) = {roster_names / t:9.0f} names/s, "
-              f"{size / t / 2**20:7.1f} MiB/s of output; same bytes written with no computation: "
-              f"{f * 1000:6.1f} ms (CPU {floor_cpu:.1f}) = {size / f / 2**20:7.1f} MiB/s; "
-              f"ratio {t / f:.2f}; peak RSS "
-              f"{tool[f'tool-{fmt}']['maxrss_kib']['median'] / 1024:.0f} MiB")
-    csv_ratio = tool["tool-csv"]["wall_ms"]["median"] / tool["floor-csv"]["wall_ms"]["median"]
-    csv_rate = roster_names / (tool["tool-csv"]["wall_ms"]["median"] / 1000)
-    print(f"   csv: {csv_rate:.0f} names/s (goal >= 1,000,000: {verdict(csv_rate >= 1e6)}), "
-          f"ratio {csv_ratio:.2f} (goal <= 2: {verdict(csv_ratio <= 2)})")
-    if "tool-csv-one-cpu" in tool:
-        one = tool["tool-csv-one-cpu"]
-        print(f"   csv on one processor: {one['wall_ms']['median']:.1f} ms "
-              f"(CPU {one['cpu_ms']['median']:.1f}), ratio "
-              f"{one['wall_ms']['median'] / tool['floor-csv']['wall_ms']['median']:.2f}")
+        t = run["wall_ms"]["median"] / 1000
+        print(f"   {fmt:>4}: {t * 1000:7.1f} ms (CPU {run['cpu_ms']['median']:.1f}, quartiles "
+              f"{run['wall_ms']['quartiles'][0]:.1f}..{run['wall_ms']['quartiles'][2]:.1f}) = "
+              f"{roster_names / t:9.0f} names/s, {size / t / 2**20:6.1f} MiB/s of output "
+              f"({size} B)")
+    csv_rate = roster_names / (tool["roster-csv"]["wall_ms"]["median"] / 1000)
+    print(f"   csv: {csv_rate:.0f} names/s (goal >= 1,000,000: {verdict(csv_rate >= 1e6)})")
+
+    classes = load(results, "class.json")["summary"]
+    class_names = count_names(results, "class.txt")
+    version = classes["version"]["wall_ms"]["median"]
+    print(f"   A class of {class_names} names beside --version ({classes['version']['runs']} "
+          f"interleaved runs each): --version {version:.2f} ms "
+          f"(CPU {classes['version']['cpu_ms']['median']:.2f})")
+    for fmt in ("grid", "csv"):
+        run = classes[f"class-{fmt}"]
+        ratio = run["wall_ms"]["median"] / version
+        print(f"   {fmt:>4}: {run['wall_ms']['median']:.2f} ms "
+              f"(CPU {run['cpu_ms']['median']:.2f}), ratio {ratio:.3f} "
+              f"(goal <= 1.2: {verdict(ratio <= 1.2)})")
+
     readings = gbench_medians(results, "gbench-readings.json")
     print("   In-process per-name path (Google Benchmark):")
     for name, entry in readings.items():

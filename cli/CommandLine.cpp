@@ -1,9 +1,10 @@
 #include "CommandLine.h"
 
+#include "CodePoints.h"
+#include "LineEnd.h"
 #include "Utf8.h"
 
 #include <QChar>
-#include <QList>
 
 namespace {
 
@@ -75,23 +76,17 @@ const char* UnfitSeparatorKind(char32_t c) {
 }
 
 std::string ParseSeparator(const std::string& value) {
-    const std::optional<QString> text = DecodeUtf8(value);
-    const QList<uint> characters = text ? text->toUcs4() : QList<uint>();
-    if (characters.size() != 1 || value.starts_with("\xef\xbb\xbf")) {
+    // The value is valid UTF-8 (every argument is checked first).
+    const std::u32string characters = CodePointsOfUtf8(value);
+    if (characters.size() != 1) {
         throw UsageError("the separator must be exactly one character, not '" + value + "'");
     }
-    if (const char* kind = UnfitSeparatorKind(static_cast<char32_t>(characters.front()))) {
+    if (const char* kind = UnfitSeparatorKind(characters.front())) {
         throw UsageError("the separator must be a visible punctuation mark or symbol such as "
                          "',' or '.', not '" +
                          value + "' (" + kind + ")");
     }
     return value;
-}
-
-// The line breaks that end a roster's line: a name holding one would split
-// the grid's name line, and the lab window's name box cannot hold one.
-bool HasLineBreak(const std::string& name) {
-    return name.find_first_of("\r\n") != std::string::npos;
 }
 
 void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorGiven) {
@@ -127,9 +122,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             throw UsageError("argument " + std::to_string(number) + " is not valid UTF-8");
         }
         if (optionsEnded || argument.empty() || argument[0] != '-') {
-            if (HasLineBreak(argument)) {
+            // The lab window's name box keeps one line, and a name of more
+            // would split the report's lines.
+            if (FindLineEnd(argument) != std::string::npos) {
                 throw UsageError("argument " + std::to_string(number) +
-                                 " is a name with a line break, which a name cannot hold");
+                                 " is a name with a line end (CR, LF, U+2028 or U+2029), "
+                                 "which a name cannot hold");
             }
             result.names.push_back(argument);
             result.namesGiven = true;

@@ -1,14 +1,15 @@
 #include "KeyArithmetic.h"
 
+#include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
-#include <gmp.h>
 #include <limits>
-#include <mpfr.h>
 #include <stdexcept>
 
 namespace {
 
 __extension__ using Int128 = __int128;
+using boost::multiprecision::cpp_int;
 
 constexpr int kMaxReadingDecimals = 18; // 10^18 times any 64-bit units fits in 128 bits
 
@@ -20,75 +21,50 @@ Int128 PowerOfTen(int exponent) {
     return power;
 }
 
-// GMP and MPFR numbers that clear themselves.
-class BigInteger {
-public:
-    BigInteger() { mpz_init(value_); }
-    ~BigInteger() { mpz_clear(value_); }
-    BigInteger(const BigInteger&) = delete;
-    BigInteger& operator=(const BigInteger&) = delete;
+cpp_int BigPowerOfTen(int exponent) {
+    return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent));
+}
 
-    mpz_ptr get() { return value_; }
-    mpz_srcptr get() const { return value_; }
+// numerator / denominator, both positive or the numerator zero, rounded to
+// the nearest and a half up.
+cpp_int RoundedQuotient(const cpp_int& numerator, const cpp_int& denominator) {
+    return (2 * numerator + denominator) / (2 * denominator);
+}
 
-    std::string Text() const {
-        std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
-        mpz_get_str(text.data(), 10, value_);
-        text.resize(text.find('\0'));
-        return text;
+// Rounding a magnitude a half up is rounding the value a half away from
+// zero; zero is written without a sign.
+std::string SignedDigits(bool negative, const cpp_int& magnitude) {
+    std::string digits = magnitude.str();
+    if (negative && magnitude != 0) {
+        digits.insert(0, 1, '-');
     }
-
-private:
-    mpz_t value_;
-};
-
-class BigFloat {
-public:
-    explicit BigFloat(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-    ~BigFloat() { mpfr_clear(value_); }
-    BigFloat(const BigFloat&) = delete;
-    BigFloat& operator=(const BigFloat&) = delete;
-
-    mpfr_ptr get() { return value_; }
-
-private:
-    mpfr_t value_;
-};
-
-static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long holds the units");
-
-void SetUnits(mpz_ptr out, std::int64_t units) {
-    mpz_set_si(out, units);
+    return digits;
 }
 
-void MultiplyByPowerOfTen(mpz_ptr value, int exponent) {
-    BigInteger power;
-    mpz_ui_pow_ui(power.get(), 10, static_cast<unsigned long>(exponent));
-    mpz_mul(value, value, power.get());
-}
-
-// floor(pi * numerator / denominator + 1/2) with `direction` MPFR_RNDD or
-// MPFR_RNDU at every step, so that the result bounds it from below or above.
-void RoundedBound(mpz_ptr out, mpz_srcptr numerator, mpz_srcptr denominator, mpfr_prec_t precision,
-                  mpfr_rnd_t direction) {
-    BigFloat value(precision);
-    mpfr_const_pi(value.get(), direction);
-    mpfr_mul_z(value.get(), value.get(), numerator, direction);
-    mpfr_div_z(value.get(), value.get(), denominator, direction);
-    mpfr_add_d(value.get(), value.get(), 0.5, direction);
-    mpfr_get_z(out, value.get(), MPFR_RNDD);
-}
-
-// MPFR keeps the pi it computed for each thread. The reports are written on
-// several threads, and a thread that ends would leave its pi behind: it is
-// let go after each mass that needed it, the few a long name takes.
-class ThreadPiReleased {
-public:
-    ThreadPiReleased() = default;
-    ~ThreadPiReleased() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
-    ThreadPiReleased(const ThreadPiReleased&) = delete;
-    ThreadPiReleased& operator=(const ThreadPiReleased&) = delete;
+// pi * 2^bits lies in [low, high).
+struct PiBounds {
+    cpp_int low;
+    cpp_int high;
 };
+
+// pi = 6 arcsin(1/2) = 6 (1/2 + 1/48 + 3/1280 + ...), each term t_k the one
+// before times (2k - 1)^2 / (8k (2k + 1)), less than a quarter. Taken at
+// 2^bits and truncated, each term is below its exact value by less than 2
+// (the error before, quartered, plus one truncation). When a truncated term
+// is 0, its exact value is below 2, and it with all that follow adds up to
+// less than 3.
+PiBounds PiTimesPowerOfTwo(unsigned bits) {
+    cpp_int term = 1;
+    term <<= bits - 1;
+    cpp_int sum = 0;
+    std::uint64_t terms = 0;
+    for (std::uint64_t k = 1; term != 0; ++k) {
+        sum += term;
+        ++terms;
+        term = term * ((2 * k - 1) * (2 * k - 1)) / (8 * k * (2 * k + 1));
+    }
+    return {6 * sum, 6 * (sum + 2 * terms + 3)};
+}
 
 } // namespace
 
@@ -123,27 +99,10 @@ std::string RoundedUnits(Decimal value, int decimals) {
     if (decimals < 0 || value.decimals < 0) {
         throw std::invalid_argument("decimals are 0 or more");
     }
-    BigInteger units;
-    SetUnits(units.get(), value.units);
-    if (decimals >= value.decimals) {
-        MultiplyByPowerOfTen(units.get(), decimals - value.decimals);
-        return units.Text();
-    }
-    BigInteger divisor;
-    mpz_ui_pow_ui(divisor.get(), 10, static_cast<unsigned long>(value.decimals - decimals));
-    BigInteger remainder;
-    mpz_tdiv_qr(units.get(), remainder.get(), units.get(), divisor.get());
-    mpz_abs(remainder.get(), remainder.get());
-    mpz_mul_2exp(remainder.get(), remainder.get(), 1);
-    if (mpz_cmp(remainder.get(), divisor.get()) >= 0) {
-        // Away from zero: the truncated quotient has the value's sign.
-        if (value.units < 0) {
-            mpz_sub_ui(units.get(), units.get(), 1);
-        } else {
-            mpz_add_ui(units.get(), units.get(), 1);
-        }
-    }
-    return units.Text();
+    const cpp_int magnitude =
+        abs(cpp_int(value.units)) * BigPowerOfTen(std::max(decimals - value.decimals, 0));
+    const cpp_int divisor = BigPowerOfTen(std::max(value.decimals - decimals, 0));
+    return SignedDigits(value.units < 0, RoundedQuotient(magnitude, divisor));
 }
 
 std::string MassUnits(Decimal density, Decimal diameter, Decimal length, int decimals) {
@@ -156,44 +115,23 @@ std::string MassUnits(Decimal density, Decimal diameter, Decimal length, int dec
     // below is positive, and denominator = 4 * 10^-exponent when negative.
     const int exponent =
         decimals - density.decimals - 2 * (diameter.decimals + 1) - (length.decimals + 1);
-    BigInteger numerator;
-    BigInteger factor;
-    SetUnits(numerator.get(), density.units);
-    SetUnits(factor.get(), diameter.units);
-    mpz_mul(numerator.get(), numerator.get(), factor.get());
-    mpz_mul(numerator.get(), numerator.get(), factor.get());
-    SetUnits(factor.get(), length.units);
-    mpz_mul(numerator.get(), numerator.get(), factor.get());
-    const bool negative = mpz_sgn(numerator.get()) < 0;
-    mpz_abs(numerator.get(), numerator.get());
-    BigInteger denominator;
-    mpz_set_ui(denominator.get(), 4);
-    if (exponent >= 0) {
-        MultiplyByPowerOfTen(numerator.get(), exponent);
-    } else {
-        MultiplyByPowerOfTen(denominator.get(), -exponent);
-    }
+    const cpp_int product = cpp_int(density.units) * diameter.units * diameter.units * length.units;
+    const cpp_int numerator = abs(product) * BigPowerOfTen(std::max(exponent, 0));
+    const cpp_int denominator = 4 * BigPowerOfTen(std::max(-exponent, 0));
 
-    // Rounding the magnitude a half up is rounding the mass a half away from
-    // zero. Pi times a nonzero integer is never a half-integer, so a
-    // precision that separates the bounds from the nearest half is always
-    // reached; a zero numerator gives equal bounds at once.
-    const ThreadPiReleased released;
-    BigInteger low;
-    BigInteger high;
-    auto precision = static_cast<mpfr_prec_t>(mpz_sizeinbase(numerator.get(), 2) + 64);
-    for (;;) {
-        RoundedBound(low.get(), numerator.get(), denominator.get(), precision, MPFR_RNDD);
-        RoundedBound(high.get(), numerator.get(), denominator.get(), precision, MPFR_RNDU);
-        if (mpz_cmp(low.get(), high.get()) == 0) {
-            break;
+    // Pi times a nonzero integer is never a half-integer, so bounds on pi
+    // close enough to it always round alike; a zero numerator gives equal
+    // bounds at once. The first bounds carry 32 bits more than the mass's
+    // units need, which decides nearly every mass at once.
+    const cpp_int whole = numerator / denominator;
+    for (unsigned bits = 32 + (whole == 0 ? 0 : msb(whole));; bits *= 2) {
+        const PiBounds pi = PiTimesPowerOfTwo(bits);
+        const cpp_int scaledDenominator = denominator << bits;
+        const cpp_int low = RoundedQuotient(pi.low * numerator, scaledDenominator);
+        if (low == RoundedQuotient(pi.high * numerator, scaledDenominator)) {
+            return SignedDigits(product < 0, low);
         }
-        precision *= 2;
     }
-    if (negative) {
-        mpz_neg(low.get(), low.get());
-    }
-    return low.Text();
 }
 
 std::string UnitsText(std::string units, int decimals, std::string_view mark) {

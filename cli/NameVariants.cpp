@@ -1,6 +1,7 @@
 #include "NameVariants.h"
 
 #include "Readings.h"
+#include "Windows1251.h"
 
 #include <algorithm>
 #include <array>
@@ -76,29 +77,43 @@ std::vector<VariantSum> SumsOf(std::int64_t nameSum, const std::vector<ByteChang
     return sums;
 }
 
-constexpr unsigned char kYo = 0xB8, kCapitalYo = 0xA8, kYe = 0xE5, kCapitalYe = 0xC5;
+unsigned char ByteOf(char32_t letter) {
+    return static_cast<unsigned char>(Windows1251Byte(letter));
+}
+
+const unsigned char kYo = ByteOf(U'ё'), kCapitalYo = ByteOf(U'Ё'), kYe = ByteOf(U'е'),
+                    kCapitalYe = ByteOf(U'Е');
 
 // Cyrillic letters and the Latin letters that look the same.
-constexpr std::array<std::array<unsigned char, 2>, 18> kLookAlikes = {{
-    {0xC0, 'A'},
-    {0xC2, 'B'},
-    {0xC5, 'E'},
-    {0xCA, 'K'},
-    {0xCC, 'M'},
-    {0xCD, 'H'},
-    {0xCE, 'O'},
-    {0xD0, 'P'},
-    {0xD1, 'C'},
-    {0xD2, 'T'},
-    {0xD5, 'X'},
-    {0xE0, 'a'},
-    {0xE5, 'e'},
-    {0xEE, 'o'},
-    {0xF0, 'p'},
-    {0xF1, 'c'},
-    {0xF3, 'y'},
-    {0xF5, 'x'},
+constexpr std::array<std::array<char32_t, 2>, 18> kLookAlikeLetters = {{
+    {U'А', U'A'},
+    {U'В', U'B'},
+    {U'Е', U'E'},
+    {U'К', U'K'},
+    {U'М', U'M'},
+    {U'Н', U'H'},
+    {U'О', U'O'},
+    {U'Р', U'P'},
+    {U'С', U'C'},
+    {U'Т', U'T'},
+    {U'Х', U'X'},
+    {U'а', U'a'},
+    {U'е', U'e'},
+    {U'о', U'o'},
+    {U'р', U'p'},
+    {U'с', U'c'},
+    {U'у', U'y'},
+    {U'х', U'x'},
 }};
+
+// The same pairs as the code page's bytes.
+const std::array<std::array<unsigned char, 2>, 18> kLookAlikes = [] {
+    std::array<std::array<unsigned char, 2>, 18> bytes;
+    for (std::size_t i = 0; i < kLookAlikeLetters.size(); ++i) {
+        bytes[i] = {ByteOf(kLookAlikeLetters[i][0]), ByteOf(kLookAlikeLetters[i][1])};
+    }
+    return bytes;
+}();
 
 // The same letter in the other case, or the byte itself.
 unsigned char OtherCase(unsigned char byte) {

@@ -19,9 +19,9 @@ enum class NameVariant {
     SpacesAdded,      // spaces added at either end
     SpacesRemoved,    // spaces at either end left out
     LatinForCyrillic, // Latin look-alikes typed for Cyrillic letters
-    CyrillicForLatin, // and back
+    CyrillicForLatin, // and back; the last
 };
-inline constexpr int kNameVariants = 7;
+inline constexpr int kNameVariants = static_cast<int>(NameVariant::CyrillicForLatin) + 1;
 
 // What the variant is, in Russian, for the check's note: «ё записана как е».
 std::string_view VariantNote(NameVariant variant);

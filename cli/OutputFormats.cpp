@@ -3,15 +3,13 @@
 #include "CsvField.h"
 #include "KeyArithmetic.h"
 #include "NumberText.h"
+#include "ReportColumns.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -58,140 +56,43 @@ void WriteGrid(std::string& out, std::string_view name, const ReadingsTable& tab
 }
 
 void WriteCsvHeader(std::string& out, bool withKey) {
-    out += "name,S,a,h1,h2,h3,h4,h5,d1,d2,d3,d4,d5,density";
-    out += withKey ? ",mean_h,mean_d,mass\r\n" : "\r\n";
+    for (const std::string_view column : kReadingColumns) {
+        out += column;
+        out += column == kReadingColumns.back() ? "" : ",";
+    }
+    if (withKey) {
+        for (const std::string_view column : kKeyColumns) {
+            out += ',';
+            out += column;
+        }
+    }
+    out += "\r\n";
 }
 
-constexpr std::size_t kMaxIntegerSize = 20; // an int64_t's, with its sign
-
-} // namespace
-
-// CSV records, one per student. What follows S in a record (a, the readings,
-// the density and the key) depends on the readings alone, which a class
-// shares widely: they differ only with a. So that part is written once for
-// each set of readings and kept, in a slot picked by a, and a record is its
-// name, S and a copy of it.
-//
-// A reading is digits and the separator, so the separator is escaped once
-// for all (a quote doubled), and a reading needs quotes only when the
-// separator does and the reading has a fraction.
-class CsvRecords {
-public:
-    explicit CsvRecords(std::string_view separator)
-        : separator_(separator)
-        , quoteFractions_(NeedsCsvQuotes(separator))
-        , texts_(CsvEscaped(separator))
-        , density_(CsvField(ReadingText(kDensity, ","))) {}
-
-    void Append(std::string& out, const StudentReadings& student) {
-        const std::size_t room = MaxCsvFieldSize(student.name.size()) + 1 + kMaxIntegerSize;
-        if (buffer_.size() < room) {
-            buffer_.resize(room);
+void WriteCsv(std::string& out, const StudentReadings& student, std::string_view separator) {
+    const Readings& readings = student.readings;
+    AppendCsvField(out, student.name);
+    out += ',';
+    AppendInteger(out, readings.nameSum);
+    out += ',';
+    AppendInteger(out, readings.baseReading);
+    for (const auto* measurements : {&readings.lengths, &readings.diameters}) {
+        for (const Decimal& reading : *measurements) {
+            out += ',';
+            AppendCsvField(out, ReadingText(reading, separator));
         }
-        char* const start = buffer_.data();
-        char* end = WriteCsvField(start, student.name);
-        *end++ = ',';
-        end = std::to_chars(end, end + kMaxIntegerSize, student.readings.nameSum).ptr;
-        out.append(start, static_cast<std::size_t>(end - start));
-        out += TailOf(student);
     }
-
-private:
-    struct Tail {
-        std::optional<Readings> readings; // those the text was written for, S aside
-        std::optional<AnswerKey> key;
-        std::string text;
-    };
-
-    static constexpr std::size_t kTails = 256;
-
-    static bool SameReadings(const Readings& a, const Readings& b) {
-        return a.baseReading == b.baseReading && a.lengths == b.lengths &&
-               a.diameters == b.diameters;
-    }
-
-    const std::string& TailOf(const StudentReadings& student) {
-        const Readings& readings = student.readings;
-        Tail& tail = tails_[static_cast<std::uint64_t>(readings.baseReading) % kTails];
-        if (!tail.readings || !SameReadings(*tail.readings, readings) || tail.key != student.key)
-            [[unlikely]] {
-            tail.readings = readings;
-            tail.key = student.key;
-            tail.text = TailText(student);
+    out += ',';
+    AppendCsvField(out, DensityText());
+    if (student.key) {
+        const KeyTexts key = KeyTextsOf(*student.key, separator);
+        for (const std::string* keyText : {&key.meanLength, &key.meanDiameter, &key.mass}) {
+            out += ',';
+            AppendCsvField(out, *keyText);
         }
-        return tail.text;
     }
-
-    std::string TailText(const StudentReadings& student) {
-        std::string text(1 + kMaxIntegerSize + 2 * kMeasurements * (4 + texts_.MaxSize()) + 1 +
-                             density_.size() + 2,
-                         '\0');
-        char* const start = text.data();
-        char* end = start;
-        const Readings& readings = student.readings;
-        *end++ = ',';
-        end = std::to_chars(end, end + kMaxIntegerSize, readings.baseReading).ptr;
-        if (quoteFractions_) {
-            for (const auto* measurements : {&readings.lengths, &readings.diameters}) {
-                for (const Decimal& reading : *measurements) {
-                    *end++ = ',';
-                    end = WriteQuotedReading(end, reading);
-                }
-            }
-        } else {
-            end = texts_.WriteEach(readings.lengths, ',', end);
-            end = texts_.WriteEach(readings.diameters, ',', end);
-        }
-        *end++ = ',';
-        end = std::copy(density_.begin(), density_.end(), end);
-        text.resize(static_cast<std::size_t>(end - start));
-        if (student.key) {
-            const KeyTexts key = KeyTextsOf(*student.key, separator_);
-            for (const std::string* keyText : {&key.meanLength, &key.meanDiameter, &key.mass}) {
-                text += ',';
-                AppendCsvField(text, *keyText);
-            }
-        }
-        text += "\r\n";
-        return text;
-    }
-
-private:
-    static std::string CsvEscaped(std::string_view text) {
-        std::string escaped;
-        for (const char c : text) {
-            escaped += c == '"' ? "\"\"" : std::string(1, c);
-        }
-        return escaped;
-    }
-
-    static std::string CsvField(std::string_view text) {
-        std::string field;
-        AppendCsvField(field, text);
-        return field;
-    }
-
-    // Room for 3 + MaxSize() bytes.
-    char* WriteQuotedReading(char* out, Decimal reading) {
-        char* const text = out + 1; // room for the opening quote
-        char* const end = texts_.Write(reading, text);
-        if (NeedsCsvQuotes(std::string_view(text, static_cast<std::size_t>(end - text)))) {
-            *out = '"';
-            *end = '"';
-            return end + 1;
-        }
-        return std::copy(text, end, out);
-    }
-
-    std::string separator_;
-    bool quoteFractions_;
-    ReadingTextWriter texts_;
-    std::string density_;
-    std::string buffer_;
-    std::vector<Tail> tails_ = std::vector<Tail>(kTails);
-};
-
-namespace {
+    out += "\r\n";
+}
 
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
@@ -299,14 +200,11 @@ void WriteJson(std::string& out, const StudentReadings& student, const ReadingsT
 
 } // namespace
 
-ReportFormatter::~ReportFormatter() = default;
-
 ReportFormatter::ReportFormatter(OutputFormat format, bool withKey,
                                  std::string_view decimalSeparator)
     : format_(format)
     , withKey_(withKey)
-    , separator_(decimalSeparator)
-    , csvRecords_(std::make_unique<CsvRecords>(decimalSeparator)) {
+    , separator_(decimalSeparator) {
     WriteHeaderColumn(table_);
 }
 
@@ -326,7 +224,7 @@ void ReportFormatter::Add(std::string& out, const StudentReadings& student) {
         WriteGrid(out, student.name, table_, student.key, separator_);
         break;
     case OutputFormat::Csv:
-        csvRecords_->Append(out, student);
+        WriteCsv(out, student, separator_);
         break;
     case OutputFormat::Json:
         BuildReadings(student.readings, table_, separator_);

@@ -5,11 +5,9 @@
 #include "InputEncoding.h"
 #include "OutputFile.h"
 #include "OutputFormats.h"
-#include "ParallelReport.h"
 #include "ResultCheck.h"
 #include "Roster.h"
 #include "StudentReadings.h"
-#include "Utf8.h"
 #include "XlsxReport.h"
 #include "version.h"
 
@@ -74,7 +72,8 @@ void WriteOrThrow(std::FILE* out, std::string_view text) {
     }
 }
 
-// Output goes out in pieces of about this size.
+// Output goes out in pieces of about this size, so that a long roster's
+// report is never held whole.
 constexpr std::size_t kChunk = 1 << 16;
 
 // The names to report on, from the arguments or the roster, one at a time.
@@ -83,8 +82,6 @@ public:
     Names(const CommandLine& commandLine, const std::optional<Roster>& roster)
         : arguments_(commandLine.names)
         , roster_(roster) {}
-
-    const std::optional<Roster>& roster() const { return roster_; }
 
     std::optional<std::string_view> Next() {
         if (roster_) {
@@ -113,23 +110,9 @@ void RefuseKeysBeyondRange(Names names) {
     }
 }
 
-// A roster is formatted in parts of about this many bytes, on several
-// threads when it has a few parts: big enough that handing a part over costs
-// little beside it, small enough that the parts held at once stay in the
-// cache and their memory is reused.
-constexpr std::size_t kRosterPartBytes = 1 << 15;
-
-// Grid, csv or json, streamed to `out` in pieces; a roster's on `threads`
-// threads when it is long.
+// Grid, csv or json, streamed to `out` in pieces.
 void WriteReport(const CommandLine& commandLine, Names names, const std::string& separator,
-                 unsigned threads, std::FILE* out) {
-    if (const std::optional<Roster>& roster = names.roster()) {
-        WriteRosterReport(*roster, {commandLine.format, commandLine.answerKey, separator},
-                          roster->HasMoreBytesThan(4 * kRosterPartBytes) ? threads : 1,
-                          kRosterPartBytes,
-                          [out](std::string_view text) { WriteOrThrow(out, text); });
-        return;
-    }
+                 std::FILE* out) {
     std::string report;
     ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator);
     formatter.Begin(report);
@@ -200,7 +183,6 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
     CommandLine commandLine;
     std::string input;
     std::optional<Roster> roster; // when the names come from standard input
-    unsigned threads = 1;         // for a long roster
     std::string separator;
     std::optional<std::string> report; // a report made whole before it is written
     try {
@@ -221,8 +203,7 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
             }
             if (!commandLine.namesGiven) {
                 input = ReadInput(in, "standard input", commandLine.inputEncoding);
-                threads = ReportThreads();
-                roster.emplace(input, threads);
+                roster.emplace(input);
             }
             separator = commandLine.separator.value_or(CurrentDecimalSeparator());
             if (commandLine.answerKey) {
@@ -242,7 +223,7 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
             WriteWorkbookOutput(commandLine, names, out);
         } else {
             WriteOutput(commandLine, out, [&](std::FILE* stream) {
-                WriteReport(commandLine, names, separator, threads, stream);
+                WriteReport(commandLine, names, separator, stream);
             });
         }
     } catch (const UsageError& error) {

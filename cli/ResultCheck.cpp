@@ -13,19 +13,21 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The key's value of `column` for `readings` to `decimals` decimals, in units.
-std::string KeyUnits(const Readings& readings, KeyColumn column, int decimals) {
+// The key's value of `column` to `decimals` decimals, in units, from the
+// exact means.
+std::string KeyUnits(Decimal meanLength, Decimal meanDiameter, KeyColumn column, int decimals) {
     switch (column) {
     case KeyColumn::MeanLength:
-        return RoundedUnits(MeanOf(readings.lengths, kMeanLengthDecimals), decimals);
+        return RoundedUnits(meanLength, decimals);
     case KeyColumn::MeanDiameter:
-        return RoundedUnits(MeanOf(readings.diameters, kMeanDiameterDecimals), decimals);
+        return RoundedUnits(meanDiameter, decimals);
     case KeyColumn::Mass:
-        return MassUnits(kDensity, MeanOf(readings.diameters, kMeanDiameterDecimals),
-                         MeanOf(readings.lengths, kMeanLengthDecimals), decimals);
+        return MassUnits(kDensity, meanDiameter, meanLength, decimals);
     }
     throw std::logic_error("unknown key column");
 }
@@ -46,12 +48,48 @@ std::string SubmittedUnits(const SubmittedValue& value) {
     return value.negative ? "-" + value.units : value.units;
 }
 
-// Whether every value is given and right for these readings.
-bool AllRight(const Readings& readings, const std::vector<KeyColumn>& columns,
-              const std::vector<SubmittedValue>& values) {
+// The decimals a value is checked and written at: the student's, or the
+// key's own for a value left empty.
+int ExpectedDecimals(KeyColumn column, const SubmittedValue& value) {
+    return value.Empty() ? KeyDecimals(column) : value.decimals;
+}
+
+// The value of each submitted column of `key`, in units, at its expected
+// decimals. The key's mass serves at its own decimals only: rounded again,
+// it could be off by one.
+std::vector<std::string> ExpectedUnits(const AnswerKey& key, const std::vector<KeyColumn>& columns,
+                                       const std::vector<SubmittedValue>& values) {
+    std::vector<std::string> expected;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (values[i].Empty() ||
-            KeyUnits(readings, columns[i], values[i].decimals) != SubmittedUnits(values[i])) {
+        const int decimals = ExpectedDecimals(columns[i], values[i]);
+        expected.push_back(columns[i] == KeyColumn::Mass && decimals == key.mass.decimals
+                               ? std::to_string(key.mass.units)
+                               : KeyUnits(key.meanLength, key.meanDiameter, columns[i], decimals));
+    }
+    return expected;
+}
+
+bool IsRight(const SubmittedValue& value, const std::string& expectedUnits) {
+    return !value.Empty() && SubmittedUnits(value) == expectedUnits;
+}
+
+// Whether every value is given and is its expected one.
+bool AllRight(const std::vector<SubmittedValue>& values, const std::vector<std::string>& expected) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!IsRight(values[i], expected[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The same for the key of other means, each of its values worked out only
+// while all before it were right: most variants are wrong at the first.
+bool AllRight(const std::vector<SubmittedValue>& values, Decimal meanLength, Decimal meanDiameter,
+              const std::vector<KeyColumn>& columns) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!IsRight(values[i],
+                     KeyUnits(meanLength, meanDiameter, columns[i], values[i].decimals))) {
             return false;
         }
     }
@@ -61,19 +99,23 @@ bool AllRight(const Readings& readings, const std::vector<KeyColumn>& columns,
 // The kinds of variant of the name whose readings make every value right,
 // with the fewest changes, as a note. The readings cannot tell kinds of the
 // same sum apart (one space or one small letter), so all are named.
-std::string MatchingVariants(QStringView name, const Readings& asWritten,
+std::string MatchingVariants(QStringView name, std::int64_t baseAsWritten,
                              const std::vector<KeyColumn>& columns,
                              const std::vector<SubmittedValue>& values) {
     // Sums with the same a give the same readings: each a is tried once.
-    std::map<std::int64_t, bool> rightForBase = {{asWritten.baseReading, false}};
+    std::map<std::int64_t, bool> rightForBase = {{baseAsWritten, false}};
     std::vector<std::pair<int, NameVariant>> matches; // changes, kind
-    for (const VariantSums& variant : VariantSumsOf(NameToWindows1251(name))) {
+    const std::u16string_view utf16(name.utf16(), static_cast<std::size_t>(name.size()));
+    for (const VariantSums& variant : VariantSumsOf(NameToWindows1251(utf16))) {
         for (const VariantSum& sum : variant.sums) {
             const auto [base, isNew] = rightForBase.try_emplace(BaseReading(sum.sum), false);
             if (isNew) {
                 RandomGenerator generator(1);
                 try {
-                    base->second = AllRight(TakeReadings(sum.sum, generator), columns, values);
+                    const Readings readings = TakeReadings(sum.sum, generator);
+                    base->second =
+                        AllRight(values, MeanOf(readings.lengths, kMeanLengthDecimals),
+                                 MeanOf(readings.diameters, kMeanDiameterDecimals), columns);
                 } catch (const std::overflow_error&) {
                     // A mean beyond 64 bits: no student's readings.
                 }
@@ -137,9 +179,12 @@ std::string CheckSubmittedResults(std::string_view csvText) {
                              " of the check file: " + error.what());
         }
 
+        const std::vector<std::string> expected =
+            ExpectedUnits(*student.key, results.columns, record.values);
+
         std::string verdict = "right";
         std::string note;
-        if (!AllRight(student.readings, results.columns, record.values)) {
+        if (!AllRight(record.values, expected)) {
             verdict = "wrong";
             const bool allGiven = std::none_of(record.values.begin(), record.values.end(),
                                                [](const SubmittedValue& v) { return v.Empty(); });
@@ -147,7 +192,8 @@ std::string CheckSubmittedResults(std::string_view csvText) {
                 // The file was read as valid UTF-8, its names with it.
                 const QString name = QString::fromUtf8(record.name.data(),
                                                        static_cast<qsizetype>(record.name.size()));
-                note = MatchingVariants(name, student.readings, results.columns, record.values);
+                note = MatchingVariants(name, student.readings.baseReading, results.columns,
+                                        record.values);
                 if (!note.empty()) {
                     verdict = "variant";
                 }
@@ -159,14 +205,13 @@ std::string CheckSubmittedResults(std::string_view csvText) {
         report += verdict;
         for (std::size_t i = 0; i < results.columns.size(); ++i) {
             const SubmittedValue& value = record.values[i];
-            const int decimals = value.Empty() ? KeyDecimals(results.columns[i]) : value.decimals;
             const char mark = value.Empty() ? recordMark : value.mark;
             report += ',';
             AppendCsvField(report, value.text);
             report += ',';
             AppendCsvField(report,
-                           UnitsText(KeyUnits(student.readings, results.columns[i], decimals),
-                                     decimals, std::string_view(&mark, 1)));
+                           UnitsText(expected[i], ExpectedDecimals(results.columns[i], value),
+                                     std::string_view(&mark, 1)));
         }
         report += ',';
         AppendCsvField(report, note);

@@ -1,6 +1,7 @@
 #include "Roster.h"
 
 #include "CommandLine.h"
+#include "LineEnd.h"
 #include "Utf8.h"
 
 namespace {
@@ -19,19 +20,14 @@ std::string LineOfInput(std::size_t lineNumber) {
 
 } // namespace
 
-Roster::Roster(std::string_view text, unsigned threads)
+Roster::Roster(std::string_view text)
     : rest_(WithoutByteOrderMark(text)) {
-    // A line break cannot fall inside a character, so the roster is valid
-    // exactly when every line is; the lines are looked at one by one only to
-    // name the first bad one.
-    const bool valid = IsValidUtf8(rest_, threads);
-    if (valid && rest_.find('\r') == std::string_view::npos) {
-        return;
-    }
+    // Every line is looked at before any name is taken, so that bad input
+    // leaves the report unwritten.
     std::string_view lines = rest_;
     for (std::size_t lineNumber = 1; !lines.empty(); ++lineNumber) {
         std::string_view line = TakeLine(lines);
-        if (!valid && !IsValidUtf8(line)) {
+        if (!IsValidUtf8(line)) {
             throw UsageError(LineOfInput(lineNumber) +
                              " is not valid UTF-8; for a roster saved in another encoding, "
                              "name it, e.g. --input-encoding=windows-1251");
@@ -39,10 +35,12 @@ Roster::Roster(std::string_view text, unsigned threads)
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
-        // Lines ended by a CR alone would all be one name.
-        if (line.find('\r') != std::string_view::npos) {
+        // Lines ended by a CR alone would all be one name, and the lab
+        // window keeps only the first line of a name.
+        if (FindLineEnd(line) != std::string_view::npos) {
             throw UsageError(LineOfInput(lineNumber) +
-                             " holds a CR inside a name: end each line with LF or CR LF");
+                             " holds a line end inside a name (CR, U+2028 or U+2029): end each "
+                             "line with LF or CR LF");
         }
     }
 }
@@ -58,22 +56,4 @@ std::optional<std::string_view> Roster::Next() {
         }
     }
     return std::nullopt;
-}
-
-std::optional<Roster> Roster::TakePart(std::size_t bytes) {
-    if (rest_.empty()) {
-        return std::nullopt;
-    }
-    std::size_t end = rest_.size();
-    if (bytes < rest_.size()) {
-        const std::size_t lineBreak = rest_.find('\n', bytes);
-        end = lineBreak == std::string_view::npos ? rest_.size() : lineBreak + 1;
-    }
-    const Roster part(rest_.substr(0, end), Checked{});
-    rest_.remove_prefix(end);
-    return part;
-}
-
-bool Roster::HasName() const {
-    return Roster(*this).Next().has_value();
 }

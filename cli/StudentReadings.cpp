@@ -5,11 +5,8 @@
 #include "NameBytes.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -49,41 +46,6 @@ constexpr std::size_t kLongestNameAlwaysInRange = LongestNameAlwaysInRange();
 static_assert(KeyAlwaysFits(kLongestNameAlwaysInRange) &&
               !KeyAlwaysFits(kLongestNameAlwaysInRange + 1));
 
-// The mass in units of 10^-decimals g from doubles, when they decide its
-// rounding, which they do for every ordinary name; the multiprecision
-// bounds are for the rest. rho * d^2 * h is an exact integer, and converting
-// it, pi, the product and the quotient by a power of ten below 2^53 each add
-// at most 2^-53 of relative error: the double is within 5 * 2^-53 of the
-// exact mass, so one farther than 10^-15 of itself from a half rounds as the
-// exact mass does.
-std::optional<std::int64_t> MassUnitsByDouble(Decimal density, Decimal diameter, Decimal length,
-                                              int decimals) {
-    constexpr std::int64_t kLargestFactor = std::int64_t{1} << 30;
-    for (const Decimal& factor : {density, diameter, length}) {
-        if (factor.units < 0 || factor.units >= kLargestFactor) {
-            return std::nullopt;
-        }
-    }
-    // In cm, d is diameter.units * 10^-(diameter.decimals + 1), and likewise h.
-    const int divisorExponent =
-        density.decimals + 2 * (diameter.decimals + 1) + (length.decimals + 1) - decimals;
-    if (divisorExponent < 0 || divisorExponent > 15) {
-        return std::nullopt;
-    }
-    const Int128 product = Int128{density.units} * diameter.units * diameter.units * length.units;
-    double divisor = 4.0; // exact: 4 * 10^15 is below 2^53
-    for (int i = 0; i < divisorExponent; ++i) {
-        divisor *= 10.0;
-    }
-    const double mass = static_cast<double>(product) * std::numbers::pi / divisor;
-    const double whole = std::floor(mass);
-    const double fraction = mass - whole;
-    if (!(mass < 1e15) || std::abs(fraction - 0.5) <= mass * 1e-15) {
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-}
-
 // At most this many characters of a name go into a message.
 constexpr std::size_t kNameCharactersShown = 40;
 
@@ -113,11 +75,6 @@ AnswerKey ComputeAnswerKey(const Readings& readings) {
         AnswerKey key;
         key.meanLength = MeanOf(readings.lengths, kMeanLengthDecimals);
         key.meanDiameter = MeanOf(readings.diameters, kMeanDiameterDecimals);
-        if (const std::optional<std::int64_t> units =
-                MassUnitsByDouble(kDensity, key.meanDiameter, key.meanLength, kMassDecimals)) {
-            key.mass = {*units, kMassDecimals};
-            return key;
-        }
         const std::string mass =
             MassUnits(kDensity, key.meanDiameter, key.meanLength, kMassDecimals);
         std::int64_t units = 0;

@@ -1,6 +1,7 @@
 #include "SubmittedResults.h"
 
 #include "CommandLine.h"
+#include "ReportColumns.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -13,10 +14,10 @@ struct ColumnName {
     std::string_view name;
     std::optional<KeyColumn> column; // none for `name`
 };
-constexpr std::array<ColumnName, 4> kKnownColumns = {{{"name", std::nullopt},
-                                                      {"mean_h", KeyColumn::MeanLength},
-                                                      {"mean_d", KeyColumn::MeanDiameter},
-                                                      {"mass", KeyColumn::Mass}}};
+constexpr std::array<ColumnName, 4> kKnownColumns = {{{kReadingColumns[0], std::nullopt},
+                                                      {kKeyColumns[0], KeyColumn::MeanLength},
+                                                      {kKeyColumns[1], KeyColumn::MeanDiameter},
+                                                      {kKeyColumns[2], KeyColumn::Mass}}};
 
 [[noreturn]] void Malformed(std::size_t line, const std::string& what) {
     throw UsageError("line " + std::to_string(line) + " of the check file: " + what);

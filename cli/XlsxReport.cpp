@@ -3,15 +3,21 @@
 #include "CommandLine.h"
 #include "NumberText.h"
 #include "OutputFile.h"
-#include "XlsxLibrary.h"
+#include "ReportColumns.h"
 
 #include <algorithm>
+#include <xlsxwriter.h>
 
 namespace {
 
-constexpr std::array<const char*, XlsxReport::kColumns + XlsxReport::kKeyColumns> kHeader = {
-    "name", "S",  "a",  "h1", "h2",      "h3",     "h4",     "h5",  "d1",
-    "d2",   "d3", "d4", "d5", "density", "mean_h", "mean_d", "mass"};
+// The header, the answer key's columns last. Each is a whole literal, so its
+// data() ends in a NUL, as libxlsxwriter wants.
+constexpr std::array<std::string_view, kReadingColumns.size() + kKeyColumns.size()> kHeader = [] {
+    std::array<std::string_view, kReadingColumns.size() + kKeyColumns.size()> header;
+    std::copy(kKeyColumns.begin(), kKeyColumns.end(),
+              std::copy(kReadingColumns.begin(), kReadingColumns.end(), header.begin()));
+    return header;
+}();
 
 // A worksheet's rows, the header's among them.
 constexpr std::uint32_t kMaxRows = LXW_ROW_MAX;
@@ -77,54 +83,54 @@ XlsxReport::XlsxReport(const std::string& path, bool withKey)
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE;
-    workbook_ = Xlsx().workbookNewOpt(path.c_str(), &options);
+    workbook_ = workbook_new_opt(path.c_str(), &options);
     if (workbook_ == nullptr) {
         throw WriteError("cannot start the workbook");
     }
-    sheet_ = Xlsx().workbookAddWorksheet(workbook_, nullptr);
-    header_ = Xlsx().workbookAddFormat(workbook_);
+    sheet_ = workbook_add_worksheet(workbook_, nullptr);
+    header_ = workbook_add_format(workbook_);
     if (sheet_ == nullptr || header_ == nullptr) {
         throw WriteError("cannot start the workbook");
     }
-    Xlsx().formatSetBold(header_);
+    format_set_bold(header_);
     for (std::size_t decimals = 0; decimals < decimals_.size(); ++decimals) {
-        decimals_[decimals] = Xlsx().workbookAddFormat(workbook_);
+        decimals_[decimals] = workbook_add_format(workbook_);
         if (decimals_[decimals] == nullptr) {
             throw WriteError("cannot start the workbook");
         }
         const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
-        Xlsx().formatSetNumFormat(decimals_[decimals], pattern.c_str());
+        format_set_num_format(decimals_[decimals], pattern.c_str());
     }
 
-    const int columns = kColumns + (withKey_ ? kKeyColumns : 0);
+    const auto columns =
+        static_cast<int>(kReadingColumns.size() + (withKey_ ? kKeyColumns.size() : 0));
     for (int column = 0; column < columns; ++column) {
         const auto index = static_cast<std::size_t>(column);
-        Check(Xlsx().worksheetWriteString(sheet_, 0, static_cast<lxw_col_t>(column), kHeader[index],
-                                          header_));
-        widths_[index] = std::string_view(kHeader[index]).size();
+        Check(worksheet_write_string(sheet_, 0, static_cast<lxw_col_t>(column),
+                                     kHeader[index].data(), header_));
+        widths_[index] = kHeader[index].size();
     }
-    Xlsx().worksheetFreezePanes(sheet_, 1, 0);
+    worksheet_freeze_panes(sheet_, 1, 0);
     row_ = 1;
 }
 
 XlsxReport::~XlsxReport() {
     if (workbook_ != nullptr) {
         // Abandoned: the caller removes the file.
-        Xlsx().workbookClose(workbook_);
+        workbook_close(workbook_);
     }
 }
 
 void XlsxReport::Check(int error) const {
     if (error != LXW_NO_ERROR) {
         throw WriteError(std::string("cannot write the workbook: ") +
-                         Xlsx().strerror(static_cast<lxw_error>(error)));
+                         lxw_strerror(static_cast<lxw_error>(error)));
     }
 }
 
 void XlsxReport::Write(int column, const Decimal& value, int decimals) {
-    Check(Xlsx().worksheetWriteNumber(sheet_, row_, static_cast<lxw_col_t>(column),
-                                      DecimalValue(value),
-                                      decimals_[static_cast<std::size_t>(decimals)]));
+    Check(worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(column), DecimalValue(value),
+                                 decimals_[static_cast<std::size_t>(decimals)]));
     // As the format shows it: the integer part, the point and the decimals.
     std::int64_t integer = value.units;
     for (int i = 0; i < value.decimals; ++i) {
@@ -153,7 +159,7 @@ void XlsxReport::Add(const StudentReadings& student) {
                          std::to_string(kMaxCellUnits) + ")");
     }
     // Always text: a name that begins with '=' stays a name.
-    Check(Xlsx().worksheetWriteString(sheet_, row_, 0, CellText(student.name).c_str(), nullptr));
+    Check(worksheet_write_string(sheet_, row_, 0, CellText(student.name).c_str(), nullptr));
     widths_[0] = std::max(widths_[0], units);
 
     const Readings& readings = student.readings;
@@ -178,15 +184,16 @@ void XlsxReport::Add(const StudentReadings& student) {
 }
 
 void XlsxReport::Close() {
-    const int columns = kColumns + (withKey_ ? kKeyColumns : 0);
+    const auto columns =
+        static_cast<int>(kReadingColumns.size() + (withKey_ ? kKeyColumns.size() : 0));
     for (int column = 0; column < columns; ++column) {
         const double width = std::min(
             kMaxWidth, 2 + kWidthPerCharacter *
                                static_cast<double>(widths_[static_cast<std::size_t>(column)]));
-        Check(Xlsx().worksheetSetColumn(sheet_, static_cast<lxw_col_t>(column),
-                                        static_cast<lxw_col_t>(column), width, nullptr));
+        Check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),
+                                   static_cast<lxw_col_t>(column), width, nullptr));
     }
     lxw_workbook* const workbook = workbook_;
     workbook_ = nullptr;
-    Check(Xlsx().workbookClose(workbook));
+    Check(workbook_close(workbook));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportColumns.h"
 #include "StudentReadings.h"
 
 #include <array>
@@ -30,10 +31,6 @@ public:
     // Writes the file. Throws WriteError.
     void Close();
 
-    // The columns: name, S, a, h1..h5, d1..d5, density, then the key's.
-    static constexpr int kColumns = 14;
-    static constexpr int kKeyColumns = 3;
-
 private:
     // `value` shown with `decimals` decimals.
     void Write(int column, const Decimal& value, int decimals);
@@ -46,5 +43,5 @@ private:
     lxw_format* header_ = nullptr;
     std::array<lxw_format*, 4> decimals_{}; // "0", "0.0", "0.00", "0.000"
     // The widest text of each column so far, in characters.
-    std::array<std::size_t, kColumns + kKeyColumns> widths_{};
+    std::array<std::size_t, kReadingColumns.size() + kKeyColumns.size()> widths_{};
 };

@@ -3,8 +3,6 @@
 
 if(CYLINDER_LAB_SANITIZE)
     set(CYLINDER_LAB_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-elseif(CYLINDER_LAB_THREAD_SANITIZE)
-    set(CYLINDER_LAB_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
 endif()
 
 # Hardening as Debian's dpkg-buildflags sets it by default: stack protector,
@@ -21,7 +19,8 @@ else()
 endif()
 
 function(cylinder_lab_target_settings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -fstack-protector-strong
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wsuggest-override
+                                             -fstack-protector-strong
                                              -Wformat -Werror=format-security)
     # The static libraries are built position-independent, and -fPIC alone
     # would keep a function from being inlined into its neighbours in case a

@@ -1,6 +1,8 @@
 #include "FormDesign.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -13,20 +15,51 @@ namespace {
 const char* const kFontPixelSize = "fontPixelSize";
 const char* const kAutoSize = "autoSize";
 
-void ApplyFont(QWidget* widget) {
+// The first of the face and its stand-ins that is installed. A font asked
+// for by a face the font database lacks costs a fontconfig search for
+// stand-ins each time it is first used at a size or weight.
+QString InstalledFace(const QString& face, const QStringList& installed) {
+    for (const QString& candidate : FaceFamilies(face)) {
+        for (const QString& family : installed) {
+            // "Family [Foundry]" where several foundries make a face of that name.
+            if (family.compare(candidate, Qt::CaseInsensitive) == 0 ||
+                family.startsWith(candidate + QStringLiteral(" ["), Qt::CaseInsensitive)) {
+                return candidate;
+            }
+        }
+    }
+    return face;
+}
+
+void ApplyFont(QWidget* widget, const QStringList& installed) {
     const QVariant pixelSize = widget->property(kFontPixelSize);
     if (!pixelSize.isValid()) {
         return;
     }
     QFont font = widget->font();
-    font.setFamilies(FaceFamilies(font.families().value(0, font.family())));
+    font.setFamily(InstalledFace(font.families().value(0, font.family()), installed));
     font.setPixelSize(pixelSize.toInt());
     widget->setFont(font);
 }
 
+// Sizes a label to its text whenever it is shown, and so not before: a
+// window made hidden loads no font for it.
+class SizeToTextWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            static_cast<QWidget*>(watched)->adjustSize();
+        }
+        return false;
+    }
+};
+
 void ApplyAutoSize(QWidget* widget) {
     if (widget->property(kAutoSize).toBool()) {
-        widget->adjustSize();
+        widget->installEventFilter(new SizeToTextWhenShown(widget));
     }
 }
 
@@ -60,11 +93,12 @@ QStringList FaceFamilies(const QString& face) {
 
 void ApplyFormDesign(QWidget* form) {
     // Parents first, so children that keep the inherited face get the
-    // substituted one; sizing to text comes after every font is final.
+    // substituted one.
     const QList<QWidget*> children = form->findChildren<QWidget*>();
-    ApplyFont(form);
+    const QStringList installed = QFontDatabase::families();
+    ApplyFont(form, installed);
     for (QWidget* child : children) {
-        ApplyFont(child);
+        ApplyFont(child, installed);
     }
     for (QWidget* child : children) {
         ApplyAutoSize(child);

@@ -7,9 +7,11 @@ class QWidget;
 // What a .ui file cannot say in the units the windows were designed in, it
 // says through dynamic properties, and ApplyFormDesign puts into effect:
 //
-//   fontPixelSize (int)  the widget's font height in pixels; the face named
-//                        in the .ui is looked up through FaceFamilies
-//   autoSize (bool)      a label that takes the size of its text
+//   fontPixelSize (int)  the widget's font height in pixels; the face is
+//                        the one named in the .ui or, where that is not
+//                        installed, the first of its FaceFamilies that is
+//   autoSize (bool)      a label that takes the size of its text when it
+//                        is shown
 //
 // A single-line edit box's height always follows its font: the font's line
 // height plus its border and margins, 8 pixels.

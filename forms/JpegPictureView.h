@@ -19,9 +19,6 @@ public:
     // Forgets the picture decoded so far; the next paint reads the new file.
     void setPictureFile(const QString& path);
 
-    // Null until a paint has decoded the picture, and if decoding failed.
-    const QImage& picture() const { return picture_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -29,6 +26,7 @@ private:
     void decodeOnce();
 
     QString pictureFile_;
+    // Null until a paint has decoded the picture, and if decoding failed.
     QImage picture_;
     bool decodeTried_ = false;
 };

@@ -29,7 +29,6 @@ public:
     // The readings with the decimal separator the grid wrote them with, and
     // the one of them to show.
     void showReading(const Readings& readings, std::string decimalSeparator, ReadingCell cell);
-    ReadingCell cell() const { return cell_; }
     Decimal reading() const;
 
     bool isChecking() const { return selfCheckButton->isChecked(); }

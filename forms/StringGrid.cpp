@@ -78,10 +78,6 @@ void StringGrid::setCell(int col, int row, const QString& text) {
     setItem(row, col, cellItem);
 }
 
-int StringGrid::colWidth(int col) const {
-    return columnWidth(col) - kGridLineWidth;
-}
-
 void StringGrid::setColWidth(int col, int width) {
     setColumnWidth(col, width + kGridLineWidth);
 }

@@ -27,7 +27,6 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
 
-    int colWidth(int col) const;
     void setColWidth(int col, int width);
 
     int defaultColWidth() const;

@@ -16,18 +16,19 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent) {
     InstallFormAccessibility();
+    // Its flags final, the window asks the window manager about its frame
+    // first, which answers while the window is built.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    AskWindowFrame(this);
     setupUi(this);
     // Bound here, not in the .ui: uic's pointer-to-member connections know
     // the form only as a QWidget, which has no Button1Click.
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     ApplyFormDesign(this);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
     Edit1->setValidator(new FirstLineValidator(Edit1));
     // First in the tab order, the button has the focus when the window opens,
     // so keys typed right after start reach no text.
     Button1->setFocus();
-    // Last, once the window's flags are final: asking for the frame creates
-    // the native window.
     SetOuterFrame(this, kNameWindowFrame);
 }
 
@@ -50,7 +51,10 @@ void TForm1::Button1Click() {
     RunHandler([this] {
         Form2->show();
 
-        const Readings readings = ReadingsOfName(Edit1->text(), ProgramRandom);
+        const QString name = Edit1->text();
+        const Readings readings = ReadingsOfName(
+            std::u16string_view(QStringView(name).utf16(), static_cast<std::size_t>(name.size())),
+            ProgramRandom);
         const std::string decimalSeparator = CurrentDecimalSeparator();
         ReadingsTable table;
         BuildReadings(readings, table, decimalSeparator);

@@ -55,8 +55,9 @@ TForm2::TForm2(QWidget* parent)
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
             [this] { updateShowOnInstrument(); });
     updateShowOnInstrument();
-    // Restoring the window from maximised returns to this frame; it is asked
-    // for before the window is maximised, whose frame differs.
+    // Restoring the window from maximised returns to this frame, set before
+    // the window is maximised: its native window, made when it is first
+    // shown, starts from it.
     SetOuterFrame(this, kLabWindowFrame);
     setWindowState(Qt::WindowMaximized);
     RunHandler([this] { FormCreate(); });
@@ -74,8 +75,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == clientArea &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         // Once the scroll area has laid out its scroll bars for the new size.
-        QMetaObject::invokeMethod(
-            this, [this] { keepGridInView(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { keepGridInView(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -25,7 +25,6 @@ public:
     // Opens the reading window on the reading of the grid's cell, if it holds
     // one; the same window serves every cell.
     void showReadingOnInstrument(int col, int row);
-    ReadingWindow* readingWindow() const { return readingWindow_; }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -7,6 +7,7 @@
 
 #if QT_CONFIG(xcb)
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -22,27 +23,34 @@ namespace {
 #if QT_CONFIG(xcb)
 
 // A window manager that claims to answer but does not is waited for this
-// long, once per run.
+// long.
 constexpr std::chrono::milliseconds kLongestWait(500);
-constexpr std::chrono::milliseconds kPollInterval(1);
+// The answer comes within a fraction of a millisecond, and the name window
+// waits for it before it is shown.
+constexpr std::chrono::microseconds kPollInterval(100);
 
 template <typename T> std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
     return {reply, &std::free};
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-    const auto reply = Owned(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr));
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, std::string_view name) {
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+}
+
+xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t asked) {
+    const auto reply = Owned(xcb_intern_atom_reply(connection, asked, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t property, xcb_atom_t type) {
+    return xcb_get_property(connection, 0, window, property, type, 0, 4096);
+}
+
 // The 32-bit values of a window's property; none when it is not set.
-std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
-                                    xcb_atom_t property, xcb_atom_t type) {
-    const auto reply = Owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, 4096), nullptr));
+std::vector<std::uint32_t> PropertyOf(xcb_connection_t* connection,
+                                      xcb_get_property_cookie_t asked) {
+    const auto reply = Owned(xcb_get_property_reply(connection, asked, nullptr));
     if (!reply || reply->format != 32) {
         return {};
     }
@@ -50,12 +58,23 @@ std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t w
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
+                                    xcb_atom_t property, xcb_atom_t type) {
+    return PropertyOf(connection, AskProperty(connection, window, property, type));
+}
+
 struct Atoms {
+    // All asked for before any answer is read: one round trip to the server.
     explicit Atoms(xcb_connection_t* connection)
-        : frameExtents(Atom(connection, "_NET_FRAME_EXTENTS"))
-        , requestFrameExtents(Atom(connection, "_NET_REQUEST_FRAME_EXTENTS"))
-        , supported(Atom(connection, "_NET_SUPPORTED"))
-        , supportingWmCheck(Atom(connection, "_NET_SUPPORTING_WM_CHECK")) {}
+        : Atoms(connection, {AskAtom(connection, "_NET_FRAME_EXTENTS"),
+                             AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS"),
+                             AskAtom(connection, "_NET_SUPPORTED"),
+                             AskAtom(connection, "_NET_SUPPORTING_WM_CHECK")}) {}
+    Atoms(xcb_connection_t* connection, const std::array<xcb_intern_atom_cookie_t, 4>& asked)
+        : frameExtents(AtomOf(connection, asked[0]))
+        , requestFrameExtents(AtomOf(connection, asked[1]))
+        , supported(AtomOf(connection, asked[2]))
+        , supportingWmCheck(AtomOf(connection, asked[3])) {}
     xcb_atom_t frameExtents, requestFrameExtents, supported, supportingWmCheck;
 };
 
@@ -73,18 +92,26 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t 
 // A window manager runs (its check window names itself, which one that has
 // gone leaves undone) and says it answers requests for frame extents.
 bool WindowManagerAnswers(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
-    const auto check = Property(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW);
-    if (check.size() != 1 ||
-        Property(connection, check[0], atoms.supportingWmCheck, XCB_ATOM_WINDOW) != check) {
-        return false;
-    }
-    const auto supported = Property(connection, root, atoms.supported, XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) !=
-           supported.end();
+    const auto checkAsked = AskProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW);
+    const auto supportedAsked = AskProperty(connection, root, atoms.supported, XCB_ATOM_ATOM);
+    const auto check = PropertyOf(connection, checkAsked);
+    const auto supported = PropertyOf(connection, supportedAsked);
+    return check.size() == 1 &&
+           Property(connection, check[0], atoms.supportingWmCheck, XCB_ATOM_WINDOW) == check &&
+           std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) !=
+               supported.end();
 }
 
-// The frame extents the X window manager gives the window, in device pixels.
-std::optional<QMargins> AskWindowManager(QWidget* window) {
+// A question about a window's frame, put to the X window manager; the
+// answer comes as a property of the window.
+struct Question {
+    xcb_connection_t* connection;
+    xcb_window_t window;
+    Atoms atoms;
+};
+
+// Puts the question about `window`, where a window manager that answers runs.
+std::optional<Question> Put(QWidget* window) {
     // Other platforms (offscreen among them) may answer with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
@@ -92,18 +119,15 @@ std::optional<QMargins> AskWindowManager(QWidget* window) {
         return std::nullopt;
     }
     const auto id = static_cast<xcb_window_t>(window->winId());
+    const auto treeAsked = xcb_query_tree(connection, id);
     const Atoms atoms(connection);
-    if (auto known = FrameExtents(connection, id, atoms)) {
-        return known;
-    }
-
-    static bool windowManagerSilent = false;
-    const auto tree =
-        Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
-    if (windowManagerSilent || !tree || !WindowManagerAnswers(connection, tree->root, atoms)) {
+    const auto tree = Owned(xcb_query_tree_reply(connection, treeAsked, nullptr));
+    if (!tree) {
         return std::nullopt;
     }
 
+    // Sent before the window manager is known to answer, so that it works on
+    // the answer meanwhile; where none answers, no one reads it.
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
@@ -113,16 +137,22 @@ std::optional<QMargins> AskWindowManager(QWidget* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
+    if (!WindowManagerAnswers(connection, tree->root, atoms)) {
+        return std::nullopt;
+    }
+    return Question{connection, id, atoms};
+}
 
+// The frame extents, in device pixels, once the window manager has set them.
+std::optional<QMargins> AnswerTo(const Question& question) {
     // Qt's own thread reads the connection's events, so the answer is looked
     // for in the property rather than waited for as an event.
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     while (true) {
-        if (auto answer = FrameExtents(connection, id, atoms)) {
+        if (auto answer = FrameExtents(question.connection, question.window, question.atoms)) {
             return answer;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            windowManagerSilent = true;
             return std::nullopt;
         }
         std::this_thread::sleep_for(kPollInterval);
@@ -131,16 +161,38 @@ std::optional<QMargins> AskWindowManager(QWidget* window) {
 
 #else
 
-std::optional<QMargins> AskWindowManager(QWidget*) {
+struct Question {};
+
+std::optional<Question> Put(QWidget*) {
+    return std::nullopt;
+}
+
+std::optional<QMargins> AnswerTo(const Question&) {
     return std::nullopt;
 }
 
 #endif
 
+// The run's one question: put, then answered.
+bool asked = false;
+std::optional<Question> unanswered;
+std::optional<QMargins> extents; // device pixels
+
 } // namespace
 
+void AskWindowFrame(QWidget* window) {
+    if (!asked) {
+        asked = true;
+        unanswered = Put(window);
+    }
+}
+
 QMargins WindowFrameMargins(QWidget* window) {
-    const std::optional<QMargins> extents = AskWindowManager(window);
+    AskWindowFrame(window);
+    if (unanswered) {
+        extents = AnswerTo(*unanswered);
+        unanswered.reset();
+    }
     if (!extents) {
         return kClassicFrame;
     }

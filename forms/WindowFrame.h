@@ -6,9 +6,11 @@
 class QWidget;
 
 // The windows were designed with the size and position of their outer frame,
-// while Qt sizes and places the client area. Each window therefore asks the
-// window manager, before it is first shown, what frame it will draw, and
-// takes that frame off the design: it then appears at its final size.
+// while Qt sizes and places the client area. The program therefore asks the
+// window manager, before the first window is shown, what frame it will draw,
+// and takes that frame off the design: the window then appears at its final
+// size. The program's windows are all top-level windows with the same
+// decorations, so one answer serves them all.
 
 // The windows' outer frames as designed. The name window is centred with
 // its size when the program starts; the lab window returns to its frame when
@@ -21,12 +23,20 @@ inline constexpr QRect kLabWindowFrame(326, 146, 870, 500);
 // says what it draws (none running, Wayland, offscreen).
 inline constexpr QMargins kClassicFrame(4, 23, 4, 4);
 
-// The frame the window manager will draw around `window`, in the state the
-// window is in (a maximised window may get another). Asking creates the
-// native window, unmapped; the answer is waited for a bounded time, and
-// kClassicFrame stands in where none comes. Once answered, the window
-// carries the answer, and asking again costs no wait.
+// Asks the window manager what frame it will draw around `window`, in the
+// state the window is in (a maximised window may get another), and returns
+// without waiting: the window manager answers while the program goes on.
+// Asking creates the native window, unmapped, so its flags must be final.
+// The first question of the run is the only one asked.
+void AskWindowFrame(QWidget* window);
+
+// The frame the window manager draws around the program's windows: the
+// answer to the run's question, asked here about `window` if it has not been
+// yet. The answer is waited for a bounded time, and kClassicFrame stands in
+// where none comes.
 QMargins WindowFrameMargins(QWidget* window);
 
-// Sizes and places `window` so that its outer frame is `frame`.
+// Sizes and places `window` so that its outer frame is `frame`. A window
+// that has no native window yet gets none: it is made, with this size and
+// place, when the window is first shown.
 void SetOuterFrame(QWidget* window, const QRect& frame);

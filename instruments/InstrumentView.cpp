@@ -36,23 +36,11 @@ void InstrumentView::showReading(Instrument instrument, Decimal reading) {
     update();
 }
 
-Instrument InstrumentView::instrument() const {
-    return instrument_;
-}
-
-Decimal InstrumentView::reading() const {
-    return reading_;
-}
-
 void InstrumentView::setHintShown(bool shown) {
     if (hintShown_ == shown)
         return;
     hintShown_ = shown;
     update();
-}
-
-bool InstrumentView::hintShown() const {
-    return hintShown_;
 }
 
 bool InstrumentView::hasDrawing() const {

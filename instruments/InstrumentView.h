@@ -20,13 +20,10 @@ public:
     // A length (one decimal) on the caliper or a diameter (two decimals) on
     // the micrometer.
     void showReading(Instrument instrument, Decimal reading);
-    Instrument instrument() const;
-    Decimal reading() const;
 
     // The hint highlights the main-scale (sleeve) mark and the coinciding
     // vernier line (thimble division).
     void setHintShown(bool shown);
-    bool hintShown() const;
 
     // False when the reading is beyond the largest instrument.
     bool hasDrawing() const;

@@ -50,8 +50,6 @@ public:
     double thimbleEdge() const { return scaleZero() + (reading_ - rangeFrom_); }
     double ratchetLeft() const { return thimbleEdge() + kThimbleLength + 2.0; }
     double ratchetRight() const { return ratchetLeft() + 10.0; }
-    // Where a sleeve line of `mm` (the range's start included) stands.
-    double sleeveX(double mm) const { return scaleZero() + (mm - rangeFrom_); }
 
     // A thick U (a C with a flat back on the larger ones): the anvil's arm on
     // the left, the spindle's hub on the right.

@@ -23,8 +23,6 @@ public:
 
     QRectF overviewArea() const { return overviewArea_; }
     QRectF closeUpArea() const { return closeUpArea_; }
-    // Model millimetres to pixels in the enlarged view.
-    QTransform closeUp() const { return closeUp_; }
     const ShortenedView& overview() const { return *overview_; }
 
 protected:
@@ -38,6 +36,7 @@ protected:
 private:
     QRectF overviewArea_;
     QRectF closeUpArea_;
+    // Model millimetres to pixels in the enlarged view.
     QTransform closeUp_;
     std::optional<ShortenedView> overview_;
 };

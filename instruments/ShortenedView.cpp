@@ -70,13 +70,6 @@ ShortenedView::ShortenedView(QList<Stretch> wanted, double top, double bottom, c
     }
 }
 
-const ShortenedView::Piece* ShortenedView::pieceAt(double x) const {
-    for (const Piece& piece : pieces_)
-        if (x >= piece.model.from && x <= piece.model.to)
-            return &piece;
-    return nullptr;
-}
-
 QPainterPath ShortenedView::clipOf(const Piece& piece) const {
     // Uncut ends reach past the stretch, so nothing there is clipped.
     const double margin = bottom_ - top_;

@@ -33,8 +33,6 @@ public:
                   double wholeUpTo, double mergeGap);
 
     double scale() const { return scale_; }
-    // The piece that shows model x, if any.
-    const Piece* pieceAt(double x) const;
 
     // Calls `draw` once per piece, in model coordinates clipped to the piece,
     // then draws the break lines across `material` (model coordinates).

@@ -1,8 +1,5 @@
 #include "Decompressor.h"
 
-#include <cstring>
-#include <jerror.h>
-
 Decompressor::Decompressor() {
     // The decompressor is created inside readHeader(), where its own errors
     // can be caught; until then info_ stays zeroed, which
@@ -31,9 +28,6 @@ void Decompressor::onMessage(j_common_ptr info, int level) {
         (*info->err->format_message)(info, trap->message);
         std::longjmp(trap->escape, 1);
     }
-    // Trace messages are the only place libjpeg tells which SOFn it read.
-    if (info->err->msg_code == JTRC_SOF)
-        trap->frameMarker = info->err->msg_parm.i[0];
 }
 
 bool Decompressor::readHeader(QByteArrayView jpeg) {

@@ -28,8 +28,6 @@ public:
 
     jpeg_decompress_struct& info() { return info_; }
     const char* message() const { return trap_.message; }
-    // The SOFn marker code libjpeg met while reading the header, 0 before.
-    int frameMarker() const { return trap_.frameMarker; }
 
 private:
     // libjpeg hands the error callbacks a pointer to `manager`, so it comes first.
@@ -37,7 +35,6 @@ private:
         jpeg_error_mgr manager;
         std::jmp_buf escape;
         char message[JMSG_LENGTH_MAX];
-        int frameMarker;
     };
 
     static void onError(j_common_ptr info);

@@ -23,8 +23,6 @@ public:
         return static_cast<int>((state_ >> 16) & 0x7fffu);
     }
 
-    constexpr std::uint32_t State() const { return state_; }
-
 private:
     std::uint32_t state_ = 0;
 };

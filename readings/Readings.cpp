@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
-#include <utility>
 
 namespace {
 
@@ -113,41 +112,4 @@ std::string ReadingText(Decimal reading, std::string_view decimalSeparator) {
     text.resize(
         static_cast<std::size_t>(WriteExact(reading, decimalSeparator, text.data()) - text.data()));
     return text;
-}
-
-ReadingTextWriter::ReadingTextWriter(std::string_view decimalSeparator)
-    : separator_(decimalSeparator)
-    , maxSize_(std::max(kIntegerRoom + kFractionRoom, ExactRoom(decimalSeparator))) {
-    // Each fraction's text is that of the remainder alone, less its "0".
-    if (separator_.size() + 2 > Fraction().text.size()) {
-        return;
-    }
-    std::string remainderText(ExactRoom(separator_), '\0');
-    std::size_t index = 0;
-    for (const auto& [decimals, remainders] : {std::pair{1, 10}, {2, 100}}) {
-        for (int remainder = 0; remainder < remainders; ++remainder, ++index) {
-            const char* const end =
-                WriteExact({remainder, decimals}, separator_, remainderText.data());
-            Fraction& fraction = fractions_[index];
-            fraction.size = static_cast<unsigned char>(end - remainderText.data() - 1);
-            std::copy_n(remainderText.data() + 1, fraction.size, fraction.text.data());
-        }
-    }
-    fractionsMade_ = true;
-}
-
-char* ReadingTextWriter::WriteAnew(Decimal reading, char* out) {
-    const auto units = static_cast<std::uint64_t>(reading.units);
-    const std::uint64_t scale = reading.decimals == 1 ? 10 : 100;
-    if (!fractionsMade_ || (reading.decimals != 1 && reading.decimals != 2) ||
-        units / scale >= kExactUnits / 100) {
-        return WriteExact(reading, separator_, out);
-    }
-    integer_.value = units / scale;
-    integer_.size = static_cast<std::size_t>(
-        std::to_chars(integer_.digits.data(), integer_.digits.data() + integer_.digits.size(),
-                      integer_.value)
-            .ptr -
-        integer_.digits.data());
-    return WriteKept(reading, integer_, out);
 }

@@ -2,6 +2,10 @@
 
 #include "NumberText.h"
 
+std::string DensityText() {
+    return ReadingText(kDensity, ",");
+}
+
 void WriteHeaderColumn(ReadingsTable& table) {
     table[0][1] = kLengthHeader;
     table[0][2] = kDiameterHeader;
@@ -12,7 +16,7 @@ void BuildReadings(const Readings& readings, ReadingsTable& table,
                    std::string_view decimalSeparator) {
     // The readings stand right of a few spaces, as on the original sheet.
     constexpr std::string_view padding = "   ";
-    const std::string density = ReadingText(kDensity, ",");
+    const std::string density = DensityText();
     for (int column = 1; column < kReadingsColumns; ++column) {
         auto& cells = table[column];
         const auto measurement = static_cast<std::size_t>(column - 1);

@@ -31,6 +31,10 @@ inline constexpr std::string_view kLengthHeader = "ДЛИНА ЦИЛИНДРА h
 inline constexpr std::string_view kDiameterHeader = "ДИАМЕТР ЦИЛИНДРА d,(мм)";
 inline constexpr std::string_view kDensityHeader = "ПЛОТНОСТЬ МАТЕРИАЛА р, г/см3 ";
 
+// The density as the lab window writes it: always with a comma, whatever
+// the separator of the readings.
+std::string DensityText();
+
 // Column 0 of rows 1 to 3; leaves every other cell alone.
 void WriteHeaderColumn(ReadingsTable& table);
 

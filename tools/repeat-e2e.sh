@@ -2,11 +2,11 @@
 # Runs the end-to-end tests again and again, every other round with one core
 # kept busy, and stops at the first failure.
 #
-#   tools/repeat-e2e.sh [ROUNDS] [BUILD-FOLDER]     (defaults: 50, build)
+#   tools/repeat-e2e.sh [ROUNDS] [BUILD-FOLDER]     (defaults: 50, build-release)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 rounds="${1:-50}"
-build="${2:-build}"
+build="${2:-build-release}"
 
 busy_pid=""
 stop_busy() {

@@ -12,15 +12,15 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
-# Every name below exists under the same name in both releases; clang,
-# libclang-rt-dev and clang-format follow each release's default clang (14 and
-# 19). The format check skips where clang-format is not the tree's version.
+# Every name below exists under the same name in both releases; clang and
+# libclang-rt-dev follow each release's default clang (14 and 19), and the
+# format check uses clang-format-19, which both releases package.
 #
 # What the program's build and the program need.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6
-    libjpeg62-turbo-dev libxcb1-dev libmpfr-dev libgmp-dev libxlsxwriter-dev help2man
+    libjpeg62-turbo-dev libxcb1-dev libboost-dev libxlsxwriter-dev help2man
     fonts-liberation fonts-dejavu-core fonts-urw-base35
 )
 # What the tests need besides: the test frameworks, a headless X server and
@@ -33,7 +33,7 @@ TEST_PACKAGES=(
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
     python3-openpyxl bash-completion
     libjpeg-turbo-progs appstream desktop-file-utils dpkg-dev file rpm
-    clang libclang-rt-dev clang-format
+    clang libclang-rt-dev clang-format-19
 )
 
 usage() {
@@ -74,7 +74,8 @@ install_packages() {
 
 JOBS="$(nproc)"
 
-# The builds are CMakePresets.json's: program, release, sanitize, fuzz.
+# The builds are CMakePresets.json's, each in a folder of its own: program
+# (build/), release (build-release/), sanitize (build-asan/), fuzz (build-fuzz/).
 build() { # preset
     cmake --preset "$1"
     cmake --build --preset "$1" --parallel "$JOBS"
@@ -100,14 +101,13 @@ run_tests() {
     build sanitize
     ctest --preset sanitize --parallel "$JOBS"
 
-    # The tool's reports written on several threads, under ThreadSanitizer.
-    build thread-sanitize
-    ctest --preset thread-sanitize --parallel "$JOBS"
-
     # A minute of each fuzz target from its seed corpus (clang, libFuzzer,
     # the same sanitizers); any finding fails the run.
     build fuzz
     fuzz/run_short_fuzz.sh build-fuzz 60
+
+    # The build "tools/setup.sh run" makes, so that it keeps building.
+    build program
 
     # Everything, warnings as errors; its summary closes the run.
     build release

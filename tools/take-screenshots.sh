@@ -4,10 +4,10 @@
 # after a Cyrillic name was typed, and its reading window on both instruments
 # at that student's readings, with the hint shown.
 #
-#   tools/take-screenshots.sh [BUILD-FOLDER]     (default: build)
+#   tools/take-screenshots.sh [BUILD-FOLDER]     (default: build-release)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-build="${1:-build}"
+build="${1:-build-release}"
 run() {
     dbus-run-session -- /usr/bin/python3 tests/e2e/e2e_test.py \
         --program "$build/app/cylinder-lab" --tool "$build/cli/cylinder-lab-readings" "$@"

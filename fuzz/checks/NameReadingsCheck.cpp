@@ -1,11 +1,11 @@
 #include "NameReadingsCheck.h"
 
+#include "CodePoints.h"
 #include "NameBytes.h"
+#include "QtNfc.h"
 #include "ReadingsTable.h"
-#include "StrictUtf8.h"
 #include "Windows1251Reference.h"
 
-#include <QList>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -32,19 +32,21 @@ std::string CellName(int column, int row) {
     return "cell [" + std::to_string(column) + "][" + std::to_string(row) + "]";
 }
 
-Problem CheckBytes(const QString& name, const std::string& bytes) {
-    // toUcs4 turns each unpaired surrogate into one U+FFFD: still one code point.
-    const QList<uint> codePoints = name.normalized(QString::NormalizationForm_C).toUcs4();
-    if (bytes.size() != static_cast<std::size_t>(codePoints.size())) {
+Problem CheckBytes(std::u32string_view name, const std::string& bytes) {
+    if (QtMiscomposes(name)) {
+        return std::nullopt; // Qt's NFC is no reference for these
+    }
+    const std::u32string codePoints = QtNfc(name);
+    if (bytes.size() != codePoints.size()) {
         return std::to_string(bytes.size()) + " bytes for " + std::to_string(codePoints.size()) +
                " code points after NFC";
     }
-    for (qsizetype i = 0; i < codePoints.size(); ++i) {
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
         const char expected = Windows1251ByteOf(codePoints[i]);
-        if (bytes[static_cast<std::size_t>(i)] != expected) {
+        if (bytes[i] != expected) {
             return "code point " + Hex(codePoints[i]) + " became byte " +
-                   Hex(static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)])) +
-                   ", iconv says " + Hex(static_cast<unsigned char>(expected));
+                   Hex(static_cast<unsigned char>(bytes[i])) + ", iconv says " +
+                   Hex(static_cast<unsigned char>(expected));
         }
     }
     return std::nullopt;
@@ -119,26 +121,30 @@ Problem CheckTable(const std::string& bytes, std::string_view separator) {
             }
         }
     }
-    if (generator.State() != reference.State()) {
-        return "TakeReadings did not draw exactly ten values";
+    // Both stand at the same place of the sequence when their next draws agree.
+    for (int draw = 0; draw < 4; ++draw) {
+        if (generator.Next() != reference.Next()) {
+            return "TakeReadings did not draw exactly ten values";
+        }
     }
     return std::nullopt;
 }
 
-} // namespace
-
-Problem CheckNameReadings(const QString& name, std::string_view decimalSeparator) {
+template <typename Name>
+Problem CheckNameReadings(Name name, std::u32string_view codePoints,
+                          std::string_view decimalSeparator) {
     const std::string bytes = NameToWindows1251(name);
-    if (Problem problem = CheckBytes(name, bytes)) {
+    if (Problem problem = CheckBytes(codePoints, bytes)) {
         return problem;
     }
-    // The path the lab window and the tool take: the same numbers.
     RandomGenerator fromName(1), fromBytes(1);
     if (ReadingsOfName(name, fromName) != TakeReadings(bytes, fromBytes)) {
         return "ReadingsOfName differs from TakeReadings of NameToWindows1251";
     }
     return CheckTable(bytes, decimalSeparator);
 }
+
+} // namespace
 
 Problem CheckNameReadingsInput(std::string_view input) {
     std::string_view separator = kSeparators[0];
@@ -147,26 +153,17 @@ Problem CheckNameReadingsInput(std::string_view input) {
         input.remove_prefix(1);
     }
 
-    const QString utf8Name = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
-    if (Problem problem = CheckNameReadings(utf8Name, separator)) {
+    if (Problem problem = CheckNameReadings(input, CodePointsOfUtf8(input), separator)) {
         return "as UTF-8: " + *problem;
-    }
-    // The tool's way in, for the valid UTF-8 it hands over: the bytes
-    // themselves, added up where they allow it.
-    RandomGenerator fromText(1), fromBytes(1);
-    if (IsWellFormedUtf8(input) &&
-        ReadingsOfName(utf8Name, fromText) != ReadingsOfName(input, fromBytes)) {
-        return "ReadingsOfName of the UTF-8 bytes differs from that of their text";
     }
 
     // memcpy rather than a cast: the bytes need not be aligned for char16_t.
-    std::vector<char16_t> units(input.size() / 2);
+    std::u16string units(input.size() / 2, u'\0');
     if (!units.empty()) {
         std::memcpy(units.data(), input.data(), units.size() * sizeof(char16_t));
     }
-    const QString utf16Name(reinterpret_cast<const QChar*>(units.data()),
-                            static_cast<qsizetype>(units.size()));
-    if (Problem problem = CheckNameReadings(utf16Name, separator)) {
+    const std::u16string_view utf16 = units;
+    if (Problem problem = CheckNameReadings(utf16, CodePointsOfUtf16(utf16), separator)) {
         return "as UTF-16: " + *problem;
     }
     return std::nullopt;

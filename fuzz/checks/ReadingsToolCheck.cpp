@@ -11,6 +11,7 @@
 #include "ToolRun.h"
 #include "Utf8.h"
 
+#include <QString>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

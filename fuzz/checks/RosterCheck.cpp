@@ -33,7 +33,9 @@ ExpectedRoster SplitRoster(std::string_view text) {
         if (line.empty()) {
             continue;
         }
-        if (!IsWellFormedUtf8(line) || line.find('\r') != std::string_view::npos) {
+        if (!IsWellFormedUtf8(line) || line.find('\r') != std::string_view::npos ||
+            line.find("\u2028") != std::string_view::npos ||
+            line.find("\u2029") != std::string_view::npos) {
             roster.firstBadLine = lineNumber;
             return roster;
         }
@@ -62,7 +64,7 @@ Problem CheckRoster(std::string_view text) {
     }
     if (expected.firstBadLine != 0) {
         return "Roster accepted line " + std::to_string(expected.firstBadLine) +
-               ", which is not well-formed UTF-8 or holds a CR before its end";
+               ", which is not well-formed UTF-8 or holds a line end before its end";
     }
     if (names != expected.names) {
         return "Roster read " + std::to_string(names.size()) + " names, expected " +

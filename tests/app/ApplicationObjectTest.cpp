@@ -1,14 +1,10 @@
 // The application object in a real event loop: the main form's closing ends
 // it, failures in handlers are shown in the error box and the loop goes on.
 #include "HandlerGuard.h"
-#include "ImageComparison.h"
-#include "LabResources.h"
 #include "PinnedDesktop.h"
 #include "TApplication.h"
-#include "version.h"
 
 #include <QHash>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -81,10 +77,8 @@ void ThrowInAHandlerThenCloseTheMainForm(std::function<void()> thrower, bool& ca
 
 } // namespace
 
-TEST(ApplicationObject, TheFirstFormIsTheMainForm) {
-    EXPECT_EQ(Application->mainForm(), mainForm);
-}
-
+// The first form created is the main form: closing it, even hidden, ends the
+// loop, and closing the other does not.
 TEST(ApplicationObject, ClosingTheHiddenMainFormEndsTheLoop) {
     mainForm->hide();
     otherForm->show();
@@ -206,23 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OwnerCase{"AboveTheWindowKeptOnTop", true, true, true, Window::KeptOnTop},
                     OwnerCase{"AboveTheActiveWindow", false, true, true, Window::Other},
                     OwnerCase{"AboveTheOnlyWindowShown", false, true, false, Window::Main}),
-    [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
-
-// Every window of the program shows the application icon, drawn at each
-// size a desktop may ask for rather than scaled from one.
-TEST(ApplicationObject, WindowsCarryTheIconAtEverySize) {
-    for (QWidget* window : {mainForm, otherForm}) {
-        const QIcon icon = window->windowIcon();
-        for (const int size : kIconSizes) {
-            const QImage expected(lab_resources::IconPath(size));
-            ASSERT_FALSE(expected.isNull()) << size;
-            EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
-            // The pixmap passes through premultiplied alpha on the way.
-            EXPECT_TRUE(ImagesMatch(icon.pixmap(QSize(size, size)).toImage(), expected))
-                << window->objectName().toStdString() << " at " << size;
-        }
-    }
-}
+    [](const testing::TestParamInfo<OwnerCase>& test) { return std::string(test.param.name); });
 
 int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);

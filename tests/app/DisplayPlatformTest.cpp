@@ -49,6 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"X11Session", {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}}, ""},
         EnvironmentCase{"PlainX11", {{"DISPLAY", ":0"}}, ""},
         EnvironmentCase{"NoDisplayAtAll", {}, ""}),
-    [](const testing::TestParamInfo<EnvironmentCase>& info) {
-        return std::string(info.param.name);
+    [](const testing::TestParamInfo<EnvironmentCase>& test) {
+        return std::string(test.param.name);
     });

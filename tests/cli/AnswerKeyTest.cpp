@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  return name;
                              }(),
                              true}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<NameCase>& row) { return std::string(row.param.what); });
 
 // Readings depend on the name only through a = |S| / 10: every a up to
 // names of about 1,500 letters, then a spread up to the end of the range.
@@ -241,4 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MassCase{31028, 3146, 1}, MassCase{31028, 3146, 2}, MassCase{31028, 3146, 7},
                     MassCase{31028, 3146, 30}, MassCase{31028, -3146, 2}, MassCase{-31028, 3146, 2},
                     MassCase{9'000'000'000'000'000'000, 900'000'000'000'000'000, 30},
-                    MassCase{2'000'000'028, 200'000'046, 2}));
+                    MassCase{2'000'000'028, 200'000'046, 2},
+                    // 89 pi h / 4 within 3 * 10^-19 of a half, below and above it:
+                    // deciding them takes pi to more than 126 bits
+                    MassCase{1, 294'982'055'569'540'413, 12},
+                    MassCase{1, 4'844'784'627'553'754'893, 12}));

@@ -1,7 +1,5 @@
 // The name field of a csv record: quoted exactly when it holds a comma, a
-// quote, a CR or an LF. Names are looked at sixteen bytes at a time, the last
-// sixteen overlapping the ones before, so the byte is put at every place of
-// names shorter and longer than a block.
+// quote, a CR or an LF, wherever the byte is in the name.
 #include "OutputFormats.h"
 #include "StudentReadings.h"
 
@@ -48,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(ReadingsTool, CsvQuotedName,
                          testing::Values(QuotedByteCase{"Comma", ','}, QuotedByteCase{"Quote", '"'},
                                          QuotedByteCase{"CarriageReturn", '\r'},
                                          QuotedByteCase{"LineFeed", '\n'}),
-                         [](const testing::TestParamInfo<QuotedByteCase>& info) {
-                             return std::string(info.param.what);
+                         [](const testing::TestParamInfo<QuotedByteCase>& test) {
+                             return std::string(test.param.what);
                          });
 
 TEST(CsvName, UnquotedWithoutSuchAByte) {

@@ -1,69 +1,66 @@
-// A csv record keeps the text that follows S from one student to the next
-// when their readings are the same. Whatever came before, each record must be
-// the one a formatter writes for that student alone: a student whose a falls
-// on the same kept text as another's (a and a + 256), readings that share a
-// but not the drawn digits, a key that differs, and the decimal separator
-// that needs quotes.
+// A csv record field by field: the name quoted when it must be, S and a as
+// integers, each reading with the chosen separator and quoted when the
+// separator needs quotes (a quote doubled) and the reading has a fraction,
+// the density with its comma, and the key with the separator. The readings
+// are those of the generator seeded with 1: draws 4 1 7 7 4 for the lengths
+// and 2 1 0 7 4 for the diameters.
 #include "OutputFormats.h"
 #include "StudentReadings.h"
 
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 namespace {
 
-StudentReadings Student(std::string_view name, std::int64_t nameSum, std::uint32_t seed,
-                        bool withKey) {
-    RandomGenerator generator(seed);
-    StudentReadings student{name, TakeReadings(nameSum, generator), {}};
-    if (withKey) {
+struct RecordCase {
+    const char* what;
+    const char* name;
+    std::int64_t nameSum;
+    bool withKey;
+    const char* separator;
+    const char* record;
+};
+
+StudentReadings Student(const RecordCase& c) {
+    RandomGenerator generator(1);
+    StudentReadings student{c.name, TakeReadings(c.nameSum, generator), {}};
+    if (c.withKey) {
         student.key = ComputeAnswerKey(student.readings);
     }
     return student;
 }
 
-std::string RecordAlone(const StudentReadings& student, bool withKey, std::string_view separator) {
-    ReportFormatter formatter(OutputFormat::Csv, withKey, separator);
-    std::string record;
-    formatter.Add(record, student);
-    return record;
-}
-
-TEST(CsvRecord, IsTheSameAfterAnyOther) {
-    for (const bool withKey : {false, true}) {
-        const std::vector<StudentReadings> students = {
-            Student("Петров Николай", -313, 1, withKey),
-            Student("a + 256", 2873, 1, withKey),
-            Student("Петров Николай again", -313, 1, withKey),
-            Student("same a, other digits", 315, 7, withKey),
-            Student("same a, S of the other sign", 317, 1, withKey),
-            Student("a = 0", 5, 1, withKey),
-            Student("a + 256 again", -2870, 1, withKey),
-            Student("a + 512", 5433, 1, withKey),
-            Student("back to the first", -313, 1, withKey),
-        };
-        for (const std::string_view separator : {",", ".", "\""}) {
-            ReportFormatter formatter(OutputFormat::Csv, withKey, separator);
-            for (const StudentReadings& student : students) {
-                std::string record;
-                formatter.Add(record, student);
-                EXPECT_EQ(record, RecordAlone(student, withKey, separator))
-                    << student.name << ", separator " << separator << (withKey ? ", key" : "");
-            }
-        }
+TEST(CsvRecord, FieldByField) {
+    const RecordCase cases[] = {
+        {"a comma, as in the Russian locale", "Петров Николай", -313, false, ",",
+         "Петров Николай,-313,31,\"31,4\",\"31,1\",\"31,7\",\"31,7\",\"31,4\","
+         "\"31,02\",\"31,01\",31,\"31,07\",\"31,04\",\"8,9\"\r\n"},
+        {"a comma, with the key", "Петров Николай", -313, true, ",",
+         "Петров Николай,-313,31,\"31,4\",\"31,1\",\"31,7\",\"31,7\",\"31,4\","
+         "\"31,02\",\"31,01\",31,\"31,07\",\"31,04\",\"8,9\",\"31,46\",\"31,028\",\"211,71\"\r\n"},
+        {"a full stop, with the key", "Петров Николай", -313, true, ".",
+         "Петров Николай,-313,31,31.4,31.1,31.7,31.7,31.4,31.02,31.01,31,31.07,31.04,\"8,9\","
+         "31.46,31.028,211.71\r\n"},
+        {"a quote, doubled, with the key", "Петров Николай", -313, true, "\"",
+         "Петров Николай,-313,31,\"31\"\"4\",\"31\"\"1\",\"31\"\"7\",\"31\"\"7\",\"31\"\"4\","
+         "\"31\"\"02\",\"31\"\"01\",31,\"31\"\"07\",\"31\"\"04\",\"8,9\","
+         "\"31\"\"46\",\"31\"\"028\",\"211\"\"71\"\r\n"},
+        {"a separator of two bytes", "Петров Николай", -313, false, "\u066b",
+         "Петров Николай,-313,31,31\u066b4,31\u066b1,31\u066b7,31\u066b7,31\u066b4,"
+         "31\u066b02,31\u066b01,31,31\u066b07,31\u066b04,\"8,9\"\r\n"},
+        {"a name with a comma and quotes", "Smith, \"J\"", 313, false, ".",
+         "\"Smith, \"\"J\"\"\",313,31,31.4,31.1,31.7,31.7,31.4,31.02,31.01,31,31.07,31.04,"
+         "\"8,9\"\r\n"},
+        {"a of zero", "\t", 5, false, ",",
+         "\t,5,0,\"0,4\",\"0,1\",\"0,7\",\"0,7\",\"0,4\",\"0,02\",\"0,01\",0,\"0,07\",\"0,04\","
+         "\"8,9\"\r\n"},
+    };
+    for (const RecordCase& c : cases) {
+        ReportFormatter formatter(OutputFormat::Csv, c.withKey, c.separator);
+        std::string record;
+        formatter.Add(record, Student(c));
+        EXPECT_EQ(record, c.record) << c.what;
     }
-}
-
-TEST(CsvRecord, KeyOnlyForStudentsThatHaveOne) {
-    // The formatter's columns come from its own flag; a record follows the
-    // student it is given, so a kept text with a key is not reused without.
-    ReportFormatter formatter(OutputFormat::Csv, true, ".");
-    std::string withKey, withoutKey;
-    formatter.Add(withKey, Student("x", -313, 1, true));
-    formatter.Add(withoutKey, Student("x", -313, 1, false));
-    EXPECT_EQ(withoutKey, RecordAlone(Student("x", -313, 1, false), true, "."));
-    EXPECT_NE(withKey, withoutKey);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Utf16BigEndianWithMark", "class-utf16be-bom.txt", {"--input-encoding=UTF-16"}},
         EncodingCase{
             "Utf16LittleEndianNamed", "class-utf16le-bom.txt", {"--input-encoding=UTF-16LE"}}),
-    [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<EncodingCase>& test) { return std::string(test.param.what); });
 
 TEST(RosterEncoding, RefusedWithTheLineAndAHint) {
     struct Case {

@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(ReadingsTool, OutputFileFormat,
                                          FormatCase{"GridWithKey", {"--key"}},
                                          FormatCase{"Csv", {"--format=csv"}},
                                          FormatCase{"JsonWithKey", {"--format=json", "--key"}}),
-                         [](const testing::TestParamInfo<FormatCase>& info) {
-                             return std::string(info.param.what);
+                         [](const testing::TestParamInfo<FormatCase>& test) {
+                             return std::string(test.param.what);
                          });
 
 TEST_F(OutputFile, WriteErrorLeavesNoPartialFile) {

@@ -1,5 +1,9 @@
 // The instructor's tool through its real binary.
+#include "LineEnd.h"
+#include "LineEndCases.h"
+#include "NameReadingsCases.h"
 #include "RunProcess.h"
+#include "Utf8Of.h"
 #include "version.h"
 
 #include <gtest/gtest.h>
@@ -125,9 +129,9 @@ TEST(ReadingsTool, AnswerKeyWithAMultiByteSeparator) {
 
 TEST(ReadingsTool, ByteOrderMarks) {
     // The mark an export puts at the start of standard input is no part of
-    // the first name. Within a name, one is decoded as QString::fromUtf8
-    // decodes it: the first is dropped, any other is a character without a
-    // byte (63, '?'); the report repeats the name as given.
+    // the first name. Anywhere else, a name's first character included, it
+    // is U+FEFF, a character without a byte (63, '?'), as in the lab
+    // window; the report repeats the name as given.
     struct Case {
         const char* what;
         std::string input;
@@ -142,12 +146,12 @@ TEST(ReadingsTool, ByteOrderMarks) {
          "\xef\xbb\xbf\xef\xbb\xbf"
          "Ab\n",
          "\r\n\xef\xbb\xbf"
-         "Ab,163,16,"},
+         "Ab,226,22,"},
         {"at the start of a later line",
          "Cd\n\xef\xbb\xbf"
          "Ab\n",
          "\r\n\xef\xbb\xbf"
-         "Ab,163,16,"},
+         "Ab,226,22,"},
         {"inside a name",
          "A\xef\xbb\xbf"
          "b\n",
@@ -194,10 +198,10 @@ TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo) {
         {{}, "Петров\nИванов\n\xc0\xaf\n", "line 3 of standard input is not valid UTF-8"},
         {{}, "ok\r\n\r\n\xe2\x82\r\n", "line 3 of standard input"},
         {{}, "\xcf\xe5\xf2\xf0\xee\xe2\n", "e.g. --input-encoding=windows-1251"},
-        // A name cannot hold a line break, nor can the lab window's name box.
-        {{"Петров\nИванов"}, "", "argument 1 is a name with a line break"},
-        {{"--format=csv", "--", "Петров\r"}, "", "argument 3 is a name with a line break"},
-        {{}, "ok\r\nПетров\rИванов\r\n", "line 2 of standard input holds a CR"},
+        // A name cannot hold a line end, nor can the lab window's name box
+        // (every line end is in the LineEnd cases below).
+        {{"--format=csv", "--", "Петров\r"}, "", "argument 3 is a name with a line end"},
+        {{}, "ok\r\nПетров\rИванов\r\n", "line 2 of standard input holds a line end"},
         // Options that make no sense together.
         {{"--check=results.csv", "Петров"}, "", "give no names"},
         {{"--check=results.csv", "--format=csv"}, "", "--format, --key and --separator"},
@@ -214,6 +218,51 @@ TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo) {
         EXPECT_EQ(result.exitCode, 2) << c.message;
         EXPECT_EQ(result.out, "") << c.message;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+// The window keeps the first line of a name; the tool refuses a name of
+// more, as an argument or a roster's line, and takes a name of one.
+TEST(ReadingsTool, NamesWithLineEnds) {
+    for (const LineEndCase& c : kLineEndCases) {
+        std::string name = Utf8Of(c.text);
+        const bool oneLine = c.firstLineUnits == kOneLine;
+        const ProcessResult argument = Tool({"--", name}, "");
+        EXPECT_EQ(argument.exitCode, oneLine ? 0 : 2) << c.what << argument.err;
+        if (!oneLine) {
+            EXPECT_NE(argument.err.find("argument 2 is a name with a line end"), std::string::npos)
+                << argument.err;
+        }
+        // A roster's line is cut at LF and may end in CR LF: the rest must not
+        // hold another line end.
+        if (name.find('\n') == std::string::npos && !name.ends_with('\r')) {
+            const ProcessResult roster = Tool({}, "ok\n" + name + "\n");
+            EXPECT_EQ(roster.exitCode, oneLine ? 0 : 2) << c.what << roster.err;
+            if (!oneLine) {
+                EXPECT_NE(roster.err.find("line 2 of standard input holds a line end"),
+                          std::string::npos)
+                    << roster.err;
+            }
+        }
+    }
+}
+
+// The names every edition must read alike, given as UTF-8 (a lone
+// surrogate as U+FFFD, as a browser encodes it): the tool refuses one of more
+// than a line and gives the window's readings for the rest.
+TEST(ReadingsTool, SharedNames) {
+    for (const NameReadingsCase& c : kNameReadingsCases) {
+        const ProcessResult result = Tool({"--format=csv", "--", Utf8Of(c.name)}, "");
+        if (FindLineEnd(c.name) != std::u16string_view::npos) {
+            EXPECT_EQ(result.exitCode, 2) << c.what;
+            continue;
+        }
+        ASSERT_EQ(result.exitCode, 0) << c.what << result.err;
+        const std::int64_t a = (c.firstLineSum < 0 ? -c.firstLineSum : c.firstLineSum) / 10;
+        EXPECT_NE(
+            result.out.find("," + std::to_string(c.firstLineSum) + "," + std::to_string(a) + ","),
+            std::string::npos)
+            << c.what << result.out;
     }
 }
 

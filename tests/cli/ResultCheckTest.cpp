@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "русские буквы набраны латинскими"},
         VerdictCase{"CyrillicForLatin", "Пeтров Николай", "Петров Николай", "variant",
                     "латинские буквы набраны русскими"}),
-    [](const testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<VerdictCase>& test) { return std::string(test.param.what); });
 
 TEST(NameVariants, ManyLettersGiveFewSums) {
     // 1000 ё and 1000 Ё (Windows-1251): up to 8 or all of each changed, not
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalsCase{"MoreDigitsOff", "31.46", "31.028", "211.7124", "wrong"},
                     DecimalsCase{"Negative", "-31.46", "31.028", "211.71", "wrong"},
                     DecimalsCase{"OneValueMissing", "31.46", "", "211.71", "wrong"}),
-    [](const testing::TestParamInfo<DecimalsCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<DecimalsCase>& test) { return std::string(test.param.what); });
 
 TEST(ResultCheck, ThirtyDecimalsOfTheMass) {
     const std::string name = "Петров Николай";
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ",right,-0.00,0.00,\r\n"},
         FormatCase{"HeaderOnly", "name,mass\n",
                    "name,verdict,mass_submitted,mass_expected,note\r\n"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<FormatCase>& test) { return std::string(test.param.what); });
 
 struct MalformedCase {
     const char* what;
@@ -346,6 +346,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 2"},
         MalformedCase{"NameBeyondTheKeyRange",
                       "name,mass\nx,1\n" + std::string(200000, 'z') + ",1\n", "line 3"}),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<MalformedCase>& test) { return std::string(test.param.what); });
 
 } // namespace

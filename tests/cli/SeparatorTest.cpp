@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeparatorCase{"NextLine", "\u0085", "(a control character)"},
         SeparatorCase{"ZeroWidthSpace", "\u200b", "(a format character)"},
         SeparatorCase{"SoftHyphen", "\u00ad", "(a format character)"},
-        SeparatorCase{"ByteOrderMarkAlone", "\ufeff", "exactly one character"},
+        SeparatorCase{"ByteOrderMarkAlone", "\ufeff", "(a format character)"},
         SeparatorCase{"CombiningAcute", "\u0301", "(a combining mark)"},
         SeparatorCase{"CombiningBreve", "\u0306", "(a combining mark)"},
         SeparatorCase{"Plus", "+", "(a sign)"}, SeparatorCase{"HyphenMinus", "-", "(a sign)"},
@@ -70,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
         SeparatorCase{"TwoCharacters", ".,", "exactly one character"},
         SeparatorCase{"LetterAndAccent", "e\u0301", "exactly one character"},
         SeparatorCase{"MarkBeforeComma", "\ufeff,", "exactly one character"}),
-    [](const testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<SeparatorCase>& test) { return std::string(test.param.what); });
 
 } // namespace

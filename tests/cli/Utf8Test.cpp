@@ -1,5 +1,8 @@
 #include "Utf8.h"
 
+#include "CodePoints.h"
+
+#include <QList>
 #include <QStringDecoder>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -7,9 +10,12 @@
 
 namespace {
 
-// Qt's own strict decoder, which the tool's decoder must agree with.
+// Qt's own strict decoder, which the tool's check and the names' decoder
+// must agree with.
 std::optional<QString> QtDecode(std::string_view bytes) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // A byte order mark is U+FEFF like any other character here.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
     QString text =
         decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (decoder.hasError()) {
@@ -21,9 +27,12 @@ std::optional<QString> QtDecode(std::string_view bytes) {
 void ExpectAsQt(std::string_view bytes) {
     const std::optional<QString> expected = QtDecode(bytes);
     EXPECT_EQ(IsValidUtf8(bytes), expected.has_value()) << testing::PrintToString(bytes);
-    EXPECT_EQ(DecodeUtf8(bytes), expected) << testing::PrintToString(bytes);
     if (expected) {
-        EXPECT_EQ(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), *expected);
+        std::u32string codePoints;
+        for (const uint c : expected->toUcs4()) {
+            codePoints += static_cast<char32_t>(c);
+        }
+        EXPECT_EQ(CodePointsOfUtf8(bytes), codePoints) << testing::PrintToString(bytes);
     }
 }
 
@@ -62,7 +71,7 @@ TEST(Utf8, EdgesOfTheWellFormedSequences) {
           "\xef\xbb\xbf",
           "\xef\xbb\xbf\xef\xbb\xbfX",
           "A\xef\xbb\xbf",                                             // byte order marks
-          "\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2 \xd0\x9d", // eight bytes at a time
+          "\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2 \xd0\x9d", // letters
           "\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xc0\x80\xd0\xb2",          // a bad pair among them
           "\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2\xd0",      // cut after them
           "abcdefgh\xd0\x9f",
@@ -76,19 +85,19 @@ TEST(Utf8, EveryCodePoint) {
         if (codePoint >= 0xd800 && codePoint <= 0xdfff) {
             continue;
         }
-        const QString text = QString::fromUcs4(&codePoint, 1);
+        // QChar::fromUcs4: QString::fromUcs4 would drop U+FEFF.
+        const QString text = QStringView(QChar::fromUcs4(codePoint)).toString();
         const QByteArray bytes = text.toUtf8();
         const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         ASSERT_TRUE(IsValidUtf8(view)) << std::hex << static_cast<unsigned>(codePoint);
-        // The byte order mark is dropped at the start of a text.
-        ASSERT_EQ(DecodeUtf8(view), codePoint == 0xfeff ? QString() : text)
+        // U+FEFF too is a character like any other.
+        ASSERT_EQ(CodePointsOfUtf8(view), std::u32string(1, codePoint))
             << std::hex << static_cast<unsigned>(codePoint);
     }
 }
 
 TEST(Utf8, AgreesWithQtOnMixedBytes) {
-    // Bytes drawn mostly from those where the rules change, in runs long
-    // enough for the eight-byte steps.
+    // Bytes drawn mostly from those where the rules change.
     constexpr unsigned char kBytes[] = {0x00, 0x20, 0x41, 0x7f, 0x80, 0x8f, 0x90, 0x9f,
                                         0xa0, 0xbf, 0xc0, 0xc1, 0xc2, 0xd0, 0xd1, 0xdf,
                                         0xe0, 0xed, 0xee, 0xef, 0xf0, 0xf4, 0xf5, 0xff};
@@ -111,43 +120,6 @@ TEST(Utf8, AgreesWithQtOnMixedBytes) {
         ExpectAsQt(bytes);
         if (HasFailure()) {
             return;
-        }
-    }
-}
-
-// A long roster is checked in pieces on several threads, each piece ending
-// before an ASCII byte. Whatever the threads, the answer is the whole
-// text's: with a bad byte or a cut-off letter near every place a piece can
-// end, and for a text with no ASCII byte to end a piece at.
-TEST(Utf8, LongTextsCheckedInPieces) {
-    std::string text;
-    while (text.size() < (3u << 20) + 1000) {
-        text += "Петров Николай\n";
-    }
-    std::string letters;
-    while (letters.size() < (3u << 20)) {
-        letters += "Ж";
-    }
-    for (const unsigned threads : {1u, 2u, 3u, 4u}) {
-        EXPECT_TRUE(IsValidUtf8(text, threads)) << threads;
-        EXPECT_TRUE(IsValidUtf8(letters, threads)) << threads;
-        EXPECT_FALSE(IsValidUtf8(letters + "\xd0", threads)) << threads;
-    }
-    // Three megabytes make up to three pieces, the first ending at the next
-    // ASCII byte from a third or a half of the text, the second from a third
-    // of the text after the first.
-    for (const std::size_t piece : {text.size() / 3, text.size() / 2, 2 * (text.size() / 3)}) {
-        for (std::size_t place = piece - 2; place < piece + 32; ++place) {
-            // Either, put anywhere in valid text, makes it invalid.
-            for (const char* bad : {"\x80", "\xd0"}) {
-                std::string broken = text;
-                broken.insert(place, bad);
-                for (const unsigned threads : {2u, 3u}) {
-                    ASSERT_FALSE(IsValidUtf8(broken, threads))
-                        << threads << " threads, " << testing::PrintToString(bad) << " at "
-                        << place;
-                }
-            }
         }
     }
 }

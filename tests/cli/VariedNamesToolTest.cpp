@@ -2,7 +2,10 @@
 // the Russian and the C locale, against fingerprints: the csv's taken when
 // the readings were still computed as texts, the grid's and json's when the
 // grid got its name lines and json its numbers (checked then to hold the
-// same readings as before).
+// same readings as before), and again when the names holding U+2028, a line
+// end the tool refuses, left the roster (the rest compared byte for byte
+// with the tool before).
+#include "LineEnd.h"
 #include "RunProcess.h"
 #include "VariedNames.h"
 
@@ -20,8 +23,12 @@ const std::string& Roster() {
               NameKind::LatinWithAccents, NameKind::CodePageCharacters, NameKind::OtherScripts,
               NameKind::SpacesAndControls, NameKind::LongNames}) {
             for (const QString& name : VariedNames(kind)) {
-                lines += name.toStdString();
-                lines += '\n';
+                // The tool refuses a name of more than one line (U+2028).
+                const std::string utf8 = name.toStdString();
+                if (FindLineEnd(utf8) == std::string::npos) {
+                    lines += utf8;
+                    lines += '\n';
+                }
             }
         }
         return lines;
@@ -55,12 +62,12 @@ TEST_P(VariedNamesReport, IsUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingsTool, VariedNamesReport,
-    testing::Values(ReportCase{"GridRussian", "grid", "ru_RU.UTF-8", 0xd5bf8969d712755cu},
-                    ReportCase{"CsvRussian", "csv", "ru_RU.UTF-8", 0x3ca2e9d0f6fa7e8fu},
-                    ReportCase{"JsonRussian", "json", "ru_RU.UTF-8", 0x3eaa2ce75bec1587u},
-                    ReportCase{"GridC", "grid", "C", 0xaa562457b1dfd678u},
-                    ReportCase{"CsvC", "csv", "C", 0x68357623ab464079u},
-                    ReportCase{"JsonC", "json", "C", 0x7109382abfdd17a5u}),
-    [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.what); });
+    testing::Values(ReportCase{"GridRussian", "grid", "ru_RU.UTF-8", 0xf3d1100805bd86efu},
+                    ReportCase{"CsvRussian", "csv", "ru_RU.UTF-8", 0xfd1d861f76975e14u},
+                    ReportCase{"JsonRussian", "json", "ru_RU.UTF-8", 0xd290adc4de7714d6u},
+                    ReportCase{"GridC", "grid", "C", 0xfd1225d0458458cfu},
+                    ReportCase{"CsvC", "csv", "C", 0x147a95d75305df08u},
+                    ReportCase{"JsonC", "json", "C", 0x4dd032d34d609f0u}),
+    [](const testing::TestParamInfo<ReportCase>& test) { return std::string(test.param.what); });
 
 } // namespace

@@ -1,9 +1,7 @@
 // The xlsx workbook as a spreadsheet program reads it (openpyxl): the csv's
 // columns, numbers stored as numbers with formats that show their decimals,
 // names always text, the header bold and frozen, the columns wide enough.
-#include "OutputFile.h"
 #include "RunProcess.h"
-#include "XlsxLibrary.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -217,19 +215,3 @@ TEST_F(Xlsx, WhatNoCellCanHoldIsRefused) {
 }
 
 } // namespace
-
-// The library is loaded when the first workbook is written. One that cannot
-// be loaded, or lacks a function, is a failure to write, named.
-TEST(XlsxLibrary, ThatCannotBeLoaded) {
-    for (const auto& [file, said] :
-         {std::pair{"libcylinder-lab-no-such-library.so.1", "libcylinder-lab-no-such-library"},
-          std::pair{"libz.so.1", "has no workbook_new_opt"}}) {
-        try {
-            LoadXlsxLibrary(QString::fromLatin1(file));
-            ADD_FAILURE() << file << " loaded";
-        } catch (const WriteError& error) {
-            EXPECT_NE(std::string(error.what()).find(said), std::string::npos) << error.what();
-        }
-    }
-    EXPECT_NE(::Xlsx().workbookNewOpt, nullptr);
-}

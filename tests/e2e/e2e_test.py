@@ -162,10 +162,10 @@ def case_name_window_first(session, program, tool, screenshot):
 
 
 def case_error_box(session, program, tool, screenshot, preload):
-    """The code-page converter fails to open (a preloaded library makes
-    iconv_open fail) while the name window, which stays on top, is visible:
-    the error box must come up above it and every other window of the program,
-    and answer OK."""
+    """The lab picture cannot be decoded (a preloaded library makes libjpeg
+    find it damaged): on the lab window's first paint the error box must come
+    up above every other window of the program, and answer OK; the program
+    carries on with the grid filled."""
     env = dict(session.env, LD_PRELOAD=preload)
     process, app, button, name_window = open_name_window(session, program, env)
     box_title = os.path.basename(program)  # the application title captions the box
@@ -183,7 +183,7 @@ def case_error_box(session, program, tool, screenshot, preload):
 
     error_box = wait_for(box, "the error box")
     wait_for(lambda: session.is_viewable(error_box), "the error box to show")
-    assert session.is_viewable(name_window), "the name window went before the box came"
+    lab_window = wait_for(lambda: session.window_titled(LAB_TITLE, process.pid), "the lab window")
 
     def titles(ids):
         return [session.title(session.x.create_resource_object("window", w)) for w in ids]
@@ -191,7 +191,7 @@ def case_error_box(session, program, tool, screenshot, preload):
              on_timeout=lambda: "bottom to top: %r" % titles(session.stacking()))
     ours = [w for w in session.stacking()
             if session.window_pid(session.x.create_resource_object("window", w)) == process.pid]
-    assert name_window.id in ours[:-1], "bottom to top: %r" % titles(ours)
+    assert lab_window.id in ours[:-1], "bottom to top: %r" % titles(ours)
     if screenshot:
         session.screenshot(screenshot)
 
@@ -200,9 +200,9 @@ def case_error_box(session, program, tool, screenshot, preload):
     session.run(["xdotool", "key", "Return"])
     wait_for(lambda: not session.is_viewable(error_box), "the error box to go")
 
-    # The program carries on: the name window is still there to be closed.
-    assert session.is_viewable(name_window), "the name window went"
-    session.close_as_user(name_window)
+    # The program carries on: the lab window is still there to be closed.
+    assert session.is_viewable(lab_window), "the lab window went"
+    session.close_as_user(lab_window)
     finish(session, process, program)
 
 

@@ -5,12 +5,12 @@
 #   check_format.sh SOURCE_DIR MAJOR_VERSION
 #
 # Each major version of clang-format lays the same code out a little
-# differently, so the check runs only with the version the tree was formatted
-# with, and is skipped (exit code 77) where that one is not installed.
+# differently, so the check runs with the version the tree is formatted with,
+# which Debian 12 and 13 both package (clang-format-MAJOR), and fails where it
+# is missing.
 set -euo pipefail
 source_dir="$1"
 major="$2"
-readonly skip=77
 
 clang_format=""
 for candidate in "clang-format-$major" clang-format; do
@@ -20,21 +20,21 @@ for candidate in "clang-format-$major" clang-format; do
     fi
 done
 if [[ -z "$clang_format" ]]; then
-    echo "Skipped: clang-format is not installed; the tree is formatted with clang-format $major."
-    exit "$skip"
+    echo "clang-format $major is not installed (apt-get install clang-format-$major)."
+    exit 1
 fi
 version="$("$clang_format" --version)"
 if [[ ! "$version" =~ version\ ([0-9]+)\. || "${BASH_REMATCH[1]}" != "$major" ]]; then
-    echo "Skipped: the tree is formatted with clang-format $major, and another major version" \
-        "lays it out differently; found: $version"
-    exit "$skip"
+    echo "The tree is formatted with clang-format $major, and another major version lays it" \
+        "out differently; found: $version (apt-get install clang-format-$major)"
+    exit 1
 fi
 
 # The files come from git, so that build folders inside the tree are not
 # checked: those it tracks, and new ones it does not ignore.
 if ! command -v git > /dev/null || [[ ! -e "$source_dir/.git" ]]; then
-    echo "Skipped: the list of the tree's files comes from git, and $source_dir is not a git checkout."
-    exit "$skip"
+    echo "The list of the tree's files comes from git, and $source_dir is not a git checkout."
+    exit 1
 fi
 if [[ ! -f "$source_dir/.clang-format" ]]; then
     echo "No .clang-format in $source_dir."

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "   ",
                              {"   9,4", "   9,1", "   9,7", "   9,7", "   9,4"},
                              {"   9,02", "   9,01", "   9", "   9,07", "   9,04"}}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NameCase>& test) { return std::string(test.param.name); });
 
 TEST_F(FormsTest, EnterRightAfterStartUsesTheEmptyName) {
     ASSERT_TRUE(ShowActive(Form1));

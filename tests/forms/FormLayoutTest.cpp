@@ -49,11 +49,17 @@ QString TextOf(QWidget* control) {
     return {};
 }
 
-// The design's face or one the program lets stand in for it (the README
-// lists them): a machine may have either, and the windows must show one.
-bool IsFaceOrItsSubstitute(QString shown, const QString& face) {
+// The face a control's text is drawn in.
+QString FaceShown(const QWidget* control) {
+    QString shown = QFontInfo(control->font()).family();
     // fontconfig names the foundry too where several have a face of that name.
     shown.remove(QRegularExpression(QStringLiteral(R"( \[[^\]]*\]$)")));
+    return shown;
+}
+
+// The design's face or one the program lets stand in for it (the README
+// lists them): a machine may have either, and the windows must show one.
+bool IsFaceOrItsSubstitute(const QString& shown, const QString& face) {
     return FaceFamilies(face).contains(shown);
 }
 
@@ -66,6 +72,8 @@ class ControlLayout : public FormsTest, public testing::WithParamInterface<Contr
 TEST_P(ControlLayout, MatchesTheDesign) {
     const ControlCase& c = GetParam();
     QWidget* control = c.control();
+    // As the student sees it: a label takes the size of its text when shown.
+    control->window()->show();
     if (c.sizedToText) {
         EXPECT_EQ(control->pos(), c.geometry.topLeft());
         EXPECT_EQ(control->size(), control->sizeHint());
@@ -78,7 +86,10 @@ TEST_P(ControlLayout, MatchesTheDesign) {
         EXPECT_EQ(control->geometry(), c.geometry);
     }
     const QFontInfo font(control->font());
-    EXPECT_PRED2(IsFaceOrItsSubstitute, font.family(), c.face);
+    EXPECT_PRED2(IsFaceOrItsSubstitute, FaceShown(control), c.face);
+    // Asked for by the face it is shown in: a face the font database lacks
+    // would send every size and weight through a search for stand-ins.
+    EXPECT_EQ(control->font().families(), QStringList{FaceShown(control)});
     EXPECT_EQ(control->font().pixelSize(), c.pixelSize);
     EXPECT_EQ(font.pixelSize(), c.pixelSize);
     EXPECT_EQ(font.bold(), c.bold);
@@ -150,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, ControlLayout,
                                                      true,
                                                      true,
                                                      ""}),
-                         [](const testing::TestParamInfo<ControlCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ControlCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST_F(FormsTest, WindowsHaveTheirDesignedFrames) {
@@ -173,7 +184,8 @@ TEST_F(FormsTest, WindowsHaveTheirDesignedFrames) {
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_PRED2(IsFaceOrItsSubstitute, QFontInfo(window->font()).family(), kWindowFace);
+        EXPECT_PRED2(IsFaceOrItsSubstitute, FaceShown(window), kWindowFace);
+        EXPECT_EQ(window->font().families(), QStringList{FaceShown(window)});
         EXPECT_EQ(window->font().pixelSize(), 11);
         EXPECT_FALSE(QFontInfo(window->font()).bold());
     }
@@ -243,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScrollCase{"NameWindowLow", false, {526, 150}, false, true},
                     ScrollCase{"LabWindowLarge", true, {1400, 900}, false, false},
                     ScrollCase{"LabWindowRestored", true, {862, 473}, true, true}),
-    [](const testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ScrollCase>& test) { return std::string(test.param.name); });
 
 namespace {
 
@@ -333,8 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HeadingColourCase{"LightGrey", QColor(230, 230, 230), Qt::black},
                     HeadingColourCase{"White", Qt::white, Qt::black},
                     HeadingColourCase{"MidBlue", QColor(40, 90, 200), Qt::black}),
-    [](const testing::TestParamInfo<HeadingColourCase>& info) {
-        return std::string(info.param.name);
+    [](const testing::TestParamInfo<HeadingColourCase>& test) {
+        return std::string(test.param.name);
     });
 
 TEST_F(FormsTest, HeadingIsOpaqueOverThePicture) {

@@ -71,13 +71,24 @@ TEST_F(JpegPictureViewTest, DrawsTheDecodedPictureUnscaledAndTheRestInTheWindowC
     EXPECT_TRUE(reports_.empty());
 }
 
-TEST_F(JpegPictureViewTest, NothingIsDecodedBeforeTheFirstPaint) {
+// The file is read at the first paint, not when it is set, and only then:
+// what it holds at that moment is what the view goes on showing.
+TEST_F(JpegPictureViewTest, TheFileIsReadOnceAtTheFirstPaint) {
     QTemporaryFile file;
     ASSERT_TRUE(WriteJpeg(file, Gradient({8, 8})));
+    const auto rewrite = [&file](const QImage& image) {
+        QFile rewritten(file.fileName());
+        return rewritten.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               image.save(&rewritten, "JPG");
+    };
     view_->setPictureFile(file.fileName());
-    EXPECT_TRUE(view_->picture().isNull());
-    renderView();
-    EXPECT_EQ(view_->picture().size(), QSize(8, 8));
+
+    ASSERT_TRUE(rewrite(Gradient({48, 30})));
+    const QImage first = renderView();
+    EXPECT_NE(first.pixelColor(40, 20), kSkyBlue) << "read when it was set";
+
+    ASSERT_TRUE(rewrite(Gradient({8, 8})));
+    EXPECT_EQ(renderView(), first) << "read again at a later paint";
 }
 
 struct BrokenPicture {
@@ -119,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A JPEG cut off after its first bytes.
                     BrokenPicture{"Truncated", QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10)},
                     BrokenPicture{"Missing", QByteArray()}),
-    [](const testing::TestParamInfo<BrokenPicture>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BrokenPicture>& test) { return std::string(test.param.name); });
 
 TEST_F(JpegPictureViewTest, ANewFileIsDecodedAgain) {
     QTemporaryFile broken;
@@ -134,8 +145,9 @@ TEST_F(JpegPictureViewTest, ANewFileIsDecodedAgain) {
     QTemporaryFile good;
     ASSERT_TRUE(WriteJpeg(good, Gradient({16, 16})));
     view_->setPictureFile(good.fileName());
-    renderView();
+    const QImage shown = renderView();
     QApplication::processEvents();
     EXPECT_EQ(reports_.size(), 1u);
-    EXPECT_EQ(view_->picture().size(), QSize(16, 16));
+    EXPECT_NE(shown.pixelColor(15, 15), kSkyBlue);
+    EXPECT_EQ(shown.pixelColor(16, 16), kSkyBlue);
 }

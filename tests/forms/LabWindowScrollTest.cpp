@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, GridInView,
                          testing::Values(ViewCase{"Wide", {1400, 900}, false},
                                          ViewCase{"Screen1024x768", {1010, 700}, true},
                                          ViewCase{"Screen800x600", {790, 540}, true}),
-                         [](const testing::TestParamInfo<ViewCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ViewCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 namespace {

@@ -2,6 +2,8 @@
 // what comes before its first line break; everything else, TAB included, is
 // kept as it is. Each case ends in the base reading a that the grid shows.
 #include "FormsFixture.h"
+#include "LineEndCases.h"
+#include "NameReadingsCases.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -143,4 +145,38 @@ INSTANTIATE_TEST_SUITE_P(
                               u"Петров Николай"_s, 14, 31},
                     Insertion{"InputMethod", Route::InputMethod, u"Петров"_s, 6,
                               u" Николай\u2029"_s, u"Петров Николай"_s, 14, 31}),
-    [](const testing::TestParamInfo<Insertion>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Insertion>& test) { return std::string(test.param.name); });
+
+// The window and the instructor's tool share one rule for where a name ends.
+TEST_F(FormsTest, PasteKeepsTheFirstLineByTheSharedRule) {
+    ASSERT_TRUE(ShowActive(Form1));
+    QLineEdit* box = Form1->Edit1;
+    box->setFocus(Qt::OtherFocusReason);
+    for (const LineEndCase& c : kLineEndCases) {
+        box->clear();
+        const QString text = QStringView(c.text).toString();
+        Insert(box, Route::CtrlV, text);
+        const qsizetype kept =
+            c.firstLineUnits == kOneLine ? text.size() : static_cast<qsizetype>(c.firstLineUnits);
+        EXPECT_EQ(box->text(), text.left(kept)) << c.what;
+    }
+}
+
+class SharedName : public FormsTest, public testing::WithParamInterface<NameReadingsCase> {};
+
+// The names every edition must read alike, put in the name box as an input
+// method commits text (the clipboard's own decoding would drop a leading
+// U+FEFF before the box sees it).
+TEST_P(SharedName, GivesTheReadingsOfItsFirstLine) {
+    const NameReadingsCase& c = GetParam();
+    ASSERT_TRUE(ShowActive(Form1));
+    Form1->Edit1->setFocus(Qt::OtherFocusReason);
+    Insert(Form1->Edit1, Route::InputMethod, QStringView(c.name).toString());
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    ASSERT_TRUE(Form2->isVisible());
+    // Column 3 of the diameters shows a itself.
+    const std::int64_t a = (c.firstLineSum < 0 ? -c.firstLineSum : c.firstLineSum) / 10;
+    EXPECT_EQ(Form2->StringGrid1->cell(3, 2), "   " + QString::number(a)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SharedName, testing::ValuesIn(kNameReadingsCases));

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // In the box the arrows move the text cursor instead.
                     FocusMove{"LeftInBox", true, Qt::Key_Left, Qt::NoModifier, true},
                     FocusMove{"DownInBox", true, Qt::Key_Down, Qt::NoModifier, true}),
-    [](const testing::TestParamInfo<FocusMove>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FocusMove>& test) { return std::string(test.param.name); });
 
 namespace {
 
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ButtonKey{"Return", Qt::Key_Return, Qt::NoModifier},
                     ButtonKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
                     ButtonKey{"Space", Qt::Key_Space, Qt::NoModifier}),
-    [](const testing::TestParamInfo<ButtonKey>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ButtonKey>& test) { return std::string(test.param.name); });
 
 TEST_F(NameWindowKeys, ButtonIsNotDrawnAsDefault) {
     EXPECT_FALSE(Form1->Button1->isDefault());

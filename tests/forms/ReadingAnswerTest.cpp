@@ -69,4 +69,4 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"ManyDigitsOneOff", "123456789012345678,8", Decimal{1234567890123456789, 1},
                    false},
         AnswerCase{"MoreDigitsThanAnyReading", "100000000000000000000000031,4", kLength, false}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AnswerCase>& test) { return std::string(test.param.name); });

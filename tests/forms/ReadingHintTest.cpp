@@ -27,8 +27,8 @@ void PrintTo(const MicrometerHintCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& test) {
+    return test.param.name;
 }
 
 class CaliperHints : public testing::TestWithParam<CaliperHintCase> {};

@@ -33,7 +33,8 @@ bool IsActive(QWidget* window) {
 }
 
 ReadingWindow* ReadingWindowTest::Window() {
-    return Form2->readingWindow();
+    // The lab window makes it, as its own child, the first time it opens one.
+    return Form2->findChild<ReadingWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 bool ReadingWindowTest::OpenOnCell(int col, int row) {

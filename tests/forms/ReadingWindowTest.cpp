@@ -1,4 +1,5 @@
 #include "CloseCounter.h"
+#include "HintMarks.h"
 #include "ReadingWindowFixture.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -13,6 +14,11 @@
 #include <functional>
 
 namespace {
+
+// Whether the window's drawing shows the hint's marks.
+bool HintDrawn(ReadingWindow* window) {
+    return ShowsHintMarks(window->instrumentView->grab().toImage());
+}
 
 QPoint CellCentre(StringGrid* grid, int col, int row) {
     return grid->visualRect(grid->model()->index(row, col)).center();
@@ -119,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](StringGrid* g) { ChooseFromMenu(g, 2, 3, kShowOnInstrument); }, ""},
         TriggerCase{"MenuCopyOnALength",
                     [](StringGrid* g) { ChooseFromMenu(g, 2, 1, "Копировать"); }, ""}),
-    [](const testing::TestParamInfo<TriggerCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TriggerCase>& test) { return std::string(test.param.name); });
 
 // Every cell of the grid, as the triggers hand it over.
 TEST_F(ReadingWindowTest, OnlyTheLengthsAndDiametersOpen) {
@@ -176,7 +182,7 @@ TEST_F(ReadingWindowTest, OneWindowServesEveryCell) {
 
 TEST_F(FormsTest, BeforeTheReadingsNoCellOpens) {
     Form2->showReadingOnInstrument(1, 1);
-    EXPECT_EQ(Form2->readingWindow(), nullptr);
+    EXPECT_EQ(Form2->findChild<ReadingWindow*>(), nullptr);
 }
 
 namespace {
@@ -207,7 +213,6 @@ TEST_P(Moves, StayInTheRowFromOneToFive) {
     ASSERT_TRUE(OpenOnCell(c.cell.x(), c.cell.y()));
     c.act(Window());
     const int row = c.cell.y();
-    EXPECT_EQ(Window()->cell().measurement, c.measurement);
     EXPECT_EQ(Window()->windowTitle(),
               QStringLiteral("%1, измерение %2")
                   .arg(row == 1 ? "Штангенциркуль — длина" : "Микрометр — диаметр")
@@ -264,27 +269,27 @@ INSTANTIATE_TEST_SUITE_P(
                      Press(Qt::Key_Right, 1);
                  },
                  3}),
-    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MoveCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ReadingWindowTest, HintHighlightsAndWritesTheSum) {
     ASSERT_TRUE(OpenOnCell(1, 1));
     ReadingWindow* window = Window();
-    EXPECT_FALSE(window->instrumentView->hintShown());
+    EXPECT_FALSE(HintDrawn(window));
     EXPECT_TRUE(window->hintLabel->isHidden());
 
     window->hintButton->setFocus();
     PressKey(Qt::Key_Space);
-    EXPECT_TRUE(window->instrumentView->hintShown());
+    EXPECT_TRUE(HintDrawn(window));
     EXPECT_TRUE(window->hintLabel->isVisible());
     EXPECT_EQ(window->hintLabel->text(), "L = 31 + 0,4 = 31,4 мм");
 
     // The hint stays on from one measurement to the next.
     PressKey(Qt::Key_Right);
     EXPECT_EQ(window->hintLabel->text(), "L = 31 + 0,1 = 31,1 мм");
-    EXPECT_TRUE(window->instrumentView->hintShown());
+    EXPECT_TRUE(HintDrawn(window));
 
     PressKey(Qt::Key_Space);
-    EXPECT_FALSE(window->instrumentView->hintShown());
+    EXPECT_FALSE(HintDrawn(window));
     EXPECT_TRUE(window->hintLabel->isHidden());
 }
 
@@ -325,7 +330,7 @@ TEST_P(SelfCheck, AnswersRightOrWrongAndShowsTheHintAfterAWrongAnswer) {
     // The value and the hint are hidden; the answer box has the focus.
     EXPECT_TRUE(window->valueLabel->isHidden());
     EXPECT_TRUE(window->hintLabel->isHidden());
-    EXPECT_FALSE(window->instrumentView->hintShown());
+    EXPECT_FALSE(HintDrawn(window));
     EXPECT_EQ(QApplication::focusWidget(), window->answerEdit);
 
     TypeText(window->answerEdit, c.typed);
@@ -337,7 +342,7 @@ TEST_P(SelfCheck, AnswersRightOrWrongAndShowsTheHintAfterAWrongAnswer) {
     EXPECT_EQ(window->verdictLabel->text(), c.verdict);
     const bool wrong = c.verdict == "Неверно";
     EXPECT_EQ(window->hintLabel->isVisible(), wrong);
-    EXPECT_EQ(window->instrumentView->hintShown(), wrong);
+    EXPECT_EQ(HintDrawn(window), wrong);
     EXPECT_TRUE(window->valueLabel->isHidden());
     EXPECT_TRUE(window->isVisible()) << "Enter must not close the window";
 }
@@ -352,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"WrongVernierLine", {1, 1}, "31,3", true, "Неверно"},
                     CheckCase{"WrongWithFullStop", {4, 2}, "31.7", false, "Неверно"},
                     CheckCase{"Empty", {5, 1}, "", true, "Неверно"}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CheckCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ReadingWindowTest, LeavingTheCheckShowsTheValueAgain) {
     ASSERT_TRUE(OpenOnCell(1, 1));
@@ -367,7 +372,7 @@ TEST_F(ReadingWindowTest, LeavingTheCheckShowsTheValueAgain) {
     EXPECT_TRUE(window->isChecking());
     EXPECT_EQ(window->answerEdit->text(), "");
     EXPECT_EQ(window->verdictLabel->text(), "");
-    EXPECT_FALSE(window->instrumentView->hintShown());
+    EXPECT_FALSE(HintDrawn(window));
 
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
     EXPECT_FALSE(window->isChecking());
@@ -489,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"HugeLength", Instrument::Caliper, {123456789012345674, 1}, false},
                     RangeCase{
                         "HugeDiameter", Instrument::Micrometer, {1234567890123456708, 2}, false}),
-    [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RangeCase>& test) { return std::string(test.param.name); });
 
 TEST_F(FormsTest, CheckEndsWhereAReadingCannotBeRead) {
     Readings readings;

@@ -33,9 +33,12 @@ TEST_P(EveryReading, IsWrittenAsTheGridWritesIt) {
         QAccessible::queryAccessibleInterface(window->instrumentView)->text(QAccessible::Name),
         instrument + ": " + cell + " мм");
     ASSERT_TRUE(window->instrumentView->hasDrawing());
-    EXPECT_EQ(window->instrumentView->instrument(),
-              row == 1 ? Instrument::Caliper : Instrument::Micrometer);
-    EXPECT_EQ(window->instrumentView->reading(), window->reading());
+    // The drawing is that of the reading on its instrument.
+    InstrumentView expected;
+    expected.resize(window->instrumentView->size());
+    expected.showReading(row == 1 ? Instrument::Caliper : Instrument::Micrometer,
+                         window->reading());
+    EXPECT_EQ(window->instrumentView->grab().toImage(), expected.grab().toImage());
 
     QTest::mouseClick(window->hintButton, Qt::LeftButton);
     // Every reading of this student is 31 mm and a fraction: "31,4" sums as
@@ -49,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
     ReadingWindow, EveryReading,
     testing::Values(GridCell{1, 1}, GridCell{2, 1}, GridCell{3, 1}, GridCell{4, 1}, GridCell{5, 1},
                     GridCell{1, 2}, GridCell{2, 2}, GridCell{3, 2}, GridCell{4, 2}, GridCell{5, 2}),
-    [](const testing::TestParamInfo<GridCell>& info) {
-        return (info.param.row == 1 ? "Length" : "Diameter") + std::to_string(info.param.col);
+    [](const testing::TestParamInfo<GridCell>& test) {
+        return (test.param.row == 1 ? "Length" : "Diameter") + std::to_string(test.param.col);
     });

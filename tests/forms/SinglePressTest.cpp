@@ -91,12 +91,23 @@ const QStringList kFirstPressTexts = {
     "   31,02", "   31,01", "   31",   "   31,07", "   31,04",
 };
 
-std::uint32_t StateAfterTenDraws() {
+// The next few draws of a generator, taken from a copy of it.
+QList<int> NextDraws(RandomGenerator generator) {
+    QList<int> draws;
+    for (int draw = 0; draw < 4; ++draw) {
+        draws.append(generator.Next());
+    }
+    return draws;
+}
+
+// What a generator gives once the first ten draws after seeding with 1 are
+// taken.
+QList<int> DrawsAfterTheFirstTen() {
     RandomGenerator fresh(1);
     for (int draw = 0; draw < 10; ++draw) {
         fresh.Next();
     }
-    return fresh.State();
+    return NextDraws(fresh);
 }
 
 class RepeatedPresses : public TypedName, public testing::WithParamInterface<Presses> {};
@@ -110,7 +121,8 @@ TEST_P(RepeatedPresses, ShowTheFirstPressReadings) {
     EXPECT_TRUE(Form1->isHidden());
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_EQ(DrawnTexts(), kFirstPressTexts);
-    EXPECT_EQ(ProgramRandom.State(), StateAfterTenDraws()) << "the generator drew more than ten";
+    EXPECT_EQ(NextDraws(ProgramRandom), DrawsAfterTheFirstTen())
+        << "the generator drew other than ten";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 ASSERT_TRUE(AccessibilityPress(f->Button1));
                                 QTest::keyClick(f->Button1, Qt::Key_Return);
                             }}),
-    [](const testing::TestParamInfo<Presses>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Presses>& test) { return std::string(test.param.name); });
 
 namespace {
 
@@ -188,4 +200,4 @@ INSTANTIATE_TEST_SUITE_P(
                     ModifiedSpace{"Super", Qt::MetaModifier},
                     ModifiedSpace{"ShiftAlt", Qt::ShiftModifier | Qt::AltModifier},
                     ModifiedSpace{"CtrlAlt", Qt::ControlModifier | Qt::AltModifier}),
-    [](const testing::TestParamInfo<ModifiedSpace>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ModifiedSpace>& test) { return std::string(test.param.name); });

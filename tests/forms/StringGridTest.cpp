@@ -134,22 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 1},
                       {1, 1, 2, 1}},
         SelectionCase{"DragIntoTheHeadersStopsAtTheirEdge",
-                      [](StringGrid* g) {
-                          Drag(g, {3, 2}, {0, 0});
-                      },
+                      [](StringGrid* g) { Drag(g, {3, 2}, {0, 0}); },
                       {1, 1},
                       {1, 1, 3, 2}},
         SelectionCase{"DragFromAHeaderSelectsNothing",
-                      [](StringGrid* g) {
-                          Drag(g, {0, 3}, {4, 3});
-                      },
+                      [](StringGrid* g) { Drag(g, {0, 3}, {4, 3}); },
                       {1, 1},
                       {}},
         SelectionCase{"SelectAllTakesTheMovableCells",
                       [](StringGrid*) { PressKey(Qt::Key_A, Qt::ControlModifier); },
                       {1, 1},
                       {1, 1, 5, 3}}),
-    [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SelectionCase>& test) { return std::string(test.param.name); });
 
 namespace {
 
@@ -278,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TypedKey{"Space", u' '}, TypedKey{"Digit", u'3'}, TypedKey{"LatinLetter", u'h'},
                     TypedKey{"LatinCapital", u'A'}, TypedKey{"CyrillicLetter", u'п'},
                     TypedKey{"CyrillicCapital", u'Д'}),
-    [](const testing::TestParamInfo<TypedKey>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TypedKey>& test) { return std::string(test.param.name); });
 
 TEST_F(LabGrid, CellsAreNotEditable) {
     FillExample(grid_);
@@ -377,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const QPalette& p) { return p.color(QPalette::Base); }},
                     PixelCase{"BelowTheLastRow", 100, 144,
                               [](const QPalette& p) { return p.color(QPalette::Base); }}),
-    [](const testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PixelCase>& test) { return std::string(test.param.name); });
 
 TEST_F(GridPixels, LinesTurnGreyOnASilverWindowBackground) {
     QPalette silver = grid_->palette();

@@ -76,8 +76,8 @@ TEST_P(FuzzInputReplay, EveryInputPassesTheTargetsChecks) {
     }
 }
 
-std::string TargetName(const testing::TestParamInfo<InputFolder>& info) {
-    return info.param.target;
+std::string TargetName(const testing::TestParamInfo<InputFolder>& test) {
+    return test.param.target;
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedCorpus, FuzzInputReplay,

@@ -17,8 +17,8 @@ TEST_P(LayoutBreakingSeparator, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(ControlCharacters, LayoutBreakingSeparator,
                          testing::Values("\t", "\n", "\r"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return "byte" + std::to_string(static_cast<int>(info.param[0]));
+                         [](const testing::TestParamInfo<std::string>& test) {
+                             return "byte" + std::to_string(static_cast<int>(test.param[0]));
                          });
 
 } // namespace

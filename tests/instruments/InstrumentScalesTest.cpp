@@ -113,7 +113,10 @@ TEST_P(MicrometerScalesTest, SleeveShowsWholeAndHalfMillimetres) {
     for (const auto& line : micrometer.sleeveScale()) {
         // Uncovered means left of the thimble's edge, at most touching it.
         EXPECT_LE(line.line.x1(), micrometer.thimbleEdge() + kCoincide);
-        EXPECT_NEAR(line.line.x1(), micrometer.sleeveX(line.mm), kCoincide);
+        // A millimetre of the sleeve per millimetre of the reading, from the
+        // thimble's edge at the range's start.
+        EXPECT_NEAR(line.line.x1(), micrometer.scaleZero() + (line.mm - micrometer.rangeFrom()),
+                    kCoincide);
         (line.half ? lastHalf : lastWhole) = std::max(line.half ? lastHalf : lastWhole, line.mm);
     }
     EXPECT_EQ(lastWhole, static_cast<double>(c.whole));

@@ -1,5 +1,6 @@
 #include "InstrumentView.h"
 
+#include "HintMarks.h"
 #include "InstrumentScales.h"
 #include "ReadingDrawing.h"
 
@@ -8,21 +9,13 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace {
 
-// The hint's red, allowing for antialiasing against steel or white; the
-// copper of the cylinder is far lighter in green.
-bool IsMarked(QRgb pixel) {
-    const int r = qRed(pixel);
-    const int g = qGreen(pixel);
-    const int b = qBlue(pixel);
-    return r >= 150 && g <= 90 && b <= 90 && r - g >= 100;
-}
-
 bool IsCopper(QRgb pixel) {
-    return qRed(pixel) >= 100 && qRed(pixel) - qBlue(pixel) >= 60 && !IsMarked(pixel);
+    return qRed(pixel) >= 100 && qRed(pixel) - qBlue(pixel) >= 60 && !IsHintMark(pixel);
 }
 
 bool IsGrey(QRgb pixel) {
@@ -71,12 +64,44 @@ struct Size {
     double ratio;
 };
 
-std::unique_ptr<ReadingDrawing> DrawingFor(const Reading& reading, const QRectF& bounds) {
+// A drawing that notes the transform its enlarged view is painted with.
+template <typename Drawing> class CloseUpNoted : public Drawing {
+public:
+    using Drawing::Drawing;
+
+    // Model millimetres to pixels in the enlarged view; identity until painted.
+    QTransform closeUp() const { return closeUp_; }
+
+protected:
+    void paintCloseUp(QPainter& painter, bool hintShown) const override {
+        closeUp_ = painter.worldTransform();
+        Drawing::paintCloseUp(painter, hintShown);
+    }
+
+private:
+    mutable QTransform closeUp_;
+};
+
+// The reading's drawing as the view makes it, painted once, and the
+// transform its enlarged view came out with.
+template <typename Drawing, typename Range>
+std::unique_ptr<ReadingDrawing> Painted(Decimal value, const Range& range, const QRectF& bounds,
+                                        QTransform& closeUp) {
+    auto drawing = std::make_unique<CloseUpNoted<Drawing>>(value, range, bounds);
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    drawing->paint(painter, false);
+    closeUp = drawing->closeUp();
+    return drawing;
+}
+
+std::unique_ptr<ReadingDrawing> DrawingFor(const Reading& reading, const QRectF& bounds,
+                                           QTransform& closeUp) {
     if (reading.instrument == Instrument::Caliper)
-        return std::make_unique<CaliperDrawing>(reading.value, *CaliperRangeFor(reading.value),
-                                                bounds);
-    return std::make_unique<MicrometerDrawing>(reading.value, *MicrometerRangeFor(reading.value),
-                                               bounds);
+        return Painted<CaliperDrawing>(reading.value, *CaliperRangeFor(reading.value), bounds,
+                                       closeUp);
+    return Painted<MicrometerDrawing>(reading.value, *MicrometerRangeFor(reading.value), bounds,
+                                      closeUp);
 }
 
 // The centres of the lines the hint marks, in model millimetres.
@@ -92,10 +117,21 @@ QList<QPointF> MarkedPoints(const ReadingDrawing& drawing) {
     return points;
 }
 
+// Where the overview shows a model point: painting it, the piece whose clip
+// holds the point draws it with that piece's transform.
 QPointF InOverview(const ReadingDrawing& drawing, QPointF model) {
-    const auto* piece = drawing.overview().pieceAt(model.x());
-    EXPECT_NE(piece, nullptr) << "x = " << model.x() << " mm is cut out of the overview";
-    return piece ? piece->transform.map(model) : QPointF(-100, -100);
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    std::optional<QPointF> shown;
+    drawing.overview().paint(
+        painter,
+        [&](QPainter& piece) {
+            if (!shown && piece.clipPath().contains(model))
+                shown = piece.worldTransform().map(model);
+        },
+        QPainterPath());
+    EXPECT_TRUE(shown.has_value()) << "x = " << model.x() << " mm is cut out of the overview";
+    return shown.value_or(QPointF(-100, -100));
 }
 
 class InstrumentViewTest : public testing::TestWithParam<std::tuple<Reading, Size>> {
@@ -104,7 +140,7 @@ protected:
         const auto& [reading, size] = GetParam();
         view_.resize(size.size);
         view_.showReading(reading.instrument, reading.value);
-        drawing_ = DrawingFor(reading, QRectF(view_.rect()));
+        drawing_ = DrawingFor(reading, QRectF(view_.rect()), closeUp_);
     }
 
     QImage RenderWithHint(bool shown) {
@@ -114,6 +150,7 @@ protected:
 
     InstrumentView view_;
     std::unique_ptr<ReadingDrawing> drawing_;
+    QTransform closeUp_;
 };
 
 TEST_P(InstrumentViewTest, HintMarksTheLinesReadInBothViews) {
@@ -123,16 +160,18 @@ TEST_P(InstrumentViewTest, HintMarksTheLinesReadInBothViews) {
     const QList<QPointF> points = MarkedPoints(*drawing_);
     ASSERT_GE(points.size(), 2);
     for (const QPointF& model : points) {
-        const QPointF closeUp = drawing_->closeUp().map(model);
+        const QPointF closeUp = closeUp_.map(model);
         ASSERT_TRUE(drawing_->closeUpArea().contains(closeUp)) << model.x() << " mm";
-        EXPECT_TRUE(FoundNear(withHint, closeUp, IsMarked)) << "close-up, " << model.x() << " mm";
-        EXPECT_FALSE(FoundNear(without, closeUp, IsMarked)) << "close-up, " << model.x() << " mm";
+        EXPECT_TRUE(FoundNear(withHint, closeUp, IsHintMark)) << "close-up, " << model.x() << " mm";
+        EXPECT_FALSE(FoundNear(without, closeUp, IsHintMark)) << "close-up, " << model.x() << " mm";
 
         const QPointF overview = InOverview(*drawing_, model);
-        EXPECT_TRUE(FoundNear(withHint, overview, IsMarked)) << "overview, " << model.x() << " mm";
-        EXPECT_FALSE(FoundNear(without, overview, IsMarked)) << "overview, " << model.x() << " mm";
+        EXPECT_TRUE(FoundNear(withHint, overview, IsHintMark))
+            << "overview, " << model.x() << " mm";
+        EXPECT_FALSE(FoundNear(without, overview, IsHintMark))
+            << "overview, " << model.x() << " mm";
     }
-    EXPECT_EQ(CountPixels(without, IsMarked), 0);
+    EXPECT_EQ(CountPixels(without, IsHintMark), 0);
 }
 
 TEST_P(InstrumentViewTest, InstrumentClosesOnTheCylinder) {
@@ -174,7 +213,7 @@ TEST_P(BeyondLargestInstrumentTest, SentenceInsteadOfDrawing) {
     EXPECT_FALSE(view.hasDrawing());
     EXPECT_FALSE(view.noDrawingText().isEmpty());
     const QImage image = Render(view, 1.0);
-    EXPECT_EQ(CountPixels(image, IsMarked), 0);
+    EXPECT_EQ(CountPixels(image, IsHintMark), 0);
     EXPECT_EQ(CountPixels(image, IsCopper), 0);
     // The sentence is there to read.
     EXPECT_GT(CountPixels(image, [](QRgb p) { return qGray(p) < 100; }), 200);

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # `cmake --install` into a scratch prefix puts every file where the desktop
-# looks for it, and the installed tool runs.
+# looks for it, the scalable icon is the one the icon generator writes, and
+# the installed tool runs.
 #
-#   check_install.sh BUILD_DIR VERSION APP_ID "ICON SIZES"
+#   check_install.sh BUILD_DIR VERSION APP_ID "ICON SIZES" DRAW_ICON
 set -euo pipefail
 build="$1"
 version="$2"
 id="$3"
 read -r -a sizes <<< "$4"
+draw_icon="$5"
 prefix="$(mktemp -d)"
-trap 'rm -rf "$prefix"' EXIT
+drawn="$(mktemp -d)"
+trap 'rm -rf "$prefix" "$drawn"' EXIT
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
 icons=()
@@ -25,6 +28,11 @@ for file in bin/cylinder-lab bin/cylinder-lab-readings \
     "${icons[@]}"; do
     [[ -f "$prefix/$file" ]] || { echo "missing: $file"; exit 1; }
 done
+# The SVG is written from the icon's shape list as text, the same on any
+# machine (the PNGs are painted, and may differ by a level here and there).
+"$draw_icon" "$drawn" "$id"
+cmp "$drawn/hicolor/scalable/apps/$id.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ||
+    { echo "the installed scalable icon is not the one draw-icon writes"; exit 1; }
 shown="$("$prefix/bin/cylinder-lab-readings" --version)"
 [[ "$shown" == "cylinder-lab-readings $version" ]] || { echo "version: $shown"; exit 1; }
 zcat "$prefix/share/doc/cylinder-lab/changelog.gz" | head -n1 | grep -qF "cylinder-lab ($version)" ||

@@ -3,15 +3,19 @@
 # would see: name, version, dependencies and files; the .deb is unpacked into
 # a scratch root and its tool run.
 #
-#   check_packages.sh BUILD_DIR VERSION APP_ID XLSX_PACKAGE XLSX_LIBRARY
+#   check_packages.sh BUILD_DIR VERSION APP_ID XLSX_LIBRARY
 set -euo pipefail
 build="$1"
 version="$2"
 id="$3"
-# Loaded at run time, so no library dependency names them: the package of
-# the xlsx library, and its file name (SONAME).
-xlsx_package="$4"
-xlsx_library="$5"
+# The xlsx library the tool was linked to: the packages must require it by
+# the name the dynamic loader looks for (its SONAME), and the .deb the
+# package this machine has it from, as dpkg-shlibdeps and rpm find them.
+xlsx_library="$4"
+xlsx_soname="$(objdump -p "$xlsx_library" | awk '$1 == "SONAME" { print $2 }')"
+[[ -n "$xlsx_soname" ]] || { echo "$xlsx_library names no SONAME"; exit 1; }
+xlsx_package="$(dpkg-query --search "$(realpath "$xlsx_library")" | cut -d: -f1)" ||
+    { echo "no package owns $xlsx_library"; exit 1; }
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -32,7 +36,7 @@ done
 files="$(dpkg-deb -c "$deb")"
 for file in usr/bin/cylinder-lab usr/bin/cylinder-lab-readings \
     usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-    usr/share/icons/hicolor/48x48/apps/$id.png \
+    usr/share/icons/hicolor/48x48/apps/$id.png usr/share/icons/hicolor/scalable/apps/$id.svg \
     usr/share/doc/cylinder-lab/copyright usr/share/doc/cylinder-lab/changelog.gz \
     usr/share/man/man1/cylinder-lab-readings.1.gz \
     usr/share/bash-completion/completions/cylinder-lab-readings; do
@@ -57,6 +61,6 @@ if command -v rpmbuild > /dev/null; then
     rpm_requires="$(rpm -qp --requires "$rpm" 2>/dev/null)"
     grep -qx /usr/bin/cylinder-lab <<< "$rpm_files" || fail "rpm lacks the program"
     grep -q 'libQt6Widgets.so.6' <<< "$rpm_requires" || fail "rpm does not require Qt Widgets"
-    grep -qF "$xlsx_library" <<< "$rpm_requires" || fail "rpm does not require $xlsx_library"
+    grep -qF "$xlsx_soname" <<< "$rpm_requires" || fail "rpm does not require $xlsx_soname"
     echo "rpm: $(basename "$rpm")"
 fi

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"StartMarkerThenGarbage", [] { return QByteArray("\xFF\xD8", 2) + Garbage(); },
                     "Corrupt JPEG data"},
         DamagedCase{"Png", Png, "Not a JPEG file: starts with 0x89 0x50"}),
-    [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DamagedCase>& test) { return test.param.name; });
 
 TEST(DamagedJpegHeader, ThrowsInsteadOfGuessing) {
     EXPECT_THROW(ReadJpegHeader(Garbage()), JpegError);

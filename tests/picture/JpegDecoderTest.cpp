@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                [] { return EncodeJpeg(SamplePattern(), Settings(true, true, false)); }},
         Sample{"Greyscale",
                [] { return EncodeJpeg(SamplePattern(), Settings(false, false, true)); }}),
-    [](const testing::TestParamInfo<Sample>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Sample>& test) { return test.param.name; });
 
 TEST(DecodeJpeg, KeepsEveryRowWhereQImageExpectsIt) {
     // Three bytes a pixel at an odd width leaves padding at the end of each

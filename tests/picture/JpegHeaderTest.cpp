@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Baseline444", With(false, false, 96), 0xC0, {{1, 1}, {1, 1}, {1, 1}}},
         HeaderCase{"Baseline420", With(true, false, 72), 0xC0, {{2, 2}, {1, 1}, {1, 1}}},
         HeaderCase{"Progressive", With(true, true, 300), 0xC2, {{2, 2}, {1, 1}, {1, 1}}}),
-    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<HeaderCase>& test) { return test.param.name; });
 
 TEST(JpegHeaderGreyscale, HasOneComponentAndNoColour) {
     JpegSettings settings;

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, LabPictureFormat,
     testing::Values(PictureSource{"SourceTree", QStringLiteral(LAB_PICTURE_FILE)},
                     PictureSource{"Resource", lab_resources::PicturePath()}),
-    [](const testing::TestParamInfo<PictureSource>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PictureSource>& test) { return test.param.name; });
 
 TEST(LabResources, WorkWithoutAnApplicationObject) {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);

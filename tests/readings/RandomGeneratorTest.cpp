@@ -4,19 +4,32 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace {
+
+// The runtime's arithmetic written out once more: the next state, and the
+// output that comes with it.
+std::uint32_t StepOf(std::uint32_t state) {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(state) * 22695477u + 1u);
+}
+
+int OutputOf(std::uint32_t state) {
+    return static_cast<int>((state >> 16) & 0x7fffu);
+}
+
+} // namespace
+
 // A generator is usable in constant expressions, which is what lets the
 // program's one generator be seeded before any code runs.
-static_assert(RandomGenerator(1).State() == 22695478u);
+static_assert(RandomGenerator(1).Next() == 130);
 
 TEST(RandomGenerator, SeedDiscardsTheFirstOutput) {
     RandomGenerator fresh;
     fresh.Seed(1);
     // Seeding 1 stores 1 and draws 346, which is thrown away.
-    std::uint32_t state = 1;
-    state = state * 22695477u + 1u;
-    EXPECT_EQ((state >> 16) & 0x7fff, 346u);
-    EXPECT_EQ(fresh.State(), state);
-    EXPECT_EQ(fresh.Next(), 130);
+    const std::uint32_t discarded = StepOf(1);
+    EXPECT_EQ(OutputOf(discarded), 346);
+    EXPECT_EQ(fresh.Next(), OutputOf(StepOf(discarded)));
+    EXPECT_EQ(OutputOf(StepOf(discarded)), 130);
 }
 
 TEST(RandomGenerator, FirstTenDrawsOfARunModuloNine) {
@@ -33,13 +46,13 @@ TEST(RandomGenerator, OutputStaysInFifteenBitsAndStateWraps) {
     for (const std::uint32_t seed : {0u, 1u, 0x7fffffffu, 0x80000000u, 0xfffffffeu, 0xffffffffu}) {
         RandomGenerator generator;
         generator.Seed(seed);
+        std::uint32_t state = StepOf(seed);
         for (int i = 0; i < 1000; ++i) {
-            const std::uint32_t before = generator.State();
+            state = StepOf(state);
             const int value = generator.Next();
             ASSERT_GE(value, 0);
             ASSERT_LE(value, 32767);
-            ASSERT_EQ(generator.State(), static_cast<std::uint32_t>(
-                                             static_cast<std::uint64_t>(before) * 22695477u + 1u));
+            ASSERT_EQ(value, OutputOf(state)) << "seed " << seed << ", draw " << i;
         }
     }
 }

@@ -78,7 +78,11 @@ TEST(ReadingsTable, DrawsTenValuesPerCallAndASecondCallContinues) {
     for (int i = 0; i < 10; ++i) {
         expected.Next();
     }
-    EXPECT_EQ(generator.State(), expected.State());
+    // A copy, so the second call starts where the first one stopped.
+    RandomGenerator next = generator;
+    for (int draw = 11; draw <= 14; ++draw) {
+        EXPECT_EQ(next.Next(), expected.Next()) << "draw " << draw;
+    }
 
     BuildReadings(TakeReadings("", generator), second, ",");
     EXPECT_NE(RowOf(first, 1), RowOf(second, 1));

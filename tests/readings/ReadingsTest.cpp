@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -47,14 +46,6 @@ class ReadingTextCases : public testing::TestWithParam<TextCase> {};
 TEST_P(ReadingTextCases, DigitsWithoutTrailingZeros) {
     const TextCase& c = GetParam();
     EXPECT_EQ(ReadingText(c.reading, c.separator), c.text);
-    ReadingTextWriter writer(c.separator);
-    std::string text(writer.MaxSize(), '\0');
-    text.resize(static_cast<std::size_t>(writer.Write(c.reading, text.data()) - text.data()));
-    EXPECT_EQ(text, c.text) << "through ReadingTextWriter";
-    std::string each(1 + writer.MaxSize(), '\0');
-    each.resize(static_cast<std::size_t>(writer.WriteEach({&c.reading, 1}, ';', each.data()) -
-                                         each.data()));
-    EXPECT_EQ(each, ';' + std::string(c.text)) << "through ReadingTextWriter::WriteEach";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,11 +81,6 @@ TEST(Readings, FifteenDigitRuleFromTenToTheThirteenth) {
                     << "a = " << a << ", tenths " << digit;
                 EXPECT_EQ(ReadingText(diameter, separator), HeldText(a, digit, 2, separator))
                     << "a = " << a << ", hundredths " << digit;
-                ReadingTextWriter writer(separator);
-                std::string text(writer.MaxSize(), '\0');
-                text.resize(
-                    static_cast<std::size_t>(writer.Write(diameter, text.data()) - text.data()));
-                EXPECT_EQ(text, HeldText(a, digit, 2, separator)) << "a = " << a;
             }
         }
     }
@@ -103,33 +89,4 @@ TEST(Readings, FifteenDigitRuleFromTenToTheThirteenth) {
     // ...from it on, the 15th digit is the tenths, rounded from the double.
     EXPECT_EQ(ReadingText({boundary * 100 + 5, 2}, ","), "10000000000000,1");
     EXPECT_EQ(ReadingText({boundary * 100 + 4, 2}, ","), "10000000000000");
-}
-
-TEST(Readings, WriterKeepsNoTextFromOneReadingToTheNext) {
-    // The writer keeps the integer part's digits between readings: readings
-    // of other students, in any order, must not see each other's, nor those
-    // of the next integer up, one tenth or hundredth past the last of this one.
-    const std::vector<std::pair<Decimal, std::string>> readings = {
-        {{314, 1}, "31,4"},   {{3102, 2}, "31,02"}, {{3100, 2}, "31"},      {{164, 1}, "16,4"},
-        {{3100, 2}, "31"},    {{5, 1}, "0,5"},      {{100000, 1}, "10000"}, {{314, 1}, "31,4"},
-        {{320, 1}, "32"},     {{3199, 2}, "31,99"}, {{3200, 2}, "32"},      {{7, 0}, "7"},
-        {{3299, 2}, "32,99"}, {{330, 1}, "33"},     {{0, 2}, "0"}};
-    ReadingTextWriter writer(",");
-    std::string joined;
-    for (const auto& [reading, expected] : readings) {
-        std::string text(writer.MaxSize(), '\0');
-        text.resize(static_cast<std::size_t>(writer.Write(reading, text.data()) - text.data()));
-        EXPECT_EQ(text, expected);
-        joined += ';' + expected;
-    }
-    // The same texts when the readings are written in one go.
-    std::vector<Decimal> values;
-    for (const auto& [reading, expected] : readings) {
-        values.push_back(reading);
-    }
-    ReadingTextWriter eachWriter(",");
-    std::string each(values.size() * (1 + eachWriter.MaxSize()), '\0');
-    each.resize(
-        static_cast<std::size_t>(eachWriter.WriteEach(values, ';', each.data()) - each.data()));
-    EXPECT_EQ(each, joined);
 }

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                          true},
                     Case{"GreenTwoOff", qRgba(10, 22, 30, 255), qRgba(10, 20, 30, 255), false},
                     Case{"AlphaTwoOff", qRgba(10, 20, 30, 126), qRgba(10, 20, 30, 128), false}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& test) { return std::string(test.param.name); });
 
 TEST(ImagesMatch, NamesTheFirstDifferenceAndBothPixels) {
     QImage actual = Filled(qRgb(0, 0, 0));

@@ -5,7 +5,8 @@
 #include <QByteArrayView>
 #include <QList>
 
-// What a JPEG's markers say about it, as libjpeg read them.
+// What a JPEG's markers say about it, as libjpeg read them; the frame marker
+// as the walk over them finds it.
 struct JpegHeader {
     struct Sampling {
         int horizontal = 0;

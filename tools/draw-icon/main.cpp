@@ -1,7 +1,7 @@
-// Writes the application icon in the hicolor theme layout:
+// Writes the application icon in the hicolor theme layout, as it is installed:
 //   draw-icon <icons-dir> <app-id> [<preview.png>]
-// <icons-dir>/cylinder-lab.svg, <icons-dir>/hicolor/scalable/apps/<app-id>.svg
-// and <icons-dir>/hicolor/<N>x<N>/apps/<app-id>.png for each size.
+// <icons-dir>/hicolor/scalable/apps/<app-id>.svg and
+// <icons-dir>/hicolor/<N>x<N>/apps/<app-id>.png for each size.
 #include "IconGeometry.h"
 #include "IconRendering.h"
 #include "version.h"
@@ -63,10 +63,8 @@ int main(int argc, char** argv) {
     const QString iconsDir = QString::fromLocal8Bit(argv[1]);
     const QString appId = QString::fromLocal8Bit(argv[2]);
     const QList<IconShape> shapes = IconShapes();
-    const QByteArray svg = IconSvg(shapes);
 
-    bool ok = WriteFile(iconsDir + "/cylinder-lab.svg", svg) &&
-              WriteFile(iconsDir + "/hicolor/scalable/apps/" + appId + ".svg", svg);
+    bool ok = WriteFile(iconsDir + "/hicolor/scalable/apps/" + appId + ".svg", IconSvg(shapes));
     for (int size : kIconSizes) {
         const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps/").arg(iconsDir).arg(size);
         ok = ok && WritePng(dir + appId + ".png", IconImage(shapes, size));

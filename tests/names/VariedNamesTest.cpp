@@ -16,7 +16,10 @@ namespace {
 std::string GridTexts(const QString& name, std::string_view separator) {
     RandomGenerator generator(1);
     ReadingsTable table;
-    BuildReadings(ReadingsOfName(name, generator), table, separator);
+    BuildReadings(ReadingsOfName(std::u16string_view(QStringView(name).utf16(),
+                                                     static_cast<std::size_t>(name.size())),
+                                 generator),
+                  table, separator);
     std::string texts;
     for (int row = 0; row < kReadingsRows; ++row) {
         for (int column = 1; column < kReadingsColumns; ++column) {
@@ -69,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         FingerprintCase{"LongNames", NameKind::LongNames, 0x325208876379cac4u, 0xf15c16c6ad0ce86eu},
         FingerprintCase{"UnpairedSurrogates", NameKind::UnpairedSurrogates, 0xe1f6512508d10cdbu,
                         0x691919886aa06b5fu}),
-    [](const testing::TestParamInfo<FingerprintCase>& info) {
-        return std::string(info.param.what);
+    [](const testing::TestParamInfo<FingerprintCase>& test) {
+        return std::string(test.param.what);
     });
 
 } // namespace
