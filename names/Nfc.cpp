@@ -3,6 +3,7 @@
 #include "NfcTables.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -18,14 +19,26 @@ constexpr char32_t kTrailingCount = 28;
 constexpr char32_t kSyllablesPerLeading = kVowelCount * kTrailingCount;
 constexpr char32_t kSyllableCount = kLeadingCount * kSyllablesPerLeading;
 
-bool IsUnstable(char32_t c) {
-    if (c < kNfcUnstable.front().first) {
-        return false;
-    }
+bool InUnstableRanges(char32_t c) {
     const auto range =
         std::upper_bound(kNfcUnstable.begin(), kNfcUnstable.end(), c,
                          [](char32_t value, const CodePointRange& r) { return value < r.first; });
     return range != kNfcUnstable.begin() && c <= std::prev(range)->last;
+}
+
+// The same ranges as one bit for each character of the Basic Multilingual
+// Plane, made once: every character of every name is looked up.
+std::vector<bool> UnstableInPlane() {
+    std::vector<bool> unstable(0x10000);
+    for (char32_t c = 0; c < unstable.size(); ++c) {
+        unstable[c] = InUnstableRanges(c);
+    }
+    return unstable;
+}
+
+bool IsUnstable(char32_t c) {
+    static const std::vector<bool> inPlane = UnstableInPlane();
+    return c < inPlane.size() ? inPlane[c] : InUnstableRanges(c);
 }
 
 int CombiningClass(char32_t c) {
