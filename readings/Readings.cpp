@@ -55,8 +55,6 @@ Readings TakeReadings(std::int64_t nameSum, RandomGenerator& generator) {
     }
     const auto length = [&](int i) { return Decimal{a * 10 + digits[2 * i], 1}; };
     const auto diameter = [&](int i) { return Decimal{a * 100 + digits[2 * i + 1], 2}; };
-    // Every member given at once: nothing is cleared first only to be
-    // overwritten, and the tool takes readings by the million.
     return Readings{sum,
                     a,
                     {length(0), length(1), length(2), length(3), length(4)},
