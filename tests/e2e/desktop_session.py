@@ -228,6 +228,17 @@ class DesktopSession:
         value = prop.value
         return value.decode("utf-8") if isinstance(value, bytes) else value
 
+    def icon_sizes(self, window):
+        """The sizes, (width, height), of the images in the window's icon."""
+        prop = window.get_full_property(self.x.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+        values = list(prop.value) if prop else []
+        sizes, at = [], 0
+        while at + 2 <= len(values):
+            width, height = values[at], values[at + 1]
+            sizes.append((width, height))
+            at += 2 + width * height
+        return sizes
+
     def net_wm_state(self, window):
         prop = window.get_full_property(self.x.intern_atom("_NET_WM_STATE"), X.AnyPropertyType)
         return {self.x.get_atom_name(a) for a in (prop.value if prop else [])}

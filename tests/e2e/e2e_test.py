@@ -151,8 +151,13 @@ def case_lab(session, program, tool, screenshot):
     finish(session, process, program)
 
 
-def case_name_window_first(session, program, tool, screenshot):
+def case_name_window_first(session, program, tool, screenshot, icon_sizes=()):
     process, app, button, name_window = open_name_window(session, program)
+    if icon_sizes:
+        # The icon follows the window's first paint, drawn at every size.
+        want = [(size, size) for size in icon_sizes]
+        wait_for(lambda: session.icon_sizes(name_window) == want, "the window icon at %s" % want,
+                 timeout=5, on_timeout=lambda: "it has %s" % session.icon_sizes(name_window))
     if screenshot:
         session.screenshot(screenshot, name_window)
     session.close_as_user(name_window)
@@ -241,6 +246,9 @@ def main():
                              "running on the same desktop, and check that it is left alone")
     parser.add_argument("--preload",
                         help="error-box: the library that makes the code-page converter fail")
+    parser.add_argument("--icon-sizes", default="",
+                        help="name-window-first: check that the window icon comes at these "
+                             "sizes, e.g. '16 32'")
     parser.add_argument("--window-manager", choices=("openbox", "none", "silent"),
                         default="openbox",
                         help="silent: one that says it answers requests for frame extents "
@@ -253,6 +261,9 @@ def main():
         if not args.preload:
             parser.error("error-box needs --preload")
         case = functools.partial(case_error_box, preload=os.path.realpath(args.preload))
+    if args.case == "name-window-first":
+        case = functools.partial(case_name_window_first,
+                                 icon_sizes=[int(size) for size in args.icon_sizes.split()])
 
     with DesktopSession(width, height, args.window_manager) as session:
         other = None
