@@ -2,7 +2,6 @@
 
 #include "CodePoints.h"
 #include "LineEnd.h"
-#include "Utf8.h"
 
 #include <QChar>
 

@@ -8,7 +8,6 @@
 #include "StudentReadings.h"
 #include "SubmittedResults.h"
 
-#include <QString>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -99,14 +98,13 @@ bool AllRight(const std::vector<SubmittedValue>& values, Decimal meanLength, Dec
 // The kinds of variant of the name whose readings make every value right,
 // with the fewest changes, as a note. The readings cannot tell kinds of the
 // same sum apart (one space or one small letter), so all are named.
-std::string MatchingVariants(QStringView name, std::int64_t baseAsWritten,
+std::string MatchingVariants(std::string_view utf8Name, std::int64_t baseAsWritten,
                              const std::vector<KeyColumn>& columns,
                              const std::vector<SubmittedValue>& values) {
     // Sums with the same a give the same readings: each a is tried once.
     std::map<std::int64_t, bool> rightForBase = {{baseAsWritten, false}};
     std::vector<std::pair<int, NameVariant>> matches; // changes, kind
-    const std::u16string_view utf16(name.utf16(), static_cast<std::size_t>(name.size()));
-    for (const VariantSums& variant : VariantSumsOf(NameToWindows1251(utf16))) {
+    for (const VariantSums& variant : VariantSumsOf(NameToWindows1251(utf8Name))) {
         for (const VariantSum& sum : variant.sums) {
             const auto [base, isNew] = rightForBase.try_emplace(BaseReading(sum.sum), false);
             if (isNew) {
@@ -189,10 +187,7 @@ std::string CheckSubmittedResults(std::string_view csvText) {
             const bool allGiven = std::none_of(record.values.begin(), record.values.end(),
                                                [](const SubmittedValue& v) { return v.Empty(); });
             if (allGiven) {
-                // The file was read as valid UTF-8, its names with it.
-                const QString name = QString::fromUtf8(record.name.data(),
-                                                       static_cast<qsizetype>(record.name.size()));
-                note = MatchingVariants(name, student.readings.baseReading, results.columns,
+                note = MatchingVariants(record.name, student.readings.baseReading, results.columns,
                                         record.values);
                 if (!note.empty()) {
                     verdict = "variant";

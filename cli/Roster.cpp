@@ -1,8 +1,9 @@
 #include "Roster.h"
 
+#include "ByteOrderMark.h"
+#include "CodePoints.h"
 #include "CommandLine.h"
 #include "LineEnd.h"
-#include "Utf8.h"
 
 namespace {
 

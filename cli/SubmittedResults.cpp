@@ -1,8 +1,9 @@
 #include "SubmittedResults.h"
 
+#include "ByteOrderMark.h"
+#include "CodePoints.h"
 #include "CommandLine.h"
 #include "ReportColumns.h"
-#include "Utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,6 @@
 #include "StudentReadings.h"
 #include "ToolOutputCheck.h"
 #include "ToolRun.h"
-#include "Utf8.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-
-// Strict UTF-8: no overlong forms, surrogates or code points past U+10FFFF
-// (the well-formed sequences of the Unicode standard).
-
-bool IsValidUtf8(std::string_view bytes);
 
 // The UTF-8 byte order mark a spreadsheet's or editor's export often begins
 // with. Only at the very start of a file or of standard input is it dropped:

@@ -1,5 +1,3 @@
-#include "Utf8.h"
-
 #include "CodePoints.h"
 
 #include <QList>
@@ -10,7 +8,7 @@
 
 namespace {
 
-// Qt's own strict decoder, which the tool's check and the names' decoder
+// Qt's own strict decoder, which the names library's check and decoder
 // must agree with.
 std::optional<QString> QtDecode(std::string_view bytes) {
     // A byte order mark is U+FEFF like any other character here.
