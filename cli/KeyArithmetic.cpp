@@ -4,6 +4,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -53,7 +54,7 @@ struct PiBounds {
 // (the error before, quartered, plus one truncation). When a truncated term
 // is 0, its exact value is below 2, and it with all that follow adds up to
 // less than 3.
-PiBounds PiTimesPowerOfTwo(unsigned bits) {
+PiBounds ComputePiTimesPowerOfTwo(unsigned bits) {
     cpp_int term = 1;
     term <<= bits - 1;
     cpp_int sum = 0;
@@ -64,6 +65,17 @@ PiBounds PiTimesPowerOfTwo(unsigned bits) {
         term = term * ((2 * k - 1) * (2 * k - 1)) / (8 * k * (2 * k + 1));
     }
     return {6 * sum, 6 * (sum + 2 * terms + 3)};
+}
+
+// The same, each precision computed once: the masses of a class need only
+// a few. (The tool and the page compute on one thread.)
+const PiBounds& PiTimesPowerOfTwo(unsigned bits) {
+    static std::map<unsigned, PiBounds> computed;
+    const auto [bounds, isNew] = computed.try_emplace(bits);
+    if (isNew) {
+        bounds->second = ComputePiTimesPowerOfTwo(bits);
+    }
+    return bounds->second;
 }
 
 } // namespace
@@ -125,7 +137,7 @@ std::string MassUnits(Decimal density, Decimal diameter, Decimal length, int dec
     // units need, which decides nearly every mass at once.
     const cpp_int whole = numerator / denominator;
     for (unsigned bits = 32 + (whole == 0 ? 0 : msb(whole));; bits *= 2) {
-        const PiBounds pi = PiTimesPowerOfTwo(bits);
+        const PiBounds& pi = PiTimesPowerOfTwo(bits);
         const cpp_int scaledDenominator = denominator << bits;
         const cpp_int low = RoundedQuotient(pi.low * numerator, scaledDenominator);
         if (low == RoundedQuotient(pi.high * numerator, scaledDenominator)) {
