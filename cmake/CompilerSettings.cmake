@@ -9,10 +9,19 @@ endif()
 # fortified libc calls (they need the optimiser, and the sanitizers do that
 # checking themselves), position-independent executables, read-only
 # relocations bound at load time.
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-include(CheckPIESupported)
-check_pie_supported(LANGUAGES CXX)
-if(CYLINDER_LAB_SANITIZER_FLAGS)
+# WebAssembly has none of these: its code is never writable or relocated,
+# and its stack is out of the program's reach.
+if(EMSCRIPTEN)
+    set(CYLINDER_LAB_HARDENING_OPTIONS "")
+    set(CYLINDER_LAB_HARDENING_LINK_OPTIONS "")
+else()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+    set(CYLINDER_LAB_HARDENING_OPTIONS -fstack-protector-strong -fno-semantic-interposition)
+    set(CYLINDER_LAB_HARDENING_LINK_OPTIONS -Wl,-z,relro -Wl,-z,now)
+endif()
+if(CYLINDER_LAB_SANITIZER_FLAGS OR EMSCRIPTEN)
     set(CYLINDER_LAB_FORTIFY "")
 else()
     set(CYLINDER_LAB_FORTIFY "$<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>")
@@ -20,14 +29,14 @@ endif()
 
 function(cylinder_lab_target_settings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wsuggest-override
-                                             -fstack-protector-strong
                                              -Wformat -Werror=format-security)
     # The static libraries are built position-independent, and -fPIC alone
     # would keep a function from being inlined into its neighbours in case a
-    # shared library replaced it; nothing here is a shared library.
-    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+    # shared library replaced it (-fno-semantic-interposition); nothing here
+    # is a shared library.
+    target_compile_options(${target} PRIVATE ${CYLINDER_LAB_HARDENING_OPTIONS})
     target_compile_definitions(${target} PRIVATE ${CYLINDER_LAB_FORTIFY})
-    target_link_options(${target} PRIVATE -Wl,-z,relro -Wl,-z,now)
+    target_link_options(${target} PRIVATE ${CYLINDER_LAB_HARDENING_LINK_OPTIONS})
     if(CYLINDER_LAB_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -32,6 +33,24 @@ Decimal ParseScientific(std::string_view text) {
     return result;
 }
 
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+// The web edition's libc++ has no floating-point to_chars. printf's %e gives
+// the same digits: the exact ones for a given precision, and the shortest
+// that reads back as x when the shortest precision that does is searched for.
+std::string Scientific(double x, int precision) {
+    char buffer[800];
+    if (precision >= 0) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision, x);
+        return buffer;
+    }
+    for (int digits = 0;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits, x);
+        if (std::strtod(buffer, nullptr) == x) {
+            return buffer;
+        }
+    }
+}
+#else
 std::string Scientific(double x, int precision) {
     // 767 digits after the point hold any double's exact expansion.
     char buffer[800];
@@ -42,6 +61,7 @@ std::string Scientific(double x, int precision) {
     assert(ec == std::errc());
     return std::string(buffer, end);
 }
+#endif
 
 // Rounds |x| to 15 significant digits, a half away from zero.
 Decimal RoundToSignificant(double magnitude) {

@@ -35,6 +35,14 @@ TEST_PACKAGES=(
     libjpeg-turbo-progs appstream desktop-file-utils dpkg-dev file rpm
     clang libclang-rt-dev clang-format-19 git
 )
+# What the web page's build and tests need: emscripten for the C++, node
+# and npm for the TypeScript and the tests, Chromium to drive it in. A node
+# from outside Debian's archive brings its own npm, which Debian's npm
+# package would conflict with.
+WEB_PACKAGES=(emscripten nodejs chromium)
+if ! command -v npm >/dev/null; then
+    WEB_PACKAGES+=(npm)
+fi
 
 usage() {
     echo "usage: tools/setup.sh run|test" >&2
@@ -75,7 +83,8 @@ install_packages() {
 JOBS="$(nproc)"
 
 # The builds are CMakePresets.json's, each in a folder of its own: program
-# (build/), release (build-release/), sanitize (build-asan/), fuzz (build-fuzz/).
+# (build/), release (build-release/), sanitize (build-asan/), fuzz (build-fuzz/),
+# web (build-web/).
 build() { # preset
     cmake --preset "$1"
     cmake --build --preset "$1" --parallel "$JOBS"
@@ -109,6 +118,11 @@ run_tests() {
     # The build "tools/setup.sh run" makes, so that it keeps building.
     build program
 
+    # The web page, its readings checked against that build's tool, driven
+    # in Chromium.
+    build web
+    ctest --preset web
+
     # Everything, warnings as errors; its summary closes the run.
     build release
     ctest --preset release --parallel "$JOBS"
@@ -123,7 +137,7 @@ run)
     run_program
     ;;
 test)
-    install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
     run_tests
     ;;
 *) usage ;;

@@ -1,0 +1,41 @@
+// Debian's Chromium, headless, driven by playwright-core. Background
+// networking is off: the tests send no traffic beyond the server they start.
+import { requirePackage } from "./paths.mjs";
+
+const { chromium } = requirePackage("playwright-core");
+
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: process.env.CYLINDER_LAB_CHROMIUM ?? "/usr/bin/chromium",
+    args: [
+      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+    ],
+  });
+}
+
+export const desktop = { viewport: { width: 1366, height: 768 }, locale: "ru-RU" };
+export const phone = { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, locale: "ru-RU" };
+
+// Every request a page of the context makes, to check where they go.
+export function recordRequests(context) {
+  const urls = [];
+  context.on("request", (request) => urls.push(request.url()));
+  return urls;
+}
+
+// The grid's cells as the page shows them, [row][column]: each cell's own
+// text, without what only a screen reader is given.
+export function gridCells(page) {
+  return page.$$eval("#readings-grid tr", (rows) =>
+    rows.map((row) =>
+      [...row.children].map((cell) =>
+        [...cell.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data).join(""),
+      ),
+    ),
+  );
+}

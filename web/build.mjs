@@ -1,0 +1,128 @@
+// Bundles the page: build-web/site/ for hosting (with a manifest and a
+// service worker) and build-web/cylinder-lab.html, one file that works from
+// file://. The readings module (emscripten's readings.js and readings.wasm)
+// comes from the CMake build; the wasm is handed to it from inside the
+// bundle, so the page fetches nothing but its own files.
+//
+//   node build.mjs MODULE_DIR OUT_DIR
+
+import { createHash } from "node:crypto";
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import * as esbuild from "esbuild";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const resources = join(here, "..", "resources");
+const [moduleDir, outDir] = process.argv.slice(2);
+if (!moduleDir || !outDir) {
+  console.error("usage: node build.mjs MODULE_DIR OUT_DIR");
+  process.exit(2);
+}
+
+const site = join(outDir, "site");
+const iconDir = join(resources, "icons", "hicolor");
+const appId = "org.cylinderlab.CylinderLab";
+const files = {
+  picture: { from: join(resources, "lab-picture.jpg"), to: "lab-picture.jpg" },
+  iconSvg: { from: join(iconDir, "scalable", "apps", `${appId}.svg`), to: "icons/cylinder-lab.svg" },
+  icon128: { from: join(iconDir, "128x128", "apps", `${appId}.png`), to: "icons/cylinder-lab-128.png" },
+  icon256: { from: join(iconDir, "256x256", "apps", `${appId}.png`), to: "icons/cylinder-lab-256.png" },
+};
+
+const sha256 = (text) => createHash("sha256").update(text).digest("base64");
+const dataUri = (path, type) => `data:${type};base64,${readFileSync(path).toString("base64")}`;
+
+async function bundle(entry, options = {}) {
+  const result = await esbuild.build({
+    entryPoints: [join(here, entry)],
+    bundle: true,
+    minify: true,
+    format: "iife",
+    target: ["es2020"],
+    legalComments: "none",
+    write: false,
+    ...options,
+  });
+  return result.outputFiles[0].text;
+}
+
+// The page's script, with the readings module and its wasm inside.
+const wasmBase64 = readFileSync(join(moduleDir, "readings.wasm")).toString("base64");
+const readingsModule = {
+  name: "readings-module",
+  setup(build) {
+    build.onResolve({ filter: /^readings-wasm$/ }, () => ({ path: join(moduleDir, "readings.js") }));
+    build.onResolve({ filter: /^readings-wasm-binary$/ }, () => ({ path: "wasm", namespace: "binary" }));
+    build.onLoad({ filter: /.*/, namespace: "binary" }, () => ({
+      contents: `export default ${JSON.stringify(wasmBase64)};`,
+      loader: "js",
+    }));
+  },
+};
+const app = await bundle("src/main.ts", { plugins: [readingsModule] });
+// The same bridge as a module for node, where the tests check it.
+writeFileSync(
+  join(outDir, "readings-engine.mjs"),
+  await bundle("src/readings.ts", { plugins: [readingsModule], format: "esm", minify: false }),
+);
+const style = (
+  await esbuild.transform(readFileSync(join(here, "static", "style.css"), "utf8"), { loader: "css", minify: true })
+).code;
+const html = readFileSync(join(here, "static", "index.html"), "utf8");
+
+// The hosted site.
+rmSync(site, { recursive: true, force: true });
+mkdirSync(join(site, "icons"), { recursive: true });
+for (const file of Object.values(files)) copyFileSync(file.from, join(site, file.to));
+writeFileSync(join(site, "app.js"), app);
+writeFileSync(join(site, "style.css"), style);
+copyFileSync(join(here, "static", "manifest.webmanifest"), join(site, "manifest.webmanifest"));
+const sitePolicy = [
+  "default-src 'self'",
+  "script-src 'self' 'wasm-unsafe-eval'",
+  "style-src 'self'",
+  "img-src 'self'",
+  "manifest-src 'self'",
+  "worker-src 'self'",
+  "connect-src 'self'",
+  "object-src 'none'",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join("; ");
+const siteHtml = html
+  .replace("CONTENT_SECURITY_POLICY", sitePolicy)
+  .replace("ICON_SVG", files.iconSvg.to)
+  .replace("LAB_PICTURE", files.picture.to)
+  .replace("<!-- manifest -->", '<link rel="manifest" href="manifest.webmanifest">');
+writeFileSync(join(site, "index.html"), siteHtml);
+
+const cached = ["./", "index.html", "app.js", "style.css", "manifest.webmanifest", ...Object.values(files).map((f) => f.to)];
+const version = createHash("sha256");
+for (const name of cached.slice(1)) version.update(readFileSync(join(site, name)));
+const worker = await bundle("worker/serviceWorker.ts", {
+  define: {
+    SITE_FILES: JSON.stringify(cached),
+    SITE_VERSION: JSON.stringify(version.digest("hex").slice(0, 16)),
+  },
+});
+writeFileSync(join(site, "sw.js"), worker);
+
+// The one-file page: everything inline, allowed by hash.
+const inlineScript = app.replaceAll("</script", "<\\/script");
+const oneFilePolicy = [
+  "default-src 'none'",
+  `script-src 'sha256-${sha256(inlineScript)}' 'wasm-unsafe-eval'`,
+  `style-src 'sha256-${sha256(style)}'`,
+  "img-src data:",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join("; ");
+const oneFile = html
+  .replace("CONTENT_SECURITY_POLICY", oneFilePolicy)
+  .replace("ICON_SVG", dataUri(files.iconSvg.from, "image/svg+xml"))
+  .replace("LAB_PICTURE", dataUri(files.picture.from, "image/jpeg"))
+  .replace("<!-- manifest -->\n", "")
+  .replace('<link rel="stylesheet" href="style.css">', () => `<style>${style}</style>`)
+  .replace('<script src="app.js" defer></script>', () => `<script>${inlineScript}</script>`);
+writeFileSync(join(outDir, "cylinder-lab.html"), oneFile);

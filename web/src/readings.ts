@@ -1,0 +1,77 @@
+// The page's bridge to the C++ that the desktop program and the instructor's
+// tool share: a name's readings and where a pasted name's first line ends.
+// Texts go into the module as UTF-16 code units (pointer and length), the
+// way the desktop's name box hands them over; the toolchain's own string
+// conversion would mangle a lone surrogate and drop what follows a NUL.
+
+import createReadingsModule from "readings-wasm";
+import wasmBase64 from "readings-wasm-binary";
+
+interface ReadingsModule {
+  HEAPU8: Uint8Array;
+  HEAPU16: Uint16Array;
+  _malloc(size: number): number;
+  _free(pointer: number): void;
+  _NameReadingsTable(name: number, nameLength: number, separator: number, separatorLength: number): number;
+  _FirstLineLength(text: number, length: number): number;
+  UTF8ToString(pointer: number): string;
+}
+
+export interface Readings {
+  // The lab window's cells, [row][column]: row 0 numbers the measurements,
+  // rows 1 to 3 hold the lengths, the diameters and the density, column 0
+  // their titles.
+  cells: string[][];
+}
+
+export class ReadingsEngine {
+  private constructor(private readonly module: ReadingsModule) {}
+
+  static async load(): Promise<ReadingsEngine> {
+    const wasmBinary = Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0));
+    return new ReadingsEngine((await createReadingsModule({ wasmBinary })) as ReadingsModule);
+  }
+
+  // Every call is the first press of a fresh run, so a name always gives
+  // the readings the instructor's tool prints for it.
+  readingsOf(name: string, decimalSeparator: string): Readings {
+    const separator = new TextEncoder().encode(decimalSeparator);
+    const text = this.withUtf16(name, (pointer, length) =>
+      this.withBytes(separator, (separatorPointer) =>
+        this.module.UTF8ToString(
+          this.module._NameReadingsTable(pointer, length, separatorPointer, separator.length),
+        ),
+      ),
+    );
+    const rows = text.split("\n");
+    rows.pop(); // after the last row's line feed
+    return { cells: rows.map((row) => row.split("\t")) };
+  }
+
+  // What a one-line box keeps of a text put into it.
+  firstLine(text: string): string {
+    const length = this.withUtf16(text, (pointer, units) => this.module._FirstLineLength(pointer, units));
+    return text.slice(0, length);
+  }
+
+  private withUtf16<T>(text: string, use: (pointer: number, length: number) => T): T {
+    const pointer = this.module._malloc(Math.max(text.length * 2, 2));
+    try {
+      const units = new Uint16Array(this.module.HEAPU16.buffer, pointer, text.length);
+      for (let i = 0; i < text.length; i++) units[i] = text.charCodeAt(i);
+      return use(pointer, text.length);
+    } finally {
+      this.module._free(pointer);
+    }
+  }
+
+  private withBytes<T>(bytes: Uint8Array, use: (pointer: number) => T): T {
+    const pointer = this.module._malloc(Math.max(bytes.length, 1));
+    try {
+      this.module.HEAPU8.set(bytes, pointer);
+      return use(pointer);
+    } finally {
+      this.module._free(pointer);
+    }
+  }
+}
