@@ -47,24 +47,33 @@ async function bundle(entry, options = {}) {
   return result.outputFiles[0].text;
 }
 
-// The page's script, with the readings module and its wasm inside.
-const wasmBase64 = readFileSync(join(moduleDir, "readings.wasm")).toString("base64");
-const readingsModule = {
+// The page's script with the readings module. The hosted page fetches the
+// wasm beside it, so that it downloads and compiles while the script runs;
+// the one-file page and the tests' bundle carry it inside, as base64.
+const wasm = readFileSync(join(moduleDir, "readings.wasm"));
+const fetchedWasm = `export default async function loadWasm() {
+  const response = await fetch(new URL("readings.wasm", document.baseURI));
+  if (!response.ok) throw new Error("readings.wasm: " + response.status);
+  return new Uint8Array(await response.arrayBuffer());
+}`;
+const inlineWasm = `const base64 = ${JSON.stringify(wasm.toString("base64"))};
+export default async function loadWasm() {
+  return Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+}`;
+const readingsModule = (wasmLoader) => ({
   name: "readings-module",
   setup(build) {
     build.onResolve({ filter: /^readings-wasm$/ }, () => ({ path: join(moduleDir, "readings.js") }));
     build.onResolve({ filter: /^readings-wasm-binary$/ }, () => ({ path: "wasm", namespace: "binary" }));
-    build.onLoad({ filter: /.*/, namespace: "binary" }, () => ({
-      contents: `export default ${JSON.stringify(wasmBase64)};`,
-      loader: "js",
-    }));
+    build.onLoad({ filter: /.*/, namespace: "binary" }, () => ({ contents: wasmLoader, loader: "js" }));
   },
-};
-const app = await bundle("src/main.ts", { plugins: [readingsModule] });
+});
+const app = await bundle("src/main.ts", { plugins: [readingsModule(fetchedWasm)] });
+const oneFileApp = await bundle("src/main.ts", { plugins: [readingsModule(inlineWasm)] });
 // The same bridge as a module for node, where the tests check it.
 writeFileSync(
   join(outDir, "readings-engine.mjs"),
-  await bundle("src/readings.ts", { plugins: [readingsModule], format: "esm", minify: false }),
+  await bundle("src/readings.ts", { plugins: [readingsModule(inlineWasm)], format: "esm", minify: false }),
 );
 const style = (
   await esbuild.transform(readFileSync(join(here, "static", "style.css"), "utf8"), { loader: "css", minify: true })
@@ -76,6 +85,7 @@ rmSync(site, { recursive: true, force: true });
 mkdirSync(join(site, "icons"), { recursive: true });
 for (const file of Object.values(files)) copyFileSync(file.from, join(site, file.to));
 writeFileSync(join(site, "app.js"), app);
+writeFileSync(join(site, "readings.wasm"), wasm);
 writeFileSync(join(site, "style.css"), style);
 copyFileSync(join(here, "static", "manifest.webmanifest"), join(site, "manifest.webmanifest"));
 const sitePolicy = [
@@ -94,10 +104,22 @@ const siteHtml = html
   .replace("CONTENT_SECURITY_POLICY", sitePolicy)
   .replace("ICON_SVG", files.iconSvg.to)
   .replace("LAB_PICTURE", files.picture.to)
-  .replace("<!-- manifest -->", '<link rel="manifest" href="manifest.webmanifest">');
+  .replace(
+    "<!-- manifest -->",
+    '<link rel="manifest" href="manifest.webmanifest">\n' +
+      '<link rel="preload" href="readings.wasm" as="fetch" type="application/wasm" crossorigin="anonymous">',
+  );
 writeFileSync(join(site, "index.html"), siteHtml);
 
-const cached = ["./", "index.html", "app.js", "style.css", "manifest.webmanifest", ...Object.values(files).map((f) => f.to)];
+const cached = [
+  "./",
+  "index.html",
+  "app.js",
+  "readings.wasm",
+  "style.css",
+  "manifest.webmanifest",
+  ...Object.values(files).map((f) => f.to),
+];
 const version = createHash("sha256");
 for (const name of cached.slice(1)) version.update(readFileSync(join(site, name)));
 const worker = await bundle("worker/serviceWorker.ts", {
@@ -109,7 +131,7 @@ const worker = await bundle("worker/serviceWorker.ts", {
 writeFileSync(join(site, "sw.js"), worker);
 
 // The one-file page: everything inline, allowed by hash.
-const inlineScript = app.replaceAll("</script", "<\\/script");
+const inlineScript = oneFileApp.replaceAll("</script", "<\\/script");
 const oneFilePolicy = [
   "default-src 'none'",
   `script-src 'sha256-${sha256(inlineScript)}' 'wasm-unsafe-eval'`,

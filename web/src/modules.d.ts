@@ -4,6 +4,6 @@ declare module "readings-wasm" {
   export default createReadingsModule;
 }
 declare module "readings-wasm-binary" {
-  const base64: string;
-  export default base64;
+  const loadWasm: () => Promise<Uint8Array>;
+  export default loadWasm;
 }

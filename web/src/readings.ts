@@ -5,7 +5,7 @@
 // conversion would mangle a lone surrogate and drop what follows a NUL.
 
 import createReadingsModule from "readings-wasm";
-import wasmBase64 from "readings-wasm-binary";
+import loadWasm from "readings-wasm-binary";
 
 interface ReadingsModule {
   HEAPU8: Uint8Array;
@@ -28,7 +28,7 @@ export class ReadingsEngine {
   private constructor(private readonly module: ReadingsModule) {}
 
   static async load(): Promise<ReadingsEngine> {
-    const wasmBinary = Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0));
+    const wasmBinary = await loadWasm();
     return new ReadingsEngine((await createReadingsModule({ wasmBinary })) as ReadingsModule);
   }
 

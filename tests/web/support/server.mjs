@@ -12,6 +12,7 @@ const types = {
   ".png": "image/png",
   ".svg": "image/svg+xml",
   ".webmanifest": "application/manifest+json",
+  ".wasm": "application/wasm",
 };
 
 export async function serve(root) {
