@@ -85,6 +85,21 @@ trap 'exit 130' INT TERM
 mkdir -p "$ROOTFS"
 cp -a "$BARE/." "$ROOTFS/"
 cp /etc/resolv.conf "$ROOTFS/etc/resolv.conf"
+# The root reaches the network as this machine does: where this machine
+# trusts a certificate authority of its own (a company's TLS proxy, say),
+# npm inside the root trusts it too.
+HOST_CA=()
+if [[ -n "${NODE_EXTRA_CA_CERTS:-}" && -r "$NODE_EXTRA_CA_CERTS" ]]; then
+    HOST_CA+=("$NODE_EXTRA_CA_CERTS")
+fi
+HOST_CA+=(/usr/local/share/ca-certificates/*.crt)
+CA_ENV=()
+for certificate in "${HOST_CA[@]}"; do
+    if [[ -r "$certificate" ]]; then
+        cat "$certificate" >>"$ROOTFS/etc/host-extra-ca.pem"
+        CA_ENV=(NODE_EXTRA_CA_CERTS=/etc/host-extra-ca.pem)
+    fi
+done
 
 mount_in_root() { # target, mount arguments...
     local target="$ROOTFS/$1"
@@ -109,5 +124,5 @@ fi
 echo "Running tools/setup.sh $COMMAND in a fresh $SUITE root ($(git -C "$SOURCE" rev-parse --short HEAD))"
 chroot "$ROOTFS" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 \
+    LANG=C.UTF-8 "${CA_ENV[@]}" \
     /bin/bash -c "cd /src/cylinder-lab && tools/setup.sh $COMMAND"
