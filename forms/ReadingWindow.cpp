@@ -2,7 +2,6 @@
 
 #include "FormAccessibility.h"
 #include "HandlerGuard.h"
-#include "InstrumentScales.h"
 #include "ReadingAnswer.h"
 #include "ReadingHint.h"
 
@@ -95,10 +94,8 @@ void ReadingWindow::refresh() {
     instrumentView->showReading(instrument, value);
     const bool drawn = instrumentView->hasDrawing();
     valueLabel->setText(QStringLiteral("Отсчёт: %1 мм").arg(readingText()));
-    hintLabel->setText(!drawn ? QString()
-                       : instrument == Instrument::Caliper
-                           ? CaliperHintText(CaliperScalesOf(value), decimalSeparator_)
-                           : MicrometerHintText(MicrometerScalesOf(value), decimalSeparator_));
+    hintLabel->setText(
+        QString::fromStdString(ReadingHintText(instrument, value, decimalSeparator_)));
 
     // Where nothing is drawn there is nothing to read: the value stays shown.
     if (!drawn) {
@@ -142,7 +139,7 @@ void ReadingWindow::setChecking(bool checking) {
 }
 
 void ReadingWindow::checkAnswer() {
-    const bool right = AnswerMatchesReading(answerEdit->text(), reading());
+    const bool right = AnswerMatchesReading(answerEdit->text().toStdString(), reading());
     verdictLabel->setText(right ? QStringLiteral("Верно") : QStringLiteral("Неверно"));
     if (!right) {
         hintButton->setChecked(true);
