@@ -24,28 +24,39 @@ const runs = Number(process.argv[2] ?? 21);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 let weight = 0;
-for (const file of ["index.html", "style.css", "app.js", "sw.js", "manifest.webmanifest"]) {
+for (const file of ["index.html", "style.css", "app.js", "readings.wasm", "sw.js", "manifest.webmanifest"]) {
   const gzipped = gzipSync(readFileSync(join(siteDir, file)), { level: 9 }).length;
   console.log(`  ${file}: ${gzipped} bytes gzipped`);
   weight += gzipped;
 }
-console.log(`1. code weight: ${(weight / 1024).toFixed(1)} KiB gzipped (the wasm is inside app.js)`);
+console.log(`1. code weight: ${(weight / 1024).toFixed(1)} KiB gzipped`);
 
 const server = await serve(siteDir);
 const browser = await launchChromium();
 const usable = [];
+const ready = [];
 for (let run = 0; run < runs; run++) {
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, locale: "ru-RU" });
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
   await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
   await page.goto(`${server.origin}/`, { waitUntil: "commit" });
-  await page.waitForFunction(() => !document.querySelector("#enter-button").disabled, null, { polling: "raf" });
-  usable.push(await page.evaluate(() => performance.now()));
+  // The page marks the moment its name box takes input with its handlers
+  // in place, and the moment the readings module is ready.
+  await page.waitForSelector("html[data-name-box-ready]", { state: "attached" });
+  await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
+  const [box, readings] = await page.evaluate(() => {
+    const mark = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+    return [mark("name-box-ready"), mark("readings-ready")];
+  });
+  usable.push(box);
+  ready.push(readings);
   await context.close();
 }
-console.log(`2. navigation to a usable name box, CPU 4× slower: median ${median(usable).toFixed(0)} ms ` +
-  `(min ${Math.min(...usable).toFixed(0)}, max ${Math.max(...usable).toFixed(0)}, ${runs} runs)`);
+const summary = (values) =>
+  `median ${median(values).toFixed(0)} ms (min ${Math.min(...values).toFixed(0)}, max ${Math.max(...values).toFixed(0)}, ${runs} runs)`;
+console.log(`2. navigation to a usable name box, CPU 4× slower: ${summary(usable)}`);
+console.log(`   navigation to the readings module ready, CPU 4× slower: ${summary(ready)}`);
 
 // The page's own bridge, as the build bundles it, loaded into the page.
 const engineSource = readFileSync(join(process.env.CYLINDER_LAB_WEB_BUILD, "readings-engine.mjs"), "utf8");

@@ -2,22 +2,17 @@
 
 #include "FormAccessibility.h"
 #include "HandlerGuard.h"
-#include "InstrumentScales.h"
 #include "ReadingAnswer.h"
 #include "ReadingHint.h"
+#include "ReadingWindowTexts.h"
 
 #include <QAction>
 #include <algorithm>
 
 namespace {
 
-QString InstrumentName(Instrument instrument) {
-    return instrument == Instrument::Caliper ? QStringLiteral("Штангенциркуль")
-                                             : QStringLiteral("Микрометр");
-}
-
-QString QuantityName(Instrument instrument) {
-    return instrument == Instrument::Caliper ? QStringLiteral("длина") : QStringLiteral("диаметр");
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -70,10 +65,6 @@ Decimal ReadingWindow::reading() const {
                                                    : readings_.diameters[index];
 }
 
-QString ReadingWindow::readingText() const {
-    return QString::fromStdString(ReadingText(reading(), decimalSeparator_));
-}
-
 void ReadingWindow::moveBy(int step) {
     const int measurement = std::clamp(cell_.measurement + step, 1, kMeasurements);
     if (measurement == cell_.measurement) {
@@ -86,19 +77,14 @@ void ReadingWindow::moveBy(int step) {
 void ReadingWindow::refresh() {
     const Instrument instrument = cell_.instrument;
     const Decimal value = reading();
-    setWindowTitle(QStringLiteral("%1 — %2, измерение %3")
-                       .arg(InstrumentName(instrument), QuantityName(instrument))
-                       .arg(cell_.measurement));
+    setWindowTitle(FromUtf8(ReadingWindowTitle(instrument, cell_.measurement)));
     previousButton->setEnabled(cell_.measurement > 1);
     nextButton->setEnabled(cell_.measurement < kMeasurements);
 
     instrumentView->showReading(instrument, value);
     const bool drawn = instrumentView->hasDrawing();
-    valueLabel->setText(QStringLiteral("Отсчёт: %1 мм").arg(readingText()));
-    hintLabel->setText(!drawn ? QString()
-                       : instrument == Instrument::Caliper
-                           ? CaliperHintText(CaliperScalesOf(value), decimalSeparator_)
-                           : MicrometerHintText(MicrometerScalesOf(value), decimalSeparator_));
+    valueLabel->setText(FromUtf8(ReadingValueText(value, decimalSeparator_)));
+    hintLabel->setText(FromUtf8(ReadingHintText(instrument, value, decimalSeparator_)));
 
     // Where nothing is drawn there is nothing to read: the value stays shown.
     if (!drawn) {
@@ -124,10 +110,8 @@ void ReadingWindow::showHint(bool shown) {
 }
 
 void ReadingWindow::setChecking(bool checking) {
-    const QString name = InstrumentName(cell_.instrument);
-    instrumentView->setAccessibleName(checking ? name + QStringLiteral(": отсчёт скрыт")
-                                               : name + QStringLiteral(": ") + readingText() +
-                                                     QStringLiteral(" мм"));
+    instrumentView->setAccessibleName(
+        FromUtf8(ReadingDrawingName(cell_.instrument, reading(), decimalSeparator_, checking)));
     if (checking == answerPanel->isVisibleTo(this)) {
         return;
     }
@@ -142,8 +126,8 @@ void ReadingWindow::setChecking(bool checking) {
 }
 
 void ReadingWindow::checkAnswer() {
-    const bool right = AnswerMatchesReading(answerEdit->text(), reading());
-    verdictLabel->setText(right ? QStringLiteral("Верно") : QStringLiteral("Неверно"));
+    const bool right = AnswerMatchesReading(answerEdit->text().toStdString(), reading());
+    verdictLabel->setText(FromUtf8(right ? kRightAnswerText : kWrongAnswerText));
     if (!right) {
         hintButton->setChecked(true);
     }

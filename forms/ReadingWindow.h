@@ -39,7 +39,6 @@ private:
     void showHint(bool shown);
     void setChecking(bool checking);
     void checkAnswer();
-    QString readingText() const;
 
     Readings readings_;
     std::string decimalSeparator_;

@@ -1,100 +1,101 @@
 #include "CaliperPainting.h"
 
-#include "PaintHelpers.h"
-#include "PhotoStyle.h"
+#include "Shading.h"
 
 namespace {
 
-const QColor kEngraving{30, 32, 36};
-const QColor kEdge{85, 90, 98};
+constexpr Colour kEngraving{30, 32, 36};
+constexpr Colour kEdge{85, 90, 98};
 
-void Engrave(QPainter& painter, const QList<CaliperShape::Graduation>& graduations,
-             const QFont& font) {
-    painter.setPen(PixelPen(kEngraving, 0.8));
+void Engrave(Canvas& canvas, const std::vector<CaliperShape::Graduation>& graduations,
+             ScaleLine scale, const Lettering& lettering) {
     for (const auto& g : graduations)
-        painter.drawLine(g.line);
+        canvas.line(g.line, {kEngraving, 0.8}, ScaleLineTag(scale, g.value));
     for (const auto& g : graduations)
-        if (!g.label.isEmpty())
-            TextCentredAt(painter, g.labelAt, g.label, font, kEngraving);
+        if (!g.label.empty())
+            canvas.textCentredAt(g.labelAt, g.label, lettering, kEngraving);
 }
 
-void Knurl(QPainter& painter, const QRectF& area, double pitch) {
-    painter.save();
-    painter.setPen(PixelPen(QColor(60, 60, 66, 170), 0.7));
-    for (double x = area.left() + pitch / 2; x < area.right(); x += pitch)
-        painter.drawLine(QLineF(x, area.top() + 0.3, x, area.bottom() - 0.3));
-    painter.restore();
+void Knurl(Canvas& canvas, const Rect& area, double pitch) {
+    for (double x = area.left + pitch / 2; x < area.right; x += pitch)
+        canvas.line({{x, area.top + 0.3}, {x, area.bottom - 0.3}}, {{60, 60, 66, 170}, 0.7});
+}
+
+Path Union(const Path& a, const Path& b) {
+    Path path = a;
+    path.addPath(b);
+    return path.clockwise();
 }
 
 } // namespace
 
-void DrawGraduations(QPainter& painter, const QList<CaliperShape::Graduation>& graduations,
-                     const QFont& font) {
-    painter.setPen(PixelPen(kDrawingInk, 1.0));
+void DrawGraduations(Canvas& canvas, const std::vector<CaliperShape::Graduation>& graduations,
+                     ScaleLine scale, const Lettering& lettering) {
     for (const auto& g : graduations)
-        painter.drawLine(g.line);
+        canvas.line(g.line, {kDrawingInk, 1.0}, ScaleLineTag(scale, g.value));
     for (const auto& g : graduations)
-        if (!g.label.isEmpty())
-            TextCentredAt(painter, g.labelAt, g.label, font, kDrawingInk);
+        if (!g.label.empty())
+            canvas.textCentredAt(g.labelAt, g.label, lettering, kDrawingInk);
 }
 
-void DrawOutlinedCaliper(QPainter& painter, const CaliperShape& caliper, const QFont& scaleFont) {
-    painter.setBrush(Qt::white);
-    painter.setPen(PixelPen(kDrawingInk, 1.3));
-    painter.drawPath(caliper.depthRod());
-    painter.drawPath(
-        caliper.beam().united(caliper.fixedOutsideJaw()).united(caliper.fixedInsideJaw()));
-    DrawGraduations(painter, caliper.mainScale(), scaleFont);
+void DrawOutlinedCaliper(Canvas& canvas, const CaliperShape& caliper, const Lettering& scales) {
+    const Brush white = Brush::Solid(kWhite);
+    const Pen ink{kDrawingInk, 1.3};
+    canvas.draw(caliper.depthRod(), white, ink);
+    canvas.drawUnion(
+        Union(Union(caliper.beam(), caliper.fixedOutsideJaw()), caliper.fixedInsideJaw()), white,
+        ink);
+    DrawGraduations(canvas, caliper.mainScale(), ScaleLine::MainScaleMark, scales);
 
-    painter.setBrush(Qt::white);
-    painter.setPen(PixelPen(kDrawingInk, 1.3));
-    painter.drawPath(caliper.thumbGrip());
-    painter.drawPath(caliper.slider());
-    painter.drawPath(caliper.lockScrew());
-    DrawGraduations(painter, caliper.vernierScale(), scaleFont);
+    canvas.draw(caliper.thumbGrip(), white, ink);
+    canvas.drawUnion(caliper.slider(), white, ink);
+    canvas.drawUnion(caliper.lockScrew(), white, ink);
+    DrawGraduations(canvas, caliper.vernierScale(), ScaleLine::VernierLine, scales);
 }
 
-void DrawShadedCaliper(QPainter& painter, const CaliperShape& caliper, const QFont& engravingFont) {
+void DrawShadedCaliper(Canvas& canvas, const CaliperShape& caliper, const Lettering& engraving) {
     const double r = caliper.reading();
-    const QPainterPath fixedPart =
-        caliper.beam().united(caliper.fixedOutsideJaw()).united(caliper.fixedInsideJaw());
-    const QPainterPath silhouette = fixedPart.united(caliper.slider())
-                                        .united(caliper.depthRod())
-                                        .united(caliper.thumbGrip())
-                                        .united(caliper.lockScrew());
-    DrawSoftShadow(painter, silhouette, QPointF(2.2, 3.2));
+    DrawSoftShadow(canvas, caliper.silhouette(), {2.2, 3.2});
 
-    painter.setPen(PixelPen(kEdge, 0.8));
-    painter.setBrush(SteelBrush(QPointF(0, 6.5), QPointF(0, 9.5)));
-    painter.drawPath(caliper.depthRod());
+    const Pen edge{kEdge, 0.8};
+    canvas.draw(caliper.depthRod(), SteelBrush({0, 6.5}, {0, 9.5}), edge);
 
-    painter.setBrush(SteelBrush(QPointF(-12, -19), QPointF(2, 52), 4));
-    painter.drawPath(caliper.fixedOutsideJaw().united(caliper.fixedInsideJaw()));
-    painter.setBrush(SteelBrush(QPointF(0, 0), QPointF(0, CaliperShape::kBeamWidth)));
-    painter.drawPath(caliper.beam());
-    Engrave(painter, caliper.mainScale(), engravingFont);
+    // The jaws lie apart, one above the beam and one below it.
+    Path jaws = caliper.fixedOutsideJaw();
+    jaws.addPath(caliper.fixedInsideJaw());
+    canvas.draw(jaws, SteelBrush({-12, -19}, {2, 52}, 4), edge);
+    canvas.draw(caliper.beam(), SteelBrush({0, 0}, {0, CaliperShape::kBeamWidth}), edge);
+    Engrave(canvas, caliper.mainScale(), ScaleLine::MainScaleMark, engraving);
 
     // The window's recess throws a thin shadow on the beam below its upper edge.
-    const QRectF window = caliper.sliderWindow().boundingRect();
-    painter.fillRect(QRectF(window.left(), window.top(), window.width(), 0.9),
-                     QColor(40, 40, 50, 110));
+    const Rect window = caliper.sliderWindow();
+    canvas.fillRect({window.left, window.top, window.right, window.top + 0.9},
+                    Brush::Solid({40, 40, 50, 110}));
 
-    painter.setPen(PixelPen(kEdge, 0.8));
-    painter.setBrush(SteelBrush(QPointF(r + 40, 21.0), QPointF(r + 36, 24.0), 20));
-    painter.drawPath(caliper.thumbGrip());
-    Knurl(painter, caliper.thumbGrip().boundingRect(), 1.2);
-    painter.setPen(PixelPen(kEdge, 0.8));
-    painter.setBrush(SteelBrush(QPointF(r, -2.5), QPointF(r + 6, 24.0), 8));
-    painter.drawPath(caliper.slider());
-    Engrave(painter, caliper.vernierScale(), engravingFont);
+    canvas.draw(caliper.thumbGrip(), SteelBrush({r + 40, 21.0}, {r + 36, 24.0}, 20), edge);
+    Knurl(canvas, caliper.thumbGrip().bounds(), 1.2);
+    canvas.drawUnion(caliper.slider(), SteelBrush({r, -2.5}, {r + 6, 24.0}, 8), edge);
+    Engrave(canvas, caliper.vernierScale(), ScaleLine::VernierLine, engraving);
 
-    painter.setPen(PixelPen(QColor(50, 50, 56), 0.8));
-    painter.setBrush(CylinderBrush(-8.5, -2.5, QColor(120, 124, 132)));
-    painter.drawPath(caliper.lockScrew());
-    Knurl(painter, QRectF(QPointF(r + 26.5, -8.5), QPointF(r + 35.5, -4.5)), 0.9);
+    canvas.drawUnion(caliper.lockScrew(), CylinderBrush(-8.5, -2.5, {120, 124, 132}),
+                     {{50, 50, 56}, 0.8});
+    Knurl(canvas, {r + 26.5, -8.5, r + 35.5, -4.5}, 0.9);
 
     // Light catches the top edge of the beam.
-    painter.setPen(PixelPen(QColor(255, 255, 255, 200), 1.0));
-    painter.drawLine(QLineF(CaliperShape::kBeamStart + 0.5, 0.4, r - 0.3, 0.4));
-    painter.drawLine(QLineF(r + 55.5, 0.4, caliper.beamEnd() - 0.5, 0.4));
+    const Pen light{{255, 255, 255, 200}, 1.0};
+    canvas.line({{CaliperShape::kBeamStart + 0.5, 0.4}, {r - 0.3, 0.4}}, light);
+    canvas.line({{r + 55.5, 0.4}, {caliper.beamEnd() - 0.5, 0.4}}, light);
+}
+
+void DrawCaliperMarks(Canvas& canvas, const CaliperShape& caliper, int mainMark, int vernierLine,
+                      double widthPx) {
+    const Pen pen{kMarkedLine, widthPx};
+    const double edge = CaliperShape::kScaleEdge;
+    const double main = mainMark;
+    canvas.line({{main, edge - 2.2}, {main, edge}}, pen,
+                ScaleLineTag(ScaleLine::MainScaleMark, mainMark, true));
+    // Up over the main-scale mark it meets, as the lab picture marks it.
+    const double x = caliper.reading() + vernierLine * CaliperShape::kVernierDivision;
+    canvas.line({{x, edge - 2.2}, {x, edge + 2.4}}, pen,
+                ScaleLineTag(ScaleLine::VernierLine, vernierLine, true));
 }

@@ -1,28 +1,29 @@
 #include "CaliperShape.h"
 
-#include <QPolygonF>
-
 namespace {
 
 constexpr double kSliderTop = -2.5;
 constexpr double kSliderBottom = 21.0;
 
-QPainterPath Polygon(std::initializer_list<QPointF> points) {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
+Path Polygon(std::initializer_list<Point> points) {
+    Path path;
+    path.addPolygon(points);
+    return path;
+}
+
+Path RectPath(const Rect& rect) {
+    Path path;
+    path.addRect(rect);
     return path;
 }
 
 } // namespace
 
-QPainterPath CaliperShape::beam() const {
-    QPainterPath path;
-    path.addRect(QRectF(QPointF(kBeamStart, 0.0), QPointF(beamEnd(), kBeamWidth)));
-    return path;
+Path CaliperShape::beam() const {
+    return RectPath({kBeamStart, 0.0, beamEnd(), kBeamWidth});
 }
 
-QPainterPath CaliperShape::fixedOutsideJaw() const {
+Path CaliperShape::fixedOutsideJaw() const {
     // The measuring face is the straight right edge at x = 0.
     return Polygon({{kBeamStart, kBeamWidth},
                     {0.0, kBeamWidth},
@@ -31,82 +32,96 @@ QPainterPath CaliperShape::fixedOutsideJaw() const {
                     {kBeamStart, 24.0}});
 }
 
-QPainterPath CaliperShape::fixedInsideJaw() const {
+Path CaliperShape::fixedInsideJaw() const {
     // Knife-edged: its tip is at x = 0, so closed jaws read zero both ways.
     return Polygon({{-10.0, 0.0}, {-3.0, -10.0}, {0.0, kUpperJawTip}, {0.0, 0.0}});
 }
 
-QPainterPath CaliperShape::slider() const {
+Path CaliperShape::sliderOutline() const {
     const double x = reading_;
-    QPainterPath body;
-    body.addRect(QRectF(QPointF(x, kSliderTop), QPointF(x + kSliderLength, kSliderBottom)));
-    const QPainterPath outsideJaw = Polygon({{x, kSliderBottom - 1.0},
-                                             {x, kLowerJawTip},
-                                             {x + 2.5, kLowerJawTip + 1.5},
-                                             {x + 12.0, 24.0},
-                                             {x + 12.0, kSliderBottom - 1.0}});
-    const QPainterPath insideJaw = Polygon(
+    Path parts = RectPath({x, kSliderTop, x + kSliderLength, kSliderBottom});
+    parts.addPolygon({{x, kSliderBottom - 1.0},
+                      {x, kLowerJawTip},
+                      {x + 2.5, kLowerJawTip + 1.5},
+                      {x + 12.0, 24.0},
+                      {x + 12.0, kSliderBottom - 1.0}});
+    parts.addPolygon(
         {{x, kSliderTop + 1.0}, {x, kUpperJawTip}, {x + 3.0, -10.0}, {x + 10.0, kSliderTop + 1.0}});
-    return body.united(outsideJaw).united(insideJaw).subtracted(sliderWindow());
+    return parts.clockwise();
 }
 
-QPainterPath CaliperShape::sliderWindow() const {
-    QPainterPath path;
-    path.addRect(QRectF(QPointF(reading_ + 1.2, 1.5), QPointF(reading_ + 47.0, kScaleEdge)));
+Path CaliperShape::slider() const {
+    Path parts = sliderOutline();
+    parts.addPath(RectPath(sliderWindow()).clockwise().reversed());
+    return parts;
+}
+
+Rect CaliperShape::sliderWindow() const {
+    return {reading_ + 1.2, 1.5, reading_ + 47.0, kScaleEdge};
+}
+
+Path CaliperShape::thumbGrip() const {
+    Path path;
+    path.addRoundedRect(
+        {reading_ + 38.0, kSliderBottom - 0.5, reading_ + 50.0, kSliderBottom + 3.0}, 1.2);
     return path;
 }
 
-QPainterPath CaliperShape::thumbGrip() const {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(QPointF(reading_ + 38.0, kSliderBottom - 0.5),
-                               QPointF(reading_ + 50.0, kSliderBottom + 3.0)),
-                        1.2, 1.2);
-    return path;
-}
-
-QPainterPath CaliperShape::lockScrew() const {
+Path CaliperShape::lockScrew() const {
     const double x = reading_ + 31.0;
-    QPainterPath path;
-    path.addRect(QRectF(QPointF(x - 1.5, -4.5), QPointF(x + 1.5, kSliderTop + 0.2)));
-    path.addRoundedRect(QRectF(QPointF(x - 4.5, -8.5), QPointF(x + 4.5, -4.5)), 1.0, 1.0);
-    return path.simplified();
+    Path path = RectPath({x - 1.5, -4.5, x + 1.5, kSliderTop + 0.2});
+    path.addRoundedRect({x - 4.5, -8.5, x + 4.5, -4.5}, 1.0);
+    return path.clockwise();
 }
 
-QPainterPath CaliperShape::depthRod() const {
-    QPainterPath path;
-    if (range_ <= 150)
-        path.addRect(QRectF(QPointF(beamEnd() - 1.0, 6.5), QPointF(beamEnd() + reading_, 9.5)));
-    return path;
+Path CaliperShape::depthRod() const {
+    if (range_ > 150)
+        return {};
+    return RectPath({beamEnd() - 1.0, 6.5, beamEnd() + reading_, 9.5});
 }
 
-QList<CaliperShape::Graduation> CaliperShape::mainScale() const {
-    QList<Graduation> graduations;
+Path CaliperShape::silhouette() const {
+    Path path = beam();
+    path.addPath(fixedOutsideJaw());
+    path.addPath(fixedInsideJaw());
+    path.addPath(sliderOutline());
+    path.addPath(depthRod());
+    path.addPath(thumbGrip());
+    path.addPath(lockScrew());
+    return path.clockwise();
+}
+
+std::vector<CaliperShape::Graduation> CaliperShape::mainScale() const {
+    std::vector<Graduation> graduations;
     for (int mm = 0; mm <= lastMark_; ++mm) {
         const double length = mm % 10 == 0 ? 4.4 : mm % 5 == 0 ? 3.2 : 2.2;
         Graduation g;
-        g.line = QLineF(mm, kScaleEdge, mm, kScaleEdge - length);
+        g.value = mm;
+        g.line = {{static_cast<double>(mm), kScaleEdge},
+                  {static_cast<double>(mm), kScaleEdge - length}};
         // Engraved in centimetres, as on the instrument: 0, 1, 2 ... 15.
         if (mm % 10 == 0) {
-            g.label = QString::number(mm / 10);
-            g.labelAt = QPointF(mm, kScaleEdge - 6.6);
+            g.label = std::to_string(mm / 10);
+            g.labelAt = {static_cast<double>(mm), kScaleEdge - 6.6};
         }
-        graduations.append(g);
+        graduations.push_back(g);
     }
     return graduations;
 }
 
-QList<CaliperShape::Graduation> CaliperShape::vernierScale() const {
-    QList<Graduation> graduations;
+std::vector<CaliperShape::Graduation> CaliperShape::vernierScale() const {
+    std::vector<Graduation> graduations;
     for (int k = 0; k <= kVernierDivisions; ++k) {
         const double x = reading_ + k * kVernierDivision;
         const double length = k % 5 == 0 ? 3.4 : 2.4;
         Graduation g;
-        g.line = QLineF(x, kScaleEdge, x, kScaleEdge + length);
+        g.value = k;
+        g.line = {{x, kScaleEdge}, {x, kScaleEdge + length}};
         if (k % 5 == 0) {
-            g.label = QString::number(k);
-            g.labelAt = QPointF(x, kScaleEdge + 5.6);
+            g.label = std::to_string(k);
+            g.labelAt = {x, kScaleEdge + 5.6};
         }
-        graduations.append(g);
+        graduations.push_back(g);
     }
     return graduations;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QLineF>
-#include <QList>
-#include <QPainterPath>
-#include <QPointF>
-#include <QString>
+#include "Geometry.h"
+#include "Path.h"
+
+#include <string>
+#include <vector>
 
 // A vernier caliper with a 0.1 mm vernier, 0-150 mm unless told otherwise, in
 // millimetres: x runs along the beam from the zero of the main scale, y runs
@@ -14,9 +14,10 @@
 class CaliperShape {
 public:
     struct Graduation {
-        QLineF line;
-        QString label; // empty for unnumbered lines
-        QPointF labelAt;
+        int value = 0; // the millimetre on the main scale, the line's number on the vernier
+        Segment line;
+        std::string label; // empty for unnumbered lines
+        Point labelAt;
     };
 
     static constexpr double kBeamStart = -12.0;
@@ -44,26 +45,32 @@ public:
     double reading() const { return reading_; }
     double beamEnd() const { return range_ + kSliderLength; }
 
-    QPainterPath beam() const;
-    QPainterPath fixedOutsideJaw() const;
-    QPainterPath fixedInsideJaw() const;
-    // The sliding frame with its jaws; the window over the main scale is a hole.
-    QPainterPath slider() const;
-    QPainterPath sliderWindow() const;
-    QPainterPath thumbGrip() const;
-    QPainterPath lockScrew() const;
+    Path beam() const;
+    Path fixedOutsideJaw() const;
+    Path fixedInsideJaw() const;
+    // The sliding frame with its jaws, as overlapping parts (see
+    // Canvas::drawUnion), the window over the main scale a hole in them.
+    Path slider() const;
+    // The same without the hole: what throws a shadow.
+    Path sliderOutline() const;
+    Rect sliderWindow() const;
+    Path thumbGrip() const;
+    // A stem and a head, overlapping.
+    Path lockScrew() const;
     // Slides out of the end of the beam by exactly the reading. Only the
     // 0-150 mm caliper has one; the path is empty on the longer ones.
-    QPainterPath depthRod() const;
+    Path depthRod() const;
+    // Every part, for the shadow the whole caliper throws.
+    Path silhouette() const;
 
-    QList<Graduation> mainScale() const;
+    std::vector<Graduation> mainScale() const;
     // Line k stands at reading + k * kVernierDivision.
-    QList<Graduation> vernierScale() const;
+    std::vector<Graduation> vernierScale() const;
 
     // Handy points on the parts, for callouts and highlights.
-    QPointF lockScrewTop() const { return {reading_ + 31.0, -6.5}; }
-    QPointF vernierPlate() const { return {reading_ + 9.0, 15.5}; }
-    QPointF depthRodEnd() const { return {beamEnd() + reading_, 8.0}; }
+    Point lockScrewTop() const { return {reading_ + 31.0, -6.5}; }
+    Point vernierPlate() const { return {reading_ + 9.0, 15.5}; }
+    Point depthRodEnd() const { return {beamEnd() + reading_, 8.0}; }
 
 private:
     double reading_;

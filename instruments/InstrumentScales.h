@@ -9,6 +9,8 @@
 // Lengths are read with a vernier caliper to 0.1 mm, diameters with a
 // micrometer to 0.01 mm. Readings are never negative.
 
+enum class Instrument { Caliper, Micrometer };
+
 // A caliper reading h = mainMark + vernierLine / 10 mm: the vernier's zero
 // stands just past main-scale mark `mainMark`, and vernier line `vernierLine`
 // coincides with a main-scale mark.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QLineF>
-#include <QList>
-#include <QPainterPath>
-#include <QPointF>
-#include <QString>
+#include "Geometry.h"
+#include "Path.h"
+
+#include <string>
+#include <vector>
 
 // A micrometer of a 25 mm range from `rangeFromMm`, in millimetres: x runs
 // along the spindle's axis from the anvil's face, y runs down from the axis.
@@ -16,15 +16,15 @@ public:
     struct SleeveLine {
         double mm = 0.0; // the value it stands for, the range's start included
         bool half = false;
-        QLineF line;
-        QString label; // every fifth millimetre
-        QPointF labelAt;
+        Segment line;
+        std::string label; // every fifth millimetre
+        Point labelAt;
     };
     struct ThimbleLine {
         int division = 0;
-        QLineF line;
-        QString label; // every fifth division, where it faces the viewer
-        QPointF labelAt;
+        Segment line;
+        std::string label; // every fifth division, where it faces the viewer
+        Point labelAt;
     };
 
     static constexpr int kRangeSpan = 25;
@@ -53,27 +53,28 @@ public:
 
     // A thick U (a C with a flat back on the larger ones): the anvil's arm on
     // the left, the spindle's hub on the right.
-    QPainterPath frame() const;
+    Path frame() const;
     // Where the range is written on the frame.
-    QPointF rangeLabelAt() const;
-    QPainterPath lock() const;
-    QPainterPath anvil() const;
-    QPainterPath spindle() const;
-    QPainterPath sleeve() const;
-    QPainterPath thimble() const;
-    QPainterPath ratchetNeck() const;
-    QPainterPath ratchet() const;
-    // Everything above, as one outline.
-    QPainterPath silhouette() const;
+    Point rangeLabelAt() const;
+    // A clamp and its lever, overlapping.
+    Path lock() const;
+    Path anvil() const;
+    Path spindle() const;
+    Path sleeve() const;
+    Path thimble() const;
+    Path ratchetNeck() const;
+    Path ratchet() const;
+    // Everything above, for the shadow it throws.
+    Path silhouette() const;
 
     // The sleeve's datum line, from the frame to the thimble's edge.
-    QLineF datumLine() const;
+    Segment datumLine() const;
     // The lines the thimble leaves uncovered: whole millimetres above the
     // datum line, then half millimetres below it.
-    QList<SleeveLine> sleeveScale() const;
+    std::vector<SleeveLine> sleeveScale() const;
     // The thimble's divisions that face the viewer; the one read stands on
     // the datum line (y = 0), and the numbers grow upwards.
-    QList<ThimbleLine> thimbleScale() const;
+    std::vector<ThimbleLine> thimbleScale() const;
 
 private:
     double reading_;

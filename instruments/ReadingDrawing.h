@@ -1,61 +1,62 @@
 #pragma once
 
 #include "CaliperShape.h"
+#include "Canvas.h"
+#include "Geometry.h"
 #include "InstrumentScales.h"
 #include "MicrometerShape.h"
 #include "ShortenedView.h"
 
-#include <QPainter>
-#include <QRectF>
-#include <QTransform>
+#include <optional>
 
-// A reading laid out in a widget's rectangle: the whole instrument closed on
+// A reading laid out in a picture's rectangle: the whole instrument closed on
 // the cylinder above, and below it, framed, an enlarged view of the scales
-// the reading is taken from. Both are drawn from one model, and the
-// transforms tell where any of its points landed, for the hint and for the
-// tests.
+// the reading is taken from. Both are drawn from one model; the scale lines
+// are tagged as they are drawn, each in the section of its view.
 class ReadingDrawing {
 public:
-    explicit ReadingDrawing(const QRectF& bounds);
+    // The sections the tagged lines are drawn in.
+    static constexpr int kOverviewSection = 0;
+    static constexpr int kCloseUpSection = 1;
+
+    explicit ReadingDrawing(const Rect& bounds);
     virtual ~ReadingDrawing() = default;
 
-    void paint(QPainter& painter, bool hintShown) const;
+    void paint(Canvas& canvas, bool hintShown) const;
 
-    QRectF overviewArea() const { return overviewArea_; }
-    QRectF closeUpArea() const { return closeUpArea_; }
-    const ShortenedView& overview() const { return *overview_; }
+    Rect overviewArea() const { return overviewArea_; }
+    Rect closeUpArea() const { return closeUpArea_; }
+    // Pixels per model millimetre in the enlarged view.
+    double closeUpScale() const { return closeUp_.scaleFactor(); }
 
 protected:
     void setOverview(const ShortenedView& overview) { overview_.emplace(overview); }
-    void setCloseUp(const QRectF& model);
-    double closeUpScale() const;
+    const ShortenedView& overview() const { return *overview_; }
+    void setCloseUp(const Rect& model);
 
-    virtual void paintOverview(QPainter& painter, bool hintShown) const = 0;
-    virtual void paintCloseUp(QPainter& painter, bool hintShown) const = 0;
+    virtual void paintOverview(Canvas& canvas, bool hintShown) const = 0;
+    virtual void paintCloseUp(Canvas& canvas, bool hintShown) const = 0;
 
 private:
-    QRectF overviewArea_;
-    QRectF closeUpArea_;
+    Rect bounds_;
+    Rect overviewArea_;
+    Rect closeUpArea_;
     // Model millimetres to pixels in the enlarged view.
-    QTransform closeUp_;
+    Transform closeUp_;
     std::optional<ShortenedView> overview_;
 };
 
 // A length on a vernier caliper; `range` holds it.
 class CaliperDrawing : public ReadingDrawing {
 public:
-    CaliperDrawing(Decimal length, InstrumentRange range, const QRectF& bounds);
-
-    // The marks the hint picks out: main mark a, and vernier line k.
-    QLineF markedMainLine() const;
-    QLineF markedVernierLine() const;
+    CaliperDrawing(Decimal length, InstrumentRange range, const Rect& bounds);
 
 protected:
-    void paintOverview(QPainter& painter, bool hintShown) const override;
-    void paintCloseUp(QPainter& painter, bool hintShown) const override;
+    void paintOverview(Canvas& canvas, bool hintShown) const override;
+    void paintCloseUp(Canvas& canvas, bool hintShown) const override;
 
 private:
-    void paintHint(QPainter& painter, double widthPx) const;
+    void paintHint(Canvas& canvas, double widthPx) const;
 
     CaliperShape shape_;
     CaliperScales scales_;
@@ -64,20 +65,17 @@ private:
 // A diameter on a micrometer; `range` holds it.
 class MicrometerDrawing : public ReadingDrawing {
 public:
-    MicrometerDrawing(Decimal diameter, InstrumentRange range, const QRectF& bounds);
-
-    // The lines the hint picks out: the last whole millimetre uncovered, the
-    // half millimetre after it when that is uncovered too, and the thimble's
-    // division on the datum line.
-    QList<QLineF> markedSleeveLines() const;
-    QLineF markedThimbleLine() const;
+    MicrometerDrawing(Decimal diameter, InstrumentRange range, const Rect& bounds);
 
 protected:
-    void paintOverview(QPainter& painter, bool hintShown) const override;
-    void paintCloseUp(QPainter& painter, bool hintShown) const override;
+    void paintOverview(Canvas& canvas, bool hintShown) const override;
+    void paintCloseUp(Canvas& canvas, bool hintShown) const override;
 
 private:
-    void paintHint(QPainter& painter, double widthPx) const;
+    // The hint picks out the last whole millimetre uncovered, the half
+    // millimetre after it when that is uncovered too, and the thimble's
+    // division on the datum line.
+    void paintHint(Canvas& canvas, double widthPx) const;
 
     MicrometerShape shape_;
     MicrometerScales scales_;

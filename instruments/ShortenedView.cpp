@@ -1,9 +1,10 @@
 #include "ShortenedView.h"
 
-#include "PaintHelpers.h"
+#include "Clipping.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -12,14 +13,20 @@ namespace {
 constexpr double kBreakGap = 9.0;
 constexpr double kWaveAmplitude = 1.2;
 constexpr double kWavePeriod = 14.0;
+// A piece is cut this far past its break line; the paper over the gap
+// covers the rest, so the cut ends exactly on the wave.
+constexpr double kCutPastBreak = kWaveAmplitude + 1.0;
+
+constexpr Colour kBreakInk{20, 20, 20};
+constexpr double kFar = std::numeric_limits<double>::max();
 
 // A break line down the cut at x, from top to bottom.
-QList<QPointF> Wave(double x, double top, double bottom) {
-    QList<QPointF> points;
+std::vector<Point> Wave(double x, double top, double bottom) {
+    std::vector<Point> points;
     const int steps = std::max(2, static_cast<int>((bottom - top) / 1.0));
     for (int i = 0; i <= steps; ++i) {
         const double y = top + (bottom - top) * i / steps;
-        points.append(
+        points.push_back(
             {x + kWaveAmplitude * std::sin(2.0 * std::numbers::pi * (y - top) / kWavePeriod), y});
     }
     return points;
@@ -27,90 +34,89 @@ QList<QPointF> Wave(double x, double top, double bottom) {
 
 } // namespace
 
-ShortenedView::ShortenedView(QList<Stretch> wanted, double top, double bottom, const QRectF& area,
-                             double wholeUpTo, double mergeGap)
+ShortenedView::ShortenedView(std::vector<Stretch> wanted, double top, double bottom,
+                             const Rect& area, double wholeUpTo, double mergeGap)
     : top_(top)
     , bottom_(bottom) {
     std::sort(wanted.begin(), wanted.end(),
               [](const Stretch& a, const Stretch& b) { return a.from < b.from; });
-    QList<Stretch> shown;
-    if (!wanted.isEmpty()) {
+    std::vector<Stretch> shown;
+    if (!wanted.empty()) {
         double last = wanted.front().to;
         for (const Stretch& s : wanted)
             last = std::max(last, s.to);
         const bool whole = last - wanted.front().from <= wholeUpTo;
         for (const Stretch& s : wanted) {
-            if (!shown.isEmpty() && (whole || s.from - shown.back().to < mergeGap))
+            if (!shown.empty() && (whole || s.from - shown.back().to < mergeGap))
                 shown.back().to = std::max(shown.back().to, s.to);
             else
-                shown.append(s);
+                shown.push_back(s);
         }
     }
     double width = 0.0;
     for (const Stretch& s : shown)
         width += s.to - s.from;
-    width += kBreakGap * std::max<qsizetype>(0, shown.size() - 1);
-    if (width <= 0.0 || bottom <= top)
+    width += kBreakGap * static_cast<double>(std::max<std::size_t>(1, shown.size()) - 1);
+    if (width <= 0.0 || bottom <= top || area.isEmpty())
         return;
     scale_ = std::min(area.width() / width, area.height() / (bottom - top));
-    double x = area.center().x() - width * scale_ / 2.0;
-    const double y = area.center().y() - (bottom - top) * scale_ / 2.0;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
+    double x = area.centre().x - width * scale_ / 2.0;
+    const double y = area.centre().y - (bottom - top) * scale_ / 2.0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
         Piece piece;
         piece.model = shown[i];
-        QTransform t;
-        t.translate(x, y);
-        t.scale(scale_, scale_);
-        t.translate(-shown[i].from, -top);
-        piece.transform = t;
+        piece.transform.translate(x, y);
+        piece.transform.scale(scale_, scale_);
+        piece.transform.translate(-shown[i].from, -top);
         piece.cutLeft = i > 0;
         piece.cutRight = i + 1 < shown.size();
-        pieces_.append(piece);
+        pieces_.push_back(piece);
         x += (shown[i].to - shown[i].from + kBreakGap) * scale_;
     }
 }
 
-QPainterPath ShortenedView::clipOf(const Piece& piece) const {
-    // Uncut ends reach past the stretch, so nothing there is clipped.
-    const double margin = bottom_ - top_;
-    QPolygonF outline;
-    if (piece.cutLeft) {
-        const QList<QPointF> wave = Wave(piece.model.from, top_, bottom_);
-        for (auto it = wave.rbegin(); it != wave.rend(); ++it)
-            outline.append(*it);
-    } else {
-        outline.append({piece.model.from - margin, bottom_ + margin});
-        outline.append({piece.model.from - margin, top_ - margin});
-    }
-    if (piece.cutRight) {
-        outline.append(Wave(piece.model.to, top_, bottom_));
-    } else {
-        outline.append({piece.model.to + margin, top_ - margin});
-        outline.append({piece.model.to + margin, bottom_ + margin});
-    }
-    QPainterPath path;
-    path.addPolygon(outline);
-    path.closeSubpath();
-    return path;
+std::vector<Point> ShortenedView::breakLine(const Piece& piece, double x) const {
+    std::vector<Point> pixels;
+    for (const Point p : Wave(x, top_, bottom_))
+        pixels.push_back(piece.transform.map(p));
+    return pixels;
 }
 
-void ShortenedView::paint(QPainter& painter, const std::function<void(QPainter&)>& draw,
-                          const QPainterPath& material) const {
+void ShortenedView::paint(Canvas& canvas, const std::function<void(Canvas&)>& draw,
+                          const Path& material) const {
     for (const Piece& piece : pieces_) {
-        painter.save();
-        painter.setWorldTransform(piece.transform, true);
-        painter.setClipPath(clipOf(piece), Qt::IntersectClip);
-        draw(painter);
-        painter.restore();
+        // A cut side keeps a little past its break line; an uncut one all.
+        const double left =
+            piece.cutLeft ? piece.transform.map(Point{piece.model.from - kCutPastBreak, 0.0}).x
+                          : -kFar;
+        const double right = piece.cutRight
+                                 ? piece.transform.map(Point{piece.model.to + kCutPastBreak, 0.0}).x
+                                 : kFar;
+        canvas.setTransform(piece.transform);
+        canvas.setClip(Rect{left, -kFar, right, kFar});
+        draw(canvas);
+    }
+    canvas.setClip(std::nullopt);
 
-        painter.save();
-        painter.setWorldTransform(piece.transform, true);
-        painter.setClipPath(material, Qt::IntersectClip);
-        painter.setPen(PixelPen(QColor(20, 20, 20), 1.2));
-        if (piece.cutLeft)
-            painter.drawPolyline(QPolygonF(Wave(piece.model.from, top_, bottom_)));
-        if (piece.cutRight)
-            painter.drawPolyline(QPolygonF(Wave(piece.model.to, top_, bottom_)));
-        painter.restore();
+    // The gap from one piece's break line to the next one's is bare paper.
+    for (std::size_t i = 1; i < pieces_.size(); ++i) {
+        std::vector<Point> gap = breakLine(pieces_[i - 1], pieces_[i - 1].model.to);
+        const std::vector<Point> next = breakLine(pieces_[i], pieces_[i].model.from);
+        gap.insert(gap.end(), next.rbegin(), next.rend());
+        Path paper;
+        paper.addPolygon(gap);
+        canvas.coverWithPaper(paper, kWhite);
+    }
+
+    const auto regions = material.polygons(0.05);
+    for (const Piece& piece : pieces_) {
+        canvas.setTransform(piece.transform);
+        for (const double x : {piece.model.from, piece.model.to}) {
+            const bool cut = x == piece.model.from ? piece.cutLeft : piece.cutRight;
+            if (!cut)
+                continue;
+            for (const auto& line : PolylineWithin(Wave(x, top_, bottom_), regions))
+                canvas.polyline(line, {kBreakInk, 1.2});
+        }
     }
 }

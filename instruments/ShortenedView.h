@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QList>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRectF>
-#include <QTransform>
+#include "Canvas.h"
+#include "Geometry.h"
+#include "Path.h"
+
 #include <functional>
+#include <vector>
 
 // A long instrument drawn whole when it fits, or else with the stretches
 // nobody reads cut out, as on an engineering drawing: the stretches that
@@ -20,7 +20,7 @@ public:
     };
     struct Piece {
         Stretch model;
-        QTransform transform; // model millimetres to pixels
+        Transform transform; // model millimetres to pixels
         bool cutLeft = false;
         bool cutRight = false;
     };
@@ -29,20 +29,22 @@ public:
     // first to the last is no longer than `wholeUpTo` millimetres it is
     // shown unbroken, and otherwise stretches closer than `mergeGap` are
     // joined.
-    ShortenedView(QList<Stretch> wanted, double top, double bottom, const QRectF& area,
+    ShortenedView(std::vector<Stretch> wanted, double top, double bottom, const Rect& area,
                   double wholeUpTo, double mergeGap);
 
     double scale() const { return scale_; }
+    const std::vector<Piece>& pieces() const { return pieces_; }
 
-    // Calls `draw` once per piece, in model coordinates clipped to the piece,
-    // then draws the break lines across `material` (model coordinates).
-    void paint(QPainter& painter, const std::function<void(QPainter&)>& draw,
-               const QPainterPath& material) const;
+    // Calls `draw` once per piece, in model coordinates, then lays bare paper
+    // over the gaps between the pieces and draws the break lines across
+    // `material` (model coordinates).
+    void paint(Canvas& canvas, const std::function<void(Canvas&)>& draw,
+               const Path& material) const;
 
 private:
-    QPainterPath clipOf(const Piece& piece) const;
+    std::vector<Point> breakLine(const Piece& piece, double x) const;
 
-    QList<Piece> pieces_;
+    std::vector<Piece> pieces_;
     double top_;
     double bottom_;
     double scale_ = 1.0;

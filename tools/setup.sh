@@ -19,16 +19,17 @@ cd "$ROOT"
 # What the program's build and the program need.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6 qt6-svg-dev libqt6svg6
     libjpeg62-turbo-dev libxcb1-dev libboost-dev libxlsxwriter-dev help2man
     fonts-liberation fonts-dejavu-core fonts-urw-base35
 )
 # What the tests need besides: the test frameworks, a headless X server and
 # a window manager, keyboard and mouse from outside, the accessibility bus,
 # the reference JPEG decoder, the metadata validators, the package tools, the
-# fuzzing compiler, and the formatter with git, which lists the files it checks.
+# fuzzing compiler, the formatter with git, which lists the files it checks,
+# and the locale sources a test builds a decimal-comma locale from.
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev locales
     xvfb xauth x11-xkb-utils x11-utils xdotool wmctrl openbox imagemagick
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
     python3-openpyxl bash-completion
@@ -105,8 +106,8 @@ TEXT
 }
 
 run_tests() {
-    # The Qt-free core, the platform glue, the tool and the picture decoder
-    # again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    # The Qt-free core and drawings, the platform glue, the tool and the
+    # picture decoder again under AddressSanitizer and UndefinedBehaviorSanitizer.
     build sanitize
     ctest --preset sanitize --parallel "$JOBS"
 

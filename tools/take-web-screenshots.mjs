@@ -18,12 +18,16 @@ for (const [file, options] of [["web-desktop.png", desktop], ["web-phone.png", p
   const context = await browser.newContext(options);
   const page = await context.newPage();
   await page.goto(`${server.origin}/`);
-  await page.waitForFunction(() => !document.querySelector("#enter-button").disabled);
+  await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
   await page.fill("#name-box", "Петров Николай");
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");
   await page.evaluate(() => window.scrollTo(0, 0));
   await page.screenshot({ path: join(root, "docs", file), fullPage: options === phone });
+  // The fourth diameter on its micrometer, with the hint.
+  await page.dblclick('#readings-grid td[data-row="2"][data-column="4"]');
+  await page.click("#hint-button");
+  await page.screenshot({ path: join(root, "docs", file.replace("web-", "web-reading-")) });
   await context.close();
 }
 await browser.close();

@@ -11,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_P(CaliperScalesTest, VernierZeroStandsPastMainMark) {
     ASSERT_TRUE(range);
     const CaliperShape caliper(Millimetres(c.length), static_cast<int>(range->toMm),
                                CaliperShape::kVernierReach);
-    const double zero = caliper.vernierScale().front().line.x1();
+    const double zero = caliper.vernierScale().front().line.from.x;
     const auto mark = static_cast<double>(c.mainMark);
     EXPECT_GE(zero, mark - kCoincide);
     EXPECT_LT(zero, mark + 1.0 - 0.05);
@@ -52,13 +53,13 @@ TEST_P(CaliperScalesTest, OnlyVernierLineKMeetsAMainMark) {
     ASSERT_TRUE(range);
     const CaliperShape caliper(Millimetres(c.length), static_cast<int>(range->toMm),
                                CaliperShape::kVernierReach);
-    QList<double> marks;
+    std::vector<double> marks;
     for (const auto& g : caliper.mainScale())
-        marks.append(g.line.x1());
+        marks.push_back(g.line.from.x);
     const auto vernier = caliper.vernierScale();
     ASSERT_EQ(vernier.size(), CaliperShape::kVernierDivisions + 1);
     for (int k = 0; k < CaliperShape::kVernierDivisions; ++k) {
-        const double x = vernier[k].line.x1();
+        const double x = vernier[k].line.from.x;
         const double nearest =
             *std::min_element(marks.begin(), marks.end(), [x](double a, double b) {
                 return std::abs(a - x) < std::abs(b - x);
@@ -71,7 +72,7 @@ TEST_P(CaliperScalesTest, OnlyVernierLineKMeetsAMainMark) {
         }
     }
     // The line k meets: mark a + 2k.
-    EXPECT_NEAR(vernier[c.vernierLine].line.x1(),
+    EXPECT_NEAR(vernier[c.vernierLine].line.from.x,
                 static_cast<double>(c.mainMark + 2 * c.vernierLine), kCoincide);
 }
 
@@ -112,10 +113,10 @@ TEST_P(MicrometerScalesTest, SleeveShowsWholeAndHalfMillimetres) {
     double lastHalf = -1.0;
     for (const auto& line : micrometer.sleeveScale()) {
         // Uncovered means left of the thimble's edge, at most touching it.
-        EXPECT_LE(line.line.x1(), micrometer.thimbleEdge() + kCoincide);
+        EXPECT_LE(line.line.from.x, micrometer.thimbleEdge() + kCoincide);
         // A millimetre of the sleeve per millimetre of the reading, from the
         // thimble's edge at the range's start.
-        EXPECT_NEAR(line.line.x1(), micrometer.scaleZero() + (line.mm - micrometer.rangeFrom()),
+        EXPECT_NEAR(line.line.from.x, micrometer.scaleZero() + (line.mm - micrometer.rangeFrom()),
                     kCoincide);
         (line.half ? lastHalf : lastWhole) = std::max(line.half ? lastHalf : lastWhole, line.mm);
     }
@@ -132,17 +133,17 @@ TEST_P(MicrometerScalesTest, ThimbleDivisionMeetsDatumLine) {
     const auto range = MicrometerRangeFor(c.diameter);
     ASSERT_TRUE(range);
     const MicrometerShape micrometer(Millimetres(c.diameter), static_cast<int>(range->fromMm));
-    const double datum = micrometer.datumLine().y1();
+    const double datum = micrometer.datumLine().from.y;
     // Neighbouring divisions stand a fiftieth of the circumference apart.
     const double spacing = 2.0 * std::numbers::pi * MicrometerShape::kThimbleRadius /
                            MicrometerShape::kThimbleDivisions;
     int onDatum = -1;
     for (const auto& line : micrometer.thimbleScale()) {
-        if (std::abs(line.line.y1() - datum) < kCoincide) {
+        if (std::abs(line.line.from.y - datum) < kCoincide) {
             EXPECT_EQ(onDatum, -1) << "two divisions on the datum line";
             onDatum = line.division;
         } else {
-            EXPECT_GT(std::abs(line.line.y1() - datum), 0.9 * spacing) << line.division;
+            EXPECT_GT(std::abs(line.line.from.y - datum), 0.9 * spacing) << line.division;
         }
     }
     EXPECT_EQ(onDatum, c.division);

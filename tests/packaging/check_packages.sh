@@ -29,7 +29,7 @@ deb="$(ls "$work"/*.deb)"
 [[ "$(dpkg-deb -f "$deb" Package)" == cylinder-lab ]] || fail "deb package name"
 [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "deb version"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo qt6-qpa-plugins \
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libjpeg62-turbo qt6-qpa-plugins \
     fonts-liberation fonts-dejavu-core fonts-urw-base35 "$xlsx_package"; do
     [[ "$depends" == *"$needed"* ]] || fail "deb does not depend on $needed: $depends"
 done

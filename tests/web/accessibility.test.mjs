@@ -29,16 +29,24 @@ async function violations(page) {
 }
 
 for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
-  test(`no violations on the name view and the lab view (${device})`, async () => {
+  test(`no violations on the name view, the lab view and the instrument dialog (${device})`, async () => {
     const context = await browser.newContext(options);
     const page = await context.newPage();
     await page.goto(`${server.origin}/`);
-    await page.waitForFunction(() => !document.querySelector("#enter-button").disabled);
+    await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
     assert.deepEqual(await violations(page), [], "name view");
     await page.fill("#name-box", "Петров Николай");
     await page.press("#name-box", "Enter");
     await page.waitForSelector("#lab-view:not([hidden])");
     assert.deepEqual(await violations(page), [], "lab view");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#reading-dialog[open]");
+    await page.click("#hint-button");
+    assert.deepEqual(await violations(page), [], "instrument dialog");
+    await page.click("#self-check-button");
+    await page.fill("#answer-box", "1");
+    await page.press("#answer-box", "Enter");
+    assert.deepEqual(await violations(page), [], "instrument dialog, checking");
     await context.close();
   });
 }

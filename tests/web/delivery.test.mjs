@@ -24,7 +24,7 @@ after(async () => {
 });
 
 async function enterName(page, name) {
-  await page.waitForFunction(() => !document.querySelector("#enter-button").disabled);
+  await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
   await page.fill("#name-box", name);
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");

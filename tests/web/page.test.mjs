@@ -28,7 +28,7 @@ async function openPage(options) {
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
   await page.goto(`${server.origin}/`);
-  await page.waitForFunction(() => !document.querySelector("#enter-button").disabled);
+  await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
   return { context, page, requests, errors };
 }
 
@@ -84,6 +84,29 @@ describe("on a desktop", () => {
       assert.equal(await page.inputValue("#name-box"), expected, JSON.stringify(pasted));
     }
     await page.keyboard.press("Enter");
+    assert.deepEqual(await gridCells(page), toolCells("Петров Николай", ","));
+    await context.close();
+  });
+
+  test("the name box takes typing, a paste and the press before the readings module has loaded", async () => {
+    const context = await browser.newContext({ ...desktop, permissions: ["clipboard-read", "clipboard-write"] });
+    const page = await context.newPage();
+    let release;
+    const released = new Promise((resolve) => (release = resolve));
+    await page.route("**/readings.wasm", async (route) => {
+      await released;
+      await route.continue();
+    });
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-name-box-ready]", { state: "attached" });
+    await page.keyboard.type("Петров");
+    await page.evaluate(() => navigator.clipboard.writeText(" Николай\nИван"));
+    await page.keyboard.press("Control+V");
+    await page.keyboard.press("Enter");
+    assert.equal(await page.isHidden("#lab-view"), true);
+    release();
+    await page.waitForSelector("#lab-view:not([hidden])");
+    assert.equal(await page.inputValue("#name-box"), "Петров Николай");
     assert.deepEqual(await gridCells(page), toolCells("Петров Николай", ","));
     await context.close();
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Geometry.h"
+
 #include <QPainter>
 #include <QRect>
 
@@ -9,4 +11,4 @@ void DrawCaliperPhoto(QPainter& painter, const QRect& area);
 void DrawMicrometerPhoto(QPainter& painter, const QRect& area);
 
 // Lays a model (millimetres) into `area`, turned by `degrees`, as large as fits.
-QTransform PhotoView(const QRectF& model, const QRectF& area, double degrees);
+Transform PhotoView(const Rect& model, const Rect& area, double degrees);

@@ -4,6 +4,7 @@
 import { decimalSeparatorOf } from "./decimalSeparator";
 import { ReadingsGrid } from "./grid";
 import { keepFirstLines } from "./nameBox";
+import { kDiameterRow, kLengthRow, ReadingDialog } from "./readingDialog";
 import { ReadingsEngine } from "./readings";
 
 function element<T extends HTMLElement>(id: string): T {
@@ -12,29 +13,43 @@ function element<T extends HTMLElement>(id: string): T {
   return found as T;
 }
 
-async function start(): Promise<void> {
+// The name box takes typing at once; the readings module loads meanwhile,
+// and a press made before it is ready takes effect when it is.
+function start(): void {
   const form = element<HTMLFormElement>("name-form");
   const nameBox = element<HTMLInputElement>("name-box");
-  const enterButton = element<HTMLButtonElement>("enter-button");
   const labView = element<HTMLElement>("lab-view");
   const copyButton = element<HTMLButtonElement>("copy-button");
   const status = element<HTMLElement>("status");
 
-  enterButton.disabled = true;
-  const engine = await ReadingsEngine.load();
-  enterButton.disabled = false;
-  keepFirstLines(nameBox, (text) => engine.firstLine(text));
+  const engine = ReadingsEngine.load();
+  keepFirstLines(nameBox, engine);
+  engine.catch((error: unknown) => {
+    const alert = element<HTMLElement>("name-error");
+    alert.textContent = `Страница не запустилась: ${String(error)}`;
+    alert.hidden = false;
+  });
 
-  const grid = new ReadingsGrid(element<HTMLTableElement>("readings-grid"), () => {});
+  let dialog: ReadingDialog | null = null;
+  const grid = new ReadingsGrid(element<HTMLTableElement>("readings-grid"), (cell) => {
+    if (cell.row === kLengthRow || cell.row === kDiameterRow) dialog?.open(cell.row, cell.column);
+  });
+  void engine.then((loaded) => {
+    dialog = new ReadingDialog(element<HTMLDialogElement>("reading-dialog"), loaded, () => grid.focus());
+  });
 
   form.addEventListener("submit", (event) => {
     event.preventDefault();
-    const separator = decimalSeparatorOf(navigator.language);
-    grid.show(engine.readingsOf(nameBox.value, separator).cells);
-    labView.hidden = false;
-    document.title = "ЛАБОРАТОРНАЯ РАБОТА № 1";
-    labView.scrollIntoView({ block: "start" });
-    grid.focus();
+    // The name is read once the module is ready, after a paste that waited
+    // for it has gone in.
+    void engine.then((loaded) => {
+      const separator = decimalSeparatorOf(navigator.language);
+      grid.show(loaded.readingsOf(nameBox.value, separator).cells);
+      labView.hidden = false;
+      document.title = "ЛАБОРАТОРНАЯ РАБОТА № 1";
+      labView.scrollIntoView({ block: "start" });
+      grid.focus();
+    });
   });
 
   copyButton.addEventListener("click", async () => {
@@ -53,13 +68,21 @@ async function start(): Promise<void> {
       // Without it the page still works; it only will not work offline.
     });
   }
+  // Marks for the tests and the page's figures.
+  performance.mark("name-box-ready");
+  document.documentElement.dataset.nameBoxReady = "";
+  void engine.then(() => {
+    performance.mark("readings-ready");
+    document.documentElement.dataset.readingsReady = "";
+  });
 }
 
 function run(): void {
-  start().catch((error: unknown) => {
-    const status = document.getElementById("status");
-    if (status) status.textContent = `Страница не запустилась: ${String(error)}`;
-  });
+  try {
+    start();
+  } catch (error: unknown) {
+    document.body.textContent = `Страница не запустилась: ${String(error)}`;
+  }
 }
 
 if (document.readyState === "loading") {

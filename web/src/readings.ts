@@ -14,6 +14,11 @@ interface ReadingsModule {
   _free(pointer: number): void;
   _NameReadingsTable(name: number, nameLength: number, separator: number, separatorLength: number): number;
   _FirstLineLength(text: number, length: number): number;
+  _ReadingWindowTexts(row: number, measurement: number): number;
+  _ReadingDrawingSvg(row: number, measurement: number, width: number, height: number, hint: number): number;
+  _ReadingCloseUpScale(row: number, measurement: number, width: number, height: number): number;
+  _ReadingCloseUpFocus(row: number, measurement: number, width: number, height: number): number;
+  _AnswerIsRight(row: number, measurement: number, answer: number, answerLength: number): number;
   UTF8ToString(pointer: number): string;
 }
 
@@ -22,6 +27,18 @@ export interface Readings {
   // rows 1 to 3 hold the lengths, the diameters and the density, column 0
   // their titles.
   cells: string[][];
+}
+
+// What the reading window writes for one reading.
+export interface ReadingTexts {
+  drawn: boolean; // false beyond the largest instrument: nothing to read
+  title: string;
+  value: string;
+  hint: string;
+  shownName: string; // the drawing's accessible name with the value
+  hiddenName: string; // and while the student reads it for the check
+  right: string;
+  wrong: string;
 }
 
 export class ReadingsEngine {
@@ -46,6 +63,34 @@ export class ReadingsEngine {
     const rows = text.split("\n");
     rows.pop(); // after the last row's line feed
     return { cells: rows.map((row) => row.split("\t")) };
+  }
+
+  // The reading window's texts, drawing and check for a length (row 1) or
+  // a diameter (row 2) of the last name's readings.
+  readingTexts(row: number, measurement: number): ReadingTexts {
+    const [drawn, title, value, hint, shownName, hiddenName, right, wrong] = this.module
+      .UTF8ToString(this.module._ReadingWindowTexts(row, measurement))
+      .split("\n");
+    return { drawn: drawn === "1", title, value, hint, shownName, hiddenName, right, wrong };
+  }
+
+  readingSvg(row: number, measurement: number, width: number, height: number, hintShown: boolean): string {
+    return this.module.UTF8ToString(this.module._ReadingDrawingSvg(row, measurement, width, height, hintShown ? 1 : 0));
+  }
+
+  // Pixels per millimetre of the scale in that drawing's enlarged view.
+  closeUpScale(row: number, measurement: number, width: number, height: number): number {
+    return this.module._ReadingCloseUpScale(row, measurement, width, height);
+  }
+
+  // Where across that drawing the reading is read, in pixels.
+  closeUpFocus(row: number, measurement: number, width: number, height: number): number {
+    return this.module._ReadingCloseUpFocus(row, measurement, width, height);
+  }
+
+  answerIsRight(row: number, measurement: number, answer: string): boolean {
+    const bytes = new TextEncoder().encode(answer);
+    return this.withBytes(bytes, (pointer) => this.module._AnswerIsRight(row, measurement, pointer, bytes.length) !== 0);
   }
 
   // What a one-line box keeps of a text put into it.

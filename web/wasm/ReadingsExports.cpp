@@ -3,6 +3,7 @@
 // names library exactly as the desktop window's does; texts come back as
 // NUL-terminated UTF-8 that stays valid until the next call.
 
+#include "CurrentReadings.h"
 #include "LineEnd.h"
 #include "NameBytes.h"
 #include "ReadingsTable.h"
@@ -22,6 +23,11 @@ std::u16string_view Utf16(const char16_t* units, std::size_t length) {
 
 } // namespace
 
+CurrentReadings& Current() {
+    static CurrentReadings current;
+    return current;
+}
+
 extern "C" {
 
 // The lab window's table for a name, as the first press of a fresh run
@@ -31,10 +37,12 @@ EMSCRIPTEN_KEEPALIVE const char* NameReadingsTable(const char16_t* name, std::si
                                                    const char* separator,
                                                    std::size_t separatorLength) {
     RandomGenerator generator(1);
-    const Readings readings = ReadingsOfName(Utf16(name, nameLength), generator);
+    CurrentReadings& current = Current();
+    current.readings = ReadingsOfName(Utf16(name, nameLength), generator);
+    current.decimalSeparator.assign(separator, separatorLength);
     ReadingsTable table;
     WriteHeaderColumn(table);
-    BuildReadings(readings, table, std::string_view(separator, separatorLength));
+    BuildReadings(current.readings, table, current.decimalSeparator);
     gText.clear();
     for (int row = 0; row < kReadingsRows; ++row) {
         for (int column = 0; column < kReadingsColumns; ++column) {

@@ -1,13 +1,13 @@
 #include "ReadingAnswer.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
 struct AnswerCase {
     const char* name;
-    QString typed;
+    std::string_view typed; // UTF-8
     Decimal reading;
     bool right;
 };
@@ -22,7 +22,7 @@ class Answers : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(Answers, AreRightWhenTheyAreTheReading) {
     const AnswerCase& c = GetParam();
-    EXPECT_EQ(AnswerMatchesReading(c.typed, c.reading), c.right) << c.typed.toStdString();
+    EXPECT_EQ(AnswerMatchesReading(c.typed, c.reading), c.right) << c.typed;
 }
 
 constexpr Decimal kLength{314, 1};         // 31.4
@@ -38,6 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"SpacesAround", "  31,4 ", kLength, true},
         AnswerCase{"WithTheUnit", "31,4 мм", kLength, true},
         AnswerCase{"WithTheUnitClose", "31.4мм", kLength, true},
+        AnswerCase{"UnitInCapitals", "31,4 ММ", kLength, true},
+        AnswerCase{"UnitCapitalFirst", " 31,4 Мм", kLength, true},
+        AnswerCase{"SpaceAfterTheUnit", "31,4 мм ", kLength, true},
+        // A text box's trimming takes every Unicode space and line end.
+        AnswerCase{"NoBreakSpaces", "\u00a031,4\u00a0", kLength, true},
+        AnswerCase{"IdeographicSpace", "\u300031,4", kLength, true},
+        AnswerCase{"TabAndLineFeed", "\t31.4\n", kLength, true},
+        AnswerCase{"LineSeparator", "31,4\u2028", kLength, true},
+        AnswerCase{"NextLineControl", "31,4 \u0085", kLength, true},
+        // Invisible, but not spaces.
+        AnswerCase{"ZeroWidthSpace", "31,4\u200b", kLength, false},
+        AnswerCase{"ByteOrderMark", "31,4\ufeff", kLength, false},
+        AnswerCase{"LatinUnit", "31,4 mm", kLength, false},
         AnswerCase{"LeadingZero", "031,4", kLength, true},
         AnswerCase{"NextVernierLine", "31,5", kLength, false},
         AnswerCase{"MainScaleOnly", "31", kLength, false},

@@ -1,7 +1,7 @@
 #include "ReadingHint.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -9,14 +9,14 @@ struct CaliperHintCase {
     const char* name;
     CaliperScales scales;
     const char* separator;
-    QString hint;
+    std::string hint;
 };
 
 struct MicrometerHintCase {
     const char* name;
     MicrometerScales scales;
     const char* separator;
-    QString hint;
+    std::string hint;
 };
 
 void PrintTo(const CaliperHintCase& c, std::ostream* os) {
@@ -38,7 +38,7 @@ class MicrometerHints : public testing::TestWithParam<MicrometerHintCase> {};
 
 TEST_P(CaliperHints, AddTheMainMarkAndTheVernierLine) {
     const CaliperHintCase& c = GetParam();
-    EXPECT_EQ(CaliperHintText(c.scales, c.separator).toStdString(), c.hint.toStdString());
+    EXPECT_EQ(CaliperHintText(c.scales, c.separator), c.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(MicrometerHints, AddTheSleeveAndTheThimble) {
     const MicrometerHintCase& c = GetParam();
-    EXPECT_EQ(MicrometerHintText(c.scales, c.separator).toStdString(), c.hint.toStdString());
+    EXPECT_EQ(MicrometerHintText(c.scales, c.separator), c.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,3 +66,37 @@ INSTANTIATE_TEST_SUITE_P(
         MicrometerHintCase{"TensOfHundredths", {12, false, 40}, ",", "D = 12 + 0,4 = 12,4 мм"},
         MicrometerHintCase{"LastDivision", {499, true, 49}, ",", "D = 499,5 + 0,49 = 499,99 мм"}),
     CaseName<MicrometerHintCase>);
+
+namespace {
+
+struct ReadingHintCase {
+    const char* name;
+    Instrument instrument;
+    Decimal reading;
+    std::string hint; // empty: no instrument holds the reading
+};
+
+void PrintTo(const ReadingHintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadingHints : public testing::TestWithParam<ReadingHintCase> {};
+
+} // namespace
+
+TEST_P(ReadingHints, SumTheReadingOnItsInstrument) {
+    const ReadingHintCase& c = GetParam();
+    EXPECT_EQ(ReadingHintText(c.instrument, c.reading, ","), c.hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingHint, ReadingHints,
+    testing::Values(
+        ReadingHintCase{"Length", Instrument::Caliper, {314, 1}, "L = 31 + 0,4 = 31,4 мм"},
+        ReadingHintCase{"LongestLength", Instrument::Caliper, {10000, 1}, "L = 1000 + 0 = 1000 мм"},
+        ReadingHintCase{"LengthBeyondTheCalipers", Instrument::Caliper, {10001, 1}, ""},
+        ReadingHintCase{"Diameter", Instrument::Micrometer, {777, 2}, "D = 7,5 + 0,27 = 7,77 мм"},
+        ReadingHintCase{
+            "LargestDiameter", Instrument::Micrometer, {50000, 2}, "D = 500 + 0 = 500 мм"},
+        ReadingHintCase{"DiameterBeyondTheMicrometers", Instrument::Micrometer, {50001, 2}, ""}),
+    CaseName<ReadingHintCase>);

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "InstrumentScales.h"
+#include "ReadingPicture.h"
 #include "Readings.h"
 
+#include <QSize>
+#include <QString>
+#include <QSvgRenderer>
 #include <QWidget>
+#include <optional>
 
-enum class Instrument { Caliper, Micrometer };
-
-// One reading drawn on its instrument: a vernier caliper whose jaws close on
-// a cylinder at a length, or a micrometer whose spindle closes on it at a
-// diameter, with an enlarged view of the scales below. Vector drawing that
-// follows the widget's size. A reading beyond the largest instrument gets a
-// sentence instead of a drawing.
+// One reading drawn on its instrument (ReadingPicture.h): the SVG the
+// drawing layer writes for the widget's size, shown through Qt SVG, so the
+// desktop shows what the web page shows. Redrawn when the size, the reading
+// or the hint changes.
 class InstrumentView : public QWidget {
     Q_OBJECT
 
@@ -30,6 +33,9 @@ public:
     // The sentence shown instead of a drawing; empty while there is one.
     QString noDrawingText() const;
 
+    // The picture at the widget's present size, as it is shown.
+    const ReadingPicture& picture() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -37,7 +43,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void redraw();
+    void drawIfStale() const;
+
     Instrument instrument_ = Instrument::Caliper;
     Decimal reading_;
     bool hintShown_ = false;
+    mutable std::optional<ReadingPicture> picture_;
+    mutable QSize pictureSize_;
+    // The picture's SVG, parsed once per picture.
+    mutable QSvgRenderer renderer_;
 };

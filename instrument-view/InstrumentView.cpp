@@ -1,0 +1,69 @@
+#include "InstrumentView.h"
+
+#include "SvgPainting.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+InstrumentView::InstrumentView(QWidget* parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void InstrumentView::redraw() {
+    picture_.reset();
+    update();
+}
+
+void InstrumentView::showReading(Instrument instrument, Decimal reading) {
+    instrument_ = instrument;
+    reading_ = reading;
+    redraw();
+}
+
+void InstrumentView::setHintShown(bool shown) {
+    if (hintShown_ == shown)
+        return;
+    hintShown_ = shown;
+    redraw();
+}
+
+bool InstrumentView::hasDrawing() const {
+    return InstrumentHolds(instrument_, reading_);
+}
+
+QString InstrumentView::noDrawingText() const {
+    if (hasDrawing())
+        return {};
+    return QString::fromStdString(NoInstrumentSentence(instrument_));
+}
+
+const ReadingPicture& InstrumentView::picture() const {
+    drawIfStale();
+    return *picture_;
+}
+
+void InstrumentView::drawIfStale() const {
+    if (!picture_ || pictureSize_ != size()) {
+        picture_ = DrawReading(instrument_, reading_, width(), height(), hintShown_);
+        pictureSize_ = size();
+        InstallLetteringFamilies();
+        renderer_.load(QByteArray::fromStdString(picture_->svg));
+    }
+}
+
+QSize InstrumentView::sizeHint() const {
+    return {760, 460};
+}
+
+QSize InstrumentView::minimumSizeHint() const {
+    return {360, 240};
+}
+
+void InstrumentView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    drawIfStale();
+    renderer_.render(&painter, QRectF(rect()));
+}

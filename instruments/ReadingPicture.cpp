@@ -1,0 +1,144 @@
+#include "ReadingPicture.h"
+
+#include "CaliperPainting.h"
+#include "Canvas.h"
+#include "Lettering.h"
+#include "ReadingDrawing.h"
+#include "SvgDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double kSentenceSize = 16.0;
+constexpr double kSentenceMargin = 24.0;
+constexpr double kLineHeight = 1.25;
+// A little wider than the lettering's average letter, so that a line laid
+// out by this measure fits in the browser's and Qt's typesetting alike.
+constexpr double kLetterWidth = 0.54;
+
+std::unique_ptr<ReadingDrawing> DrawingOf(Instrument instrument, Decimal reading,
+                                          const Rect& bounds) {
+    if (instrument == Instrument::Caliper) {
+        if (const auto range = CaliperRangeFor(reading))
+            return std::make_unique<CaliperDrawing>(reading, *range, bounds);
+        return nullptr;
+    }
+    if (const auto range = MicrometerRangeFor(reading))
+        return std::make_unique<MicrometerDrawing>(reading, *range, bounds);
+    return nullptr;
+}
+
+std::size_t Letters(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The sentence's words in lines no wider than `width` pixels; a number and
+// its unit, joined by a no-break space, stay on one line.
+std::vector<std::string> WrappedLines(std::string_view sentence, double width) {
+    const auto fits =
+        static_cast<std::size_t>(std::max(1.0, width / (kLetterWidth * kSentenceSize)));
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < sentence.size()) {
+        std::size_t end = sentence.find(' ', start);
+        if (end == std::string_view::npos)
+            end = sentence.size();
+        const std::string_view word = sentence.substr(start, end - start);
+        if (!line.empty() && Letters(line) + 1 + Letters(word) > fits) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty())
+            line += ' ';
+        line += word;
+        start = end + 1;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+void WriteSentence(SvgDocument& document, std::string_view sentence) {
+    const Rect area{kSentenceMargin, kSentenceMargin, document.width() - kSentenceMargin,
+                    document.height() - kSentenceMargin};
+    const std::vector<std::string> lines = WrappedLines(sentence, area.width());
+    const double step = kLineHeight * kSentenceSize;
+    const double top = area.centre().y - step * static_cast<double>(lines.size()) / 2.0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double middle = top + step * (static_cast<double>(i) + 0.5);
+        document.text({area.centre().x, middle + kCapHeight * kSentenceSize / 2.0}, lines[i],
+                      {kSentenceSize, false, kDrawingInk, TextAnchor::Middle});
+    }
+}
+
+} // namespace
+
+ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width, double height,
+                           bool hintShown) {
+    // A picture not yet laid out may be asked for at no size at all.
+    width = std::isfinite(width) ? std::max(width, 0.0) : 0.0;
+    height = std::isfinite(height) ? std::max(height, 0.0) : 0.0;
+    SvgDocument document(width, height, LetteringFamilyList());
+    const Rect bounds{0.0, 0.0, width, height};
+    // A drawing on white paper, as in the lab picture.
+    document.rect(bounds, Fill::Solid(kWhite));
+
+    ReadingPicture picture;
+    const auto drawing = DrawingOf(instrument, reading, bounds);
+    picture.instrumentDrawn = drawing != nullptr;
+    if (!drawing) {
+        WriteSentence(document, NoInstrumentSentence(instrument));
+        picture.svg = document.svg();
+        return picture;
+    }
+    picture.closeUpPixelsPerMm = drawing->closeUpScale();
+    Canvas canvas(document);
+    drawing->paint(canvas, hintShown);
+    for (const TaggedLine& tagged : canvas.taggedLines()) {
+        const auto line = ScaleLineOf(tagged.tag);
+        if (!line)
+            continue;
+        picture.lines.push_back({tagged.section == ReadingDrawing::kCloseUpSection
+                                     ? PictureView::CloseUp
+                                     : PictureView::Overview,
+                                 line->line, tagged.tag.value, line->hint, tagged.at});
+    }
+    picture.svg = document.svg();
+    return picture;
+}
+
+std::string ReadingSvg(Instrument instrument, Decimal reading, double width, double height,
+                       bool hintShown) {
+    return DrawReading(instrument, reading, width, height, hintShown).svg;
+}
+
+bool InstrumentHolds(Instrument instrument, Decimal reading) {
+    return instrument == Instrument::Caliper ? CaliperRangeFor(reading).has_value()
+                                             : MicrometerRangeFor(reading).has_value();
+}
+
+std::string NoInstrumentSentence(Instrument instrument) {
+    if (instrument == Instrument::Caliper)
+        return "Длина больше 1000\u00a0мм: её не измерить даже самым большим "
+               "штангенциркулем (0–1000\u00a0мм), поэтому прибор не нарисован.";
+    return "Диаметр больше 500\u00a0мм: его не измерить даже самым большим "
+           "микрометром (475–500\u00a0мм), поэтому прибор не нарисован.";
+}
+
+double CloseUpReadingX(const ReadingPicture& picture) {
+    double sum = 0.0;
+    int marks = 0;
+    for (const DrawnLine& drawn : picture.lines) {
+        if (drawn.view == PictureView::CloseUp && drawn.hint) {
+            sum += drawn.at.centre().x;
+            ++marks;
+        }
+    }
+    return marks == 0 ? 0.0 : sum / marks;
+}
