@@ -16,7 +16,7 @@ import { gzipSync } from "node:zlib";
 const root = join(dirname(fileURLToPath(import.meta.url)), "..");
 process.env.CYLINDER_LAB_WEB_BUILD ??= join(root, "build-web");
 process.env.CYLINDER_LAB_WEB_SOURCES ??= join(root, "web");
-const { launchChromium } = await import("../tests/web/support/browser.mjs");
+const { launchChromium, readingsReady } = await import("../tests/web/support/browser.mjs");
 const { siteDir } = await import("../tests/web/support/paths.mjs");
 const { serve } = await import("../tests/web/support/server.mjs");
 
@@ -44,7 +44,7 @@ for (let run = 0; run < runs; run++) {
   // The page marks the moment its name box takes input with its handlers
   // in place, and the moment the readings module is ready.
   await page.waitForSelector("html[data-name-box-ready]", { state: "attached" });
-  await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
+  await readingsReady(page);
   const [box, readings] = await page.evaluate(() => {
     const mark = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
     return [mark("name-box-ready"), mark("readings-ready")];

@@ -37,15 +37,7 @@ void WriteGrid(std::string& out, std::string_view name, const ReadingsTable& tab
     // The name heads its block: a roster's blocks are told apart by it.
     out += name;
     out += '\n';
-    for (int row = 0; row < kReadingsRows; ++row) {
-        for (int column = 0; column < kReadingsColumns; ++column) {
-            if (column > 0) {
-                out += '\t';
-            }
-            out += table[column][row];
-        }
-        out += '\n';
-    }
+    AppendTableRows(out, table);
     if (key) {
         const KeyTexts texts = KeyTextsOf(*key, separator);
         out += "h среднее, мм\t" + texts.meanLength + "\n";

@@ -108,7 +108,7 @@ std::string MatchingVariants(std::string_view utf8Name, std::int64_t baseAsWritt
         for (const VariantSum& sum : variant.sums) {
             const auto [base, isNew] = rightForBase.try_emplace(BaseReading(sum.sum), false);
             if (isNew) {
-                RandomGenerator generator(1);
+                RandomGenerator generator(kProgramSeed);
                 try {
                     const Readings readings = TakeReadings(sum.sum, generator);
                     base->second =

@@ -90,7 +90,7 @@ AnswerKey ComputeAnswerKey(const Readings& readings) {
 }
 
 StudentReadings ComputeStudentReadings(std::string_view utf8, bool withKey) {
-    RandomGenerator generator(1);
+    RandomGenerator generator(kProgramSeed);
     StudentReadings result{utf8, ReadingsOfName(utf8, generator), {}};
     if (withKey) {
         try {

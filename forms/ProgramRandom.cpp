@@ -1,3 +1,3 @@
 #include "ProgramRandom.h"
 
-constinit RandomGenerator ProgramRandom{1};
+constinit RandomGenerator ProgramRandom{kProgramSeed};

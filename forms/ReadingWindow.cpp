@@ -5,17 +5,10 @@
 #include "ReadingAnswer.h"
 #include "ReadingHint.h"
 #include "ReadingWindowTexts.h"
+#include "Utf8Text.h"
 
 #include <QAction>
 #include <algorithm>
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 std::optional<ReadingCell> ReadingCellAt(int col, int row) {
     if (col < 1 || col > kMeasurements || (row != 1 && row != 2)) {

@@ -8,6 +8,7 @@
 #include "ReadingsTable.h"
 #include "TextContrast.h"
 #include "Unit1.h"
+#include "Utf8Text.h"
 #include "WindowFrame.h"
 
 #include <QAction>
@@ -15,14 +16,6 @@
 #include <QEvent>
 
 TForm2* Form2 = nullptr;
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent) {

@@ -26,3 +26,7 @@ public:
 private:
     std::uint32_t state_ = 0;
 };
+
+// The seed the program's generator starts from. A name's readings are those
+// of the first press of a fresh run: ten draws from a generator so seeded.
+inline constexpr std::uint32_t kProgramSeed = 1;

@@ -12,6 +12,18 @@ void WriteHeaderColumn(ReadingsTable& table) {
     table[0][3] = kDensityHeader;
 }
 
+void AppendTableRows(std::string& out, const ReadingsTable& table) {
+    for (int row = 0; row < kReadingsRows; ++row) {
+        for (int column = 0; column < kReadingsColumns; ++column) {
+            if (column > 0) {
+                out += '\t';
+            }
+            out += table[column][row];
+        }
+        out += '\n';
+    }
+}
+
 void BuildReadings(const Readings& readings, ReadingsTable& table,
                    std::string_view decimalSeparator) {
     // The readings stand right of a few spaces, as on the original sheet.

@@ -38,6 +38,10 @@ std::string DensityText();
 // Column 0 of rows 1 to 3; leaves every other cell alone.
 void WriteHeaderColumn(ReadingsTable& table);
 
+// Appends the table as text: its rows in order, cells separated by a TAB,
+// each row ended by a line feed.
+void AppendTableRows(std::string& out, const ReadingsTable& table);
+
 // Writes rows 0 to 3 of columns 1 to 5: the measurement's number, its length
 // and diameter (ReadingText), and the density, each right of a few spaces.
 // `decimalSeparator` is one character, UTF-8 encoded; the density row

@@ -8,7 +8,7 @@ import { fileURLToPath } from "node:url";
 const root = join(dirname(fileURLToPath(import.meta.url)), "..");
 process.env.CYLINDER_LAB_WEB_BUILD ??= join(root, "build-web");
 process.env.CYLINDER_LAB_WEB_SOURCES ??= join(root, "web");
-const { desktop, launchChromium, phone } = await import("../tests/web/support/browser.mjs");
+const { desktop, launchChromium, phone, readingsReady } = await import("../tests/web/support/browser.mjs");
 const { siteDir } = await import("../tests/web/support/paths.mjs");
 const { serve } = await import("../tests/web/support/server.mjs");
 
@@ -18,7 +18,7 @@ for (const [file, options] of [["web-desktop.png", desktop], ["web-phone.png", p
   const context = await browser.newContext(options);
   const page = await context.newPage();
   await page.goto(`${server.origin}/`);
-  await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
+  await readingsReady(page);
   await page.fill("#name-box", "Петров Николай");
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");

@@ -79,7 +79,7 @@ Problem CheckTable(const std::string& bytes, std::string_view separator) {
                std::to_string(a);
     }
 
-    RandomGenerator generator(1);
+    RandomGenerator generator(kProgramSeed);
     const Readings readings = TakeReadings(bytes, generator);
     if (readings.nameSum != sum || readings.baseReading != a) {
         return "TakeReadings gave S = " + std::to_string(readings.nameSum) +

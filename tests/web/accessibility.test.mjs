@@ -2,25 +2,14 @@
 // a role, in a readable colour.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { after, before, test } from "node:test";
-import { desktop, launchChromium, phone } from "./support/browser.mjs";
-import { requirePackage, siteDir } from "./support/paths.mjs";
-import { serve } from "./support/server.mjs";
+import { test } from "node:test";
+import { desktop, phone, readingsReady } from "./support/browser.mjs";
+import { requirePackage } from "./support/paths.mjs";
+import { servedSite } from "./support/site.mjs";
 
 const axeSource = readFileSync(requirePackage.resolve("axe-core/axe.min.js"), "utf8");
 
-let browser;
-let server;
-
-before(async () => {
-  server = await serve(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 async function violations(page) {
   await page.evaluate(axeSource);
@@ -30,10 +19,10 @@ async function violations(page) {
 
 for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
   test(`no violations on the name view, the lab view and the instrument dialog (${device})`, async () => {
-    const context = await browser.newContext(options);
+    const context = await site.browser.newContext(options);
     const page = await context.newPage();
-    await page.goto(`${server.origin}/`);
-    await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
+    await page.goto(`${site.origin}/`);
+    await readingsReady(page);
     assert.deepEqual(await violations(page), [], "name view");
     await page.fill("#name-box", "Петров Николай");
     await page.press("#name-box", "Enter");

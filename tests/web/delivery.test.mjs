@@ -4,36 +4,25 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
-import { after, before, test } from "node:test";
-import { desktop, gridCells, launchChromium, phone, recordRequests } from "./support/browser.mjs";
+import { test } from "node:test";
+import { desktop, gridCells, phone, readingsReady, recordRequests } from "./support/browser.mjs";
 import { oneFilePage, siteDir } from "./support/paths.mjs";
-import { serve } from "./support/server.mjs";
+import { servedSite } from "./support/site.mjs";
 import { toolCells } from "./support/tool.mjs";
 
-let browser;
-let server;
-
-before(async () => {
-  server = await serve(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 async function enterName(page, name) {
-  await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
+  await readingsReady(page);
   await page.fill("#name-box", name);
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");
 }
 
 test("after one visit the site works offline", async () => {
-  const context = await browser.newContext(phone);
+  const context = await site.browser.newContext(phone);
   const page = await context.newPage();
-  await page.goto(`${server.origin}/`);
+  await page.goto(`${site.origin}/`);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await page.reload();
@@ -44,9 +33,9 @@ test("after one visit the site works offline", async () => {
 });
 
 test("the site can be installed: a manifest with the program's icons", async () => {
-  const context = await browser.newContext(desktop);
+  const context = await site.browser.newContext(desktop);
   const page = await context.newPage();
-  await page.goto(`${server.origin}/`);
+  await page.goto(`${site.origin}/`);
   const href = await page.$eval("link[rel=manifest]", (link) => link.href);
   const manifest = await (await page.request.get(href)).json();
   assert.equal(manifest.display, "standalone");
@@ -60,7 +49,7 @@ test("the site can be installed: a manifest with the program's icons", async () 
 });
 
 test("the one-file page works from file:// with nothing beside it", async () => {
-  const context = await browser.newContext(desktop);
+  const context = await site.browser.newContext(desktop);
   const requests = recordRequests(context);
   const page = await context.newPage();
   const errors = [];
@@ -89,9 +78,9 @@ test("both pages carry a Content-Security-Policy that keeps them to themselves",
 });
 
 test("the site's policy holds: an injected inline script does not run", async () => {
-  const context = await browser.newContext(desktop);
+  const context = await site.browser.newContext(desktop);
   const page = await context.newPage();
-  await page.goto(`${server.origin}/`);
+  await page.goto(`${site.origin}/`);
   const ran = await page.evaluate(() => {
     const script = document.createElement("script");
     script.textContent = "window.injected = true";

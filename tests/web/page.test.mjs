@@ -1,34 +1,22 @@
 // The page as a student uses it, in Chromium: a name typed or pasted, the
 // press, the grid read and copied, on a desktop and on a phone.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { desktop, gridCells, launchChromium, phone, recordRequests } from "./support/browser.mjs";
-import { siteDir } from "./support/paths.mjs";
-import { serve } from "./support/server.mjs";
+import { describe, test } from "node:test";
+import { desktop, gridCells, phone, readingsReady, recordRequests } from "./support/browser.mjs";
+import { servedSite } from "./support/site.mjs";
 import { toolCells } from "./support/tool.mjs";
 
-let browser;
-let server;
-
-before(async () => {
-  server = await serve(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 async function openPage(options) {
-  const context = await browser.newContext({ ...options, permissions: ["clipboard-read", "clipboard-write"] });
+  const context = await site.browser.newContext({ ...options, permissions: ["clipboard-read", "clipboard-write"] });
   const requests = recordRequests(context);
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-  await page.goto(`${server.origin}/`);
-  await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
+  await page.goto(`${site.origin}/`);
+  await readingsReady(page);
   return { context, page, requests, errors };
 }
 
@@ -43,7 +31,7 @@ describe("on a desktop", () => {
     assert.deepEqual(await gridCells(page), toolCells("Петров Николай", ","));
     assert.equal(await page.title(), "ЛАБОРАТОРНАЯ РАБОТА № 1");
     assert.deepEqual(errors, []);
-    assert.deepEqual(requests.filter((url) => !url.startsWith(server.origin)), []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith(site.origin)), []);
     await context.close();
   });
 
@@ -89,7 +77,7 @@ describe("on a desktop", () => {
   });
 
   test("the name box takes typing, a paste and the press before the readings module has loaded", async () => {
-    const context = await browser.newContext({ ...desktop, permissions: ["clipboard-read", "clipboard-write"] });
+    const context = await site.browser.newContext({ ...desktop, permissions: ["clipboard-read", "clipboard-write"] });
     const page = await context.newPage();
     let release;
     const released = new Promise((resolve) => (release = resolve));
@@ -97,7 +85,7 @@ describe("on a desktop", () => {
       await released;
       await route.continue();
     });
-    await page.goto(`${server.origin}/`);
+    await page.goto(`${site.origin}/`);
     await page.waitForSelector("html[data-name-box-ready]", { state: "attached" });
     await page.keyboard.type("Петров");
     await page.evaluate(() => navigator.clipboard.writeText(" Николай\nИван"));

@@ -2,31 +2,19 @@
 // window does: the hint, the self-check, Left and Right, Escape; and on a
 // phone the dialog fits the screen with a scale that can be read.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { desktop, launchChromium, phone } from "./support/browser.mjs";
-import { siteDir } from "./support/paths.mjs";
+import { test } from "node:test";
+import { desktop, phone, readingsReady } from "./support/browser.mjs";
 import { loadReadingsEngine } from "./support/readingsEngine.mjs";
-import { serve } from "./support/server.mjs";
+import { servedSite } from "./support/site.mjs";
 
 const engine = await loadReadingsEngine();
-let browser;
-let server;
-
-before(async () => {
-  server = await serve(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 async function labPage(options, name = "Петров Николай") {
-  const context = await browser.newContext(options);
+  const context = await site.browser.newContext(options);
   const page = await context.newPage();
-  await page.goto(`${server.origin}/`);
-  await page.waitForSelector("html[data-readings-ready]", { state: "attached" });
+  await page.goto(`${site.origin}/`);
+  await readingsReady(page);
   await page.fill("#name-box", name);
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
-    RandomGenerator generator(1);
+    RandomGenerator generator(kProgramSeed);
     const Readings readings = ReadingsOfName(std::string_view(argv[1]), generator);
     const auto index = static_cast<std::size_t>(measurement - 1);
     const std::string svg =

@@ -2,40 +2,35 @@
 // out, computed by the same C++ as the desktop program's.
 
 import { decimalSeparatorOf } from "./decimalSeparator";
+import { element } from "./dom";
 import { ReadingsGrid } from "./grid";
 import { keepFirstLines } from "./nameBox";
 import { kDiameterRow, kLengthRow, ReadingDialog } from "./readingDialog";
 import { ReadingsEngine } from "./readings";
 
-function element<T extends HTMLElement>(id: string): T {
-  const found = document.getElementById(id);
-  if (!found) throw new Error(`The page has no #${id}`);
-  return found as T;
-}
-
 // The name box takes typing at once; the readings module loads meanwhile,
 // and a press made before it is ready takes effect when it is.
 function start(): void {
-  const form = element<HTMLFormElement>("name-form");
-  const nameBox = element<HTMLInputElement>("name-box");
-  const labView = element<HTMLElement>("lab-view");
-  const copyButton = element<HTMLButtonElement>("copy-button");
-  const status = element<HTMLElement>("status");
+  const form = element<HTMLFormElement>("#name-form");
+  const nameBox = element<HTMLInputElement>("#name-box");
+  const labView = element<HTMLElement>("#lab-view");
+  const copyButton = element<HTMLButtonElement>("#copy-button");
+  const status = element<HTMLElement>("#status");
 
   const engine = ReadingsEngine.load();
   keepFirstLines(nameBox, engine);
   engine.catch((error: unknown) => {
-    const alert = element<HTMLElement>("name-error");
+    const alert = element<HTMLElement>("#name-error");
     alert.textContent = `Страница не запустилась: ${String(error)}`;
     alert.hidden = false;
   });
 
   let dialog: ReadingDialog | null = null;
-  const grid = new ReadingsGrid(element<HTMLTableElement>("readings-grid"), (cell) => {
+  const grid = new ReadingsGrid(element<HTMLTableElement>("#readings-grid"), (cell) => {
     if (cell.row === kLengthRow || cell.row === kDiameterRow) dialog?.open(cell.row, cell.column);
   });
   void engine.then((loaded) => {
-    dialog = new ReadingDialog(element<HTMLDialogElement>("reading-dialog"), loaded, () => grid.focus());
+    dialog = new ReadingDialog(element<HTMLDialogElement>("#reading-dialog"), loaded, () => grid.focus());
   });
 
   form.addEventListener("submit", (event) => {

@@ -3,18 +3,13 @@
 // and the answer check come from the C++ the desktop's reading window uses;
 // this dialog only lays them out and follows the keys.
 
+import { element } from "./dom";
 import type { ReadingsEngine, ReadingTexts } from "./readings";
 
 export const kLengthRow = 1;
 export const kDiameterRow = 2;
 const kMeasurements = 5;
 const kReadablePixelsPerMm = 12;
-
-function element<T extends HTMLElement>(root: ParentNode, selector: string): T {
-  const found = root.querySelector<T>(selector);
-  if (!found) throw new Error(`The reading dialog has no ${selector}`);
-  return found;
-}
 
 export class ReadingDialog {
   private row = kLengthRow;
@@ -38,23 +33,23 @@ export class ReadingDialog {
     private readonly engine: ReadingsEngine,
     private readonly onClosed: () => void,
   ) {
-    this.drawing = element(dialog, "#reading-drawing");
-    this.title = element(dialog, "#reading-title");
-    this.value = element(dialog, "#reading-value");
-    this.hint = element(dialog, "#reading-hint");
-    this.answerPanel = element(dialog, "#answer-panel");
-    this.answerBox = element(dialog, "#answer-box");
-    this.verdict = element(dialog, "#verdict");
-    this.previousButton = element(dialog, "#previous-button");
-    this.nextButton = element(dialog, "#next-button");
-    this.hintButton = element(dialog, "#hint-button");
-    this.selfCheckButton = element(dialog, "#self-check-button");
+    this.drawing = element("#reading-drawing", dialog);
+    this.title = element("#reading-title", dialog);
+    this.value = element("#reading-value", dialog);
+    this.hint = element("#reading-hint", dialog);
+    this.answerPanel = element("#answer-panel", dialog);
+    this.answerBox = element("#answer-box", dialog);
+    this.verdict = element("#verdict", dialog);
+    this.previousButton = element("#previous-button", dialog);
+    this.nextButton = element("#next-button", dialog);
+    this.hintButton = element("#hint-button", dialog);
+    this.selfCheckButton = element("#self-check-button", dialog);
 
     this.previousButton.addEventListener("click", () => this.moveBy(-1));
     this.nextButton.addEventListener("click", () => this.moveBy(1));
     this.hintButton.addEventListener("click", () => this.setHint(!this.pressed(this.hintButton)));
     this.selfCheckButton.addEventListener("click", () => this.setChecking(!this.pressed(this.selfCheckButton)));
-    element<HTMLButtonElement>(dialog, "#close-button").addEventListener("click", () => dialog.close());
+    element<HTMLButtonElement>("#close-button", dialog).addEventListener("click", () => dialog.close());
     this.answerPanel.addEventListener("submit", (event) => {
       event.preventDefault();
       this.checkAnswer();

@@ -36,7 +36,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* NameReadingsTable(const char16_t* name, std::size_t nameLength,
                                                    const char* separator,
                                                    std::size_t separatorLength) {
-    RandomGenerator generator(1);
+    RandomGenerator generator(kProgramSeed);
     CurrentReadings& current = Current();
     current.readings = ReadingsOfName(Utf16(name, nameLength), generator);
     current.decimalSeparator.assign(separator, separatorLength);
@@ -44,15 +44,7 @@ EMSCRIPTEN_KEEPALIVE const char* NameReadingsTable(const char16_t* name, std::si
     WriteHeaderColumn(table);
     BuildReadings(current.readings, table, current.decimalSeparator);
     gText.clear();
-    for (int row = 0; row < kReadingsRows; ++row) {
-        for (int column = 0; column < kReadingsColumns; ++column) {
-            if (column > 0) {
-                gText += '\t';
-            }
-            gText += table[column][row];
-        }
-        gText += '\n';
-    }
+    AppendTableRows(gText, table);
     return gText.c_str();
 }
 

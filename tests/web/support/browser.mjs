@@ -39,3 +39,8 @@ export function gridCells(page) {
     ),
   );
 }
+
+// Until the page's readings module has loaded.
+export function readingsReady(page) {
+  return page.waitForSelector("html[data-readings-ready]", { state: "attached" });
+}
