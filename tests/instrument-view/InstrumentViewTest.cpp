@@ -13,7 +13,6 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -229,13 +228,8 @@ TEST_P(BeyondLargestInstrumentTest, SentenceInsteadOfDrawing) {
     EXPECT_GT(CountPixels(image, [](QRgb p) { return qGray(p) < 100; }), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readings, BeyondLargestInstrumentTest,
-    testing::Values(PictureCase{Instrument::Caliper, {10001, 1}},
-                    PictureCase{Instrument::Caliper, {1'000'000'000'000'004, 1}},
-                    PictureCase{Instrument::Caliper, {std::numeric_limits<std::int64_t>::max(), 1}},
-                    PictureCase{Instrument::Micrometer, {50001, 2}},
-                    PictureCase{Instrument::Micrometer, {10'000'000'000'000'004, 2}}));
+INSTANTIATE_TEST_SUITE_P(Readings, BeyondLargestInstrumentTest,
+                         testing::ValuesIn(kBeyondTheLargestInstrument));
 
 TEST(InstrumentViewText, NoSentenceWhileThereIsADrawing) {
     InstrumentView view;

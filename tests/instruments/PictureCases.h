@@ -4,6 +4,8 @@
 #include "Readings.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <ostream>
 
 // Readings to draw: lengths on each caliper's range, at its ends and past
@@ -74,3 +76,13 @@ inline void PrintTo(const PictureSize& size, std::ostream* os) {
 
 inline constexpr std::array kPictureSizes{PictureSize{760, 460}, PictureSize{360, 240},
                                           PictureSize{1200, 500}};
+
+// Readings beyond the largest instrument of each kind, up to the largest a
+// reading can hold.
+inline constexpr std::array kBeyondTheLargestInstrument{
+    PictureCase{Instrument::Caliper, {10001, 1}},
+    PictureCase{Instrument::Caliper, {1'000'000'000'000'004, 1}},
+    PictureCase{Instrument::Caliper, {std::numeric_limits<std::int64_t>::max(), 1}},
+    PictureCase{Instrument::Micrometer, {50001, 2}},
+    PictureCase{Instrument::Micrometer, {10'000'000'000'000'004, 2}},
+};

@@ -342,13 +342,8 @@ TEST_P(BeyondTheLargestInstrument, SentenceInsteadOfADrawing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readings, BeyondTheLargestInstrument,
-    testing::Values(PictureCase{Instrument::Caliper, {10001, 1}},
-                    PictureCase{Instrument::Caliper, {1'000'000'000'000'004, 1}},
-                    PictureCase{Instrument::Caliper, {std::numeric_limits<std::int64_t>::max(), 1}},
-                    PictureCase{Instrument::Micrometer, {50001, 2}},
-                    PictureCase{Instrument::Micrometer, {10'000'000'000'000'004, 2}}));
+INSTANTIATE_TEST_SUITE_P(Readings, BeyondTheLargestInstrument,
+                         testing::ValuesIn(kBeyondTheLargestInstrument));
 
 TEST(ReadingPictureSize, NoSizeGivesAnEmptyPictureNotAFault) {
     for (const double side : {0.0, -5.0, std::nan(""), 3.0}) {
