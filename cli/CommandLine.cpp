@@ -229,13 +229,23 @@ Options:
                   written exactly (two and three decimals), and the mass in
                   grams, m = rho * pi * d^2 * h / 4 with rho = 8.9 g/cm^3, from
                   the means, rounded to 0.01 g (a half away from zero)
-  --check=FILE    check a class's submitted results against the answer key
+  --check=FILE    grade a class's submitted results against the answer key
                   ("-" reads standard input). FILE is csv with a header line
-                  holding name and any of mean_h, mean_d, mass, delimited by
-                  "," or ";"; values may use a decimal comma or point. Writes
-                  csv: name, verdict (right, variant or wrong), the submitted
-                  and the expected value of each column, and a note naming
-                  the variant of the name that the results fit
+                  holding name (or ФИО, имя) and any of mean_h, mean_d, mass
+                  (or среднее h, среднее d, масса), delimited by ";", TAB or
+                  ","; a spreadsheet's "sep=;" line and blank lines may come
+                  first. Values may use a decimal comma or point and a unit
+                  (мм, м, г, кг or mm, m, g, kg); metres and kilograms are
+                  also told by their size. Writes csv: name, verdict, the
+                  submitted and the expected value of each column, and a
+                  note in Russian. The verdict is right; imprecise (coarser
+                  than the instruments: 0.1 mm for h, 0.01 mm for d, three
+                  significant figures for the mass); variant (the results of
+                  a small slip in the name, which the note names); wrong
+                  (also for another student's key, whom the note names); or
+                  unreadable (a value that is no number, with its line).
+                  Students with the same readings are named in each other's
+                  note.
   --help          show this text and exit
   --version       show the version and exit
 

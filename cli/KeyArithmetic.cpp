@@ -117,6 +117,17 @@ std::string RoundedUnits(Decimal value, int decimals) {
     return SignedDigits(value.units < 0, RoundedQuotient(magnitude, divisor));
 }
 
+std::string RoundedUnits(std::string_view units, int decimals, int toDecimals) {
+    if (decimals < 0 || toDecimals < 0) {
+        throw std::invalid_argument("decimals are 0 or more");
+    }
+    const bool negative = units.starts_with('-');
+    const cpp_int magnitude = cpp_int(std::string(units.substr(negative ? 1 : 0))) *
+                              BigPowerOfTen(std::max(toDecimals - decimals, 0));
+    const cpp_int divisor = BigPowerOfTen(std::max(decimals - toDecimals, 0));
+    return SignedDigits(negative, RoundedQuotient(magnitude, divisor));
+}
+
 std::string MassUnits(Decimal density, Decimal diameter, Decimal length, int decimals) {
     if (decimals < 0 || density.decimals < 0 || diameter.decimals < 0 || length.decimals < 0) {
         throw std::invalid_argument("decimals are 0 or more");

@@ -25,6 +25,10 @@ Decimal MeanOf(const std::array<Decimal, kMeasurements>& readings, int decimals)
 // `value` rounded to `decimals` decimals (0 or more).
 std::string RoundedUnits(Decimal value, int decimals);
 
+// Signed `units` at `decimals` decimals rounded to `toDecimals` (fewer or
+// more): "-3146", 2, 1 is "-315".
+std::string RoundedUnits(std::string_view units, int decimals, int toDecimals);
+
 // `units` at `decimals` decimals written out, the fraction after `mark`
 // with all its digits: "315", 1, "," is "31,5"; "-7", 2, "." is "-0.07".
 std::string UnitsText(std::string units, int decimals, std::string_view mark);

@@ -185,8 +185,13 @@ std::vector<VariantSums> VariantSumsOf(std::string_view windows1251Name) {
     std::vector<VariantSums> variants;
     for (std::size_t kind = 0; kind < counters.size(); ++kind) {
         std::vector<VariantSum> sums = SumsOf(nameSum, counters[kind].Changes());
+        const auto variant = static_cast<NameVariant>(kind);
+        if (variant == NameVariant::LatinForCyrillic || variant == NameVariant::CyrillicForLatin) {
+            std::erase_if(sums,
+                          [](const VariantSum& sum) { return sum.changes > kMaxLookAlikeLetters; });
+        }
         if (!sums.empty()) {
-            variants.push_back({static_cast<NameVariant>(kind), std::move(sums)});
+            variants.push_back({variant, std::move(sums)});
         }
     }
     return variants;

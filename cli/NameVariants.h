@@ -30,6 +30,10 @@ std::string_view VariantNote(NameVariant variant);
 // them: a name with many ё and е then has a few dozen variant sums, not 2^n.
 inline constexpr int kMaxChangedLetters = 8;
 
+// Latin look-alikes are a slip only when few: more, and the name was typed
+// in another layout on purpose, or the results are another student's.
+inline constexpr int kMaxLookAlikeLetters = 2;
+
 // At most this many spaces are added.
 inline constexpr int kMaxAddedSpaces = 3;
 

@@ -6,89 +6,50 @@
 #include "NameBytes.h"
 #include "NameVariants.h"
 #include "StudentReadings.h"
-#include "SubmittedResults.h"
+#include "ValueJudgement.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
-#include <string>
-#include <vector>
 
 namespace {
 
-// The key's value of `column` to `decimals` decimals, in units, from the
-// exact means.
-std::string KeyUnits(Decimal meanLength, Decimal meanDiameter, KeyColumn column, int decimals) {
-    switch (column) {
-    case KeyColumn::MeanLength:
-        return RoundedUnits(meanLength, decimals);
-    case KeyColumn::MeanDiameter:
-        return RoundedUnits(meanDiameter, decimals);
-    case KeyColumn::Mass:
-        return MassUnits(kDensity, meanDiameter, meanLength, decimals);
+// At most this many classmates are named in a note.
+constexpr std::size_t kNamesInANote = 3;
+
+std::string NameList(const std::vector<std::string_view>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size() && i < kNamesInANote; ++i) {
+        list += i == 0 ? "" : ", ";
+        list += names[i];
     }
-    throw std::logic_error("unknown key column");
-}
-
-int KeyDecimals(KeyColumn column) {
-    switch (column) {
-    case KeyColumn::MeanLength:
-        return kMeanLengthDecimals;
-    case KeyColumn::MeanDiameter:
-        return kMeanDiameterDecimals;
-    case KeyColumn::Mass:
-        return kMassDecimals;
+    if (names.size() > kNamesInANote) {
+        list += " и ещё " + std::to_string(names.size() - kNamesInANote);
     }
-    throw std::logic_error("unknown key column");
+    return list;
 }
 
-std::string SubmittedUnits(const SubmittedValue& value) {
-    return value.negative ? "-" + value.units : value.units;
+void AddNote(std::string& note, std::string_view part) {
+    if (!part.empty()) {
+        note += note.empty() ? "" : "; ";
+        note += part;
+    }
 }
 
-// The decimals a value is checked and written at: the student's, or the
-// key's own for a value left empty.
-int ExpectedDecimals(KeyColumn column, const SubmittedValue& value) {
-    return value.Empty() ? KeyDecimals(column) : value.decimals;
-}
+// A student of the file with the key their name gives.
+struct Student {
+    const SubmittedRecord* record = nullptr;
+    std::optional<StudentReadings> readings; // none when the name has no exact key
+};
 
-// The value of each submitted column of `key`, in units, at its expected
-// decimals. The key's mass serves at its own decimals only: rounded again,
-// it could be off by one.
-std::vector<std::string> ExpectedUnits(const AnswerKey& key, const std::vector<KeyColumn>& columns,
-                                       const std::vector<SubmittedValue>& values) {
-    std::vector<std::string> expected;
+// Whether every value is given and right against `key`.
+bool AllRight(const SubmittedRecord& record, const std::vector<KeyColumn>& columns,
+              const AnswerKey& key) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const int decimals = ExpectedDecimals(columns[i], values[i]);
-        expected.push_back(columns[i] == KeyColumn::Mass && decimals == key.mass.decimals
-                               ? std::to_string(key.mass.units)
-                               : KeyUnits(key.meanLength, key.meanDiameter, columns[i], decimals));
-    }
-    return expected;
-}
-
-bool IsRight(const SubmittedValue& value, const std::string& expectedUnits) {
-    return !value.Empty() && SubmittedUnits(value) == expectedUnits;
-}
-
-// Whether every value is given and is its expected one.
-bool AllRight(const std::vector<SubmittedValue>& values, const std::vector<std::string>& expected) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!IsRight(values[i], expected[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The same for the key of other means, each of its values worked out only
-// while all before it were right: most variants are wrong at the first.
-bool AllRight(const std::vector<SubmittedValue>& values, Decimal meanLength, Decimal meanDiameter,
-              const std::vector<KeyColumn>& columns) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!IsRight(values[i],
-                     KeyUnits(meanLength, meanDiameter, columns[i], values[i].decimals))) {
+        const SubmittedValue& value = record.values[i];
+        if (value.Empty() || JudgeValue(columns[i], value, key).verdict != ValueVerdict::Right) {
             return false;
         }
     }
@@ -98,24 +59,21 @@ bool AllRight(const std::vector<SubmittedValue>& values, Decimal meanLength, Dec
 // The kinds of variant of the name whose readings make every value right,
 // with the fewest changes, as a note. The readings cannot tell kinds of the
 // same sum apart (one space or one small letter), so all are named.
-std::string MatchingVariants(std::string_view utf8Name, std::int64_t baseAsWritten,
-                             const std::vector<KeyColumn>& columns,
-                             const std::vector<SubmittedValue>& values) {
+std::string MatchingVariants(const SubmittedRecord& record, std::int64_t baseAsWritten,
+                             const std::vector<KeyColumn>& columns) {
     // Sums with the same a give the same readings: each a is tried once.
     std::map<std::int64_t, bool> rightForBase = {{baseAsWritten, false}};
     std::vector<std::pair<int, NameVariant>> matches; // changes, kind
-    for (const VariantSums& variant : VariantSumsOf(NameToWindows1251(utf8Name))) {
+    for (const VariantSums& variant : VariantSumsOf(NameToWindows1251(record.name))) {
         for (const VariantSum& sum : variant.sums) {
             const auto [base, isNew] = rightForBase.try_emplace(BaseReading(sum.sum), false);
             if (isNew) {
                 RandomGenerator generator(kProgramSeed);
                 try {
-                    const Readings readings = TakeReadings(sum.sum, generator);
-                    base->second =
-                        AllRight(values, MeanOf(readings.lengths, kMeanLengthDecimals),
-                                 MeanOf(readings.diameters, kMeanDiameterDecimals), columns);
-                } catch (const std::overflow_error&) {
-                    // A mean beyond 64 bits: no student's readings.
+                    base->second = AllRight(record, columns,
+                                            ComputeAnswerKey(TakeReadings(sum.sum, generator)));
+                } catch (const UsageError&) {
+                    // A key beyond the exact range: no student's readings.
                 }
             }
             if (base->second) {
@@ -134,26 +92,88 @@ std::string MatchingVariants(std::string_view utf8Name, std::int64_t baseAsWritt
     return note;
 }
 
+// The mass is right, though not the key's, when it is the mass of the
+// student's own means, and those are right at the decimals written.
+bool MassFromOwnMeans(const SubmittedValue& mass, const ValueJudgement& massJudgement,
+                      const std::vector<KeyColumn>& columns,
+                      const std::vector<SubmittedValue>& values,
+                      const std::vector<ValueJudgement>& judgements) {
+    std::optional<Decimal> length;
+    std::optional<Decimal> diameter;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] == KeyColumn::Mass) {
+            continue;
+        }
+        if (judgements[i].verdict != ValueVerdict::Right) {
+            return false;
+        }
+        (columns[i] == KeyColumn::MeanLength ? length : diameter) =
+            InBaseUnits(values[i], judgements[i].shift);
+    }
+    if (!length || !diameter || mass.Empty() || !mass.Readable() || mass.unit == Unit::Millimetre ||
+        mass.unit == Unit::Metre) {
+        return false;
+    }
+    if (mass.units == "0" || static_cast<int>(mass.units.size()) < kMassSignificantFigures) {
+        return false;
+    }
+    const std::string own =
+        MassUnits(Decimal{kDensity.units, kDensity.decimals + massJudgement.shift}, *diameter,
+                  *length, mass.decimals);
+    return own == (mass.negative ? "-" : "") + mass.units;
+}
+
 } // namespace
 
-std::string CheckSubmittedResults(std::string_view csvText) {
-    const SubmittedResults results = ReadSubmittedResults(csvText);
-
-    std::string report = "name,verdict";
-    for (const KeyColumn column : results.columns) {
-        report += ',';
-        report += KeyColumnName(column);
-        report += "_submitted,";
-        report += KeyColumnName(column);
-        report += "_expected";
+std::string_view VerdictToken(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Right:
+        return "right";
+    case Verdict::Variant:
+        return "variant";
+    case Verdict::Imprecise:
+        return "imprecise";
+    case Verdict::Wrong:
+        return "wrong";
+    case Verdict::Unreadable:
+        return "unreadable";
     }
-    report += ",note\r\n";
+    return {};
+}
 
-    // The key of a value left empty is written with the decimal mark the
-    // student used elsewhere in the record, or else in the file.
+GradedClass GradeSubmittedResults(std::string_view csvText) {
+    const SubmittedResults results = ReadSubmittedResults(csvText);
+    const std::vector<KeyColumn>& columns = results.columns;
+
+    std::vector<Student> students;
+    std::map<std::int64_t, std::vector<std::size_t>> studentsOfBase; // by a
+    for (const SubmittedRecord& record : results.records) {
+        Student student{&record, std::nullopt};
+        try {
+            student.readings = ComputeStudentReadings(record.name, true);
+            studentsOfBase[student.readings->readings.baseReading].push_back(students.size());
+        } catch (const UsageError&) {
+            // Far too long a name: no exact key.
+        }
+        students.push_back(std::move(student));
+    }
+    const auto namesOf = [&](const std::vector<std::size_t>& indices, std::string_view except) {
+        std::vector<std::string_view> names;
+        std::set<std::string_view> seen = {except};
+        for (const std::size_t index : indices) {
+            const std::string_view name = students[index].record->name;
+            if (seen.insert(name).second) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
+
+    // A value left empty is expected with the decimal mark the student used
+    // elsewhere in the record, or else in the file.
     const auto writtenMark = [](const std::vector<SubmittedValue>& values) -> std::optional<char> {
         for (const SubmittedValue& value : values) {
-            if (value.decimals > 0) {
+            if (value.Readable() && value.decimals > 0) {
                 return value.mark;
             }
         }
@@ -167,50 +187,120 @@ std::string CheckSubmittedResults(std::string_view csvText) {
         }
     }
 
-    for (const SubmittedRecord& record : results.records) {
+    GradedClass graded{columns, {}};
+    for (const Student& student : students) {
+        const SubmittedRecord& record = *student.record;
+        GradedRecord grade{record.line, record.name, Verdict::Right, {}, {}};
         const char recordMark = writtenMark(record.values).value_or(fileMark);
-        StudentReadings student;
-        try {
-            student = ComputeStudentReadings(record.name, true);
-        } catch (const UsageError& error) {
-            throw UsageError("line " + std::to_string(record.line) +
-                             " of the check file: " + error.what());
+
+        std::string unreadable = record.unreadable;
+        if (!student.readings) {
+            AddNote(unreadable, "имя слишком длинное для точного ключа");
+        }
+        std::vector<ValueJudgement> judgements;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const SubmittedValue& value = record.values[i];
+            if (!value.Readable()) {
+                AddNote(unreadable, std::string(ColumnLabel(columns[i])) + " " + value.unreadable);
+            }
+            ValueJudgement judgement;
+            if (student.readings) {
+                judgement = JudgeValue(columns[i], value, *student.readings->key);
+            }
+            const char mark = value.Readable() && value.decimals > 0 ? value.mark : recordMark;
+            grade.values.push_back(
+                {value.text, student.readings
+                                 ? UnitsText(judgement.expectedUnits, judgement.expectedDecimals,
+                                             std::string_view(&mark, 1))
+                                 : std::string()});
+            judgements.push_back(std::move(judgement));
         }
 
-        const std::vector<std::string> expected =
-            ExpectedUnits(*student.key, results.columns, record.values);
+        if (!unreadable.empty()) {
+            grade.verdict = Verdict::Unreadable;
+            grade.note = "строка " + std::to_string(record.line) + ": " + unreadable;
+            graded.records.push_back(std::move(grade));
+            continue;
+        }
 
-        std::string verdict = "right";
-        std::string note;
-        if (!AllRight(record.values, expected)) {
-            verdict = "wrong";
-            const bool allGiven = std::none_of(record.values.begin(), record.values.end(),
-                                               [](const SubmittedValue& v) { return v.Empty(); });
-            if (allGiven) {
-                note = MatchingVariants(record.name, student.readings.baseReading, results.columns,
-                                        record.values);
-                if (!note.empty()) {
-                    verdict = "variant";
+        std::string valueNotes;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i] == KeyColumn::Mass && judgements[i].verdict == ValueVerdict::Wrong &&
+                MassFromOwnMeans(record.values[i], judgements[i], columns, record.values,
+                                 judgements)) {
+                judgements[i].verdict = ValueVerdict::Right;
+                AddNote(judgements[i].note, "масса: верна по своим средним h и d");
+            }
+            AddNote(valueNotes, judgements[i].note);
+        }
+        const auto verdictIs = [&](ValueVerdict verdict) {
+            return [verdict](const ValueJudgement& j) { return j.verdict == verdict; };
+        };
+        if (std::any_of(judgements.begin(), judgements.end(), verdictIs(ValueVerdict::Wrong))) {
+            grade.verdict = Verdict::Wrong;
+        } else if (std::any_of(judgements.begin(), judgements.end(),
+                               verdictIs(ValueVerdict::Imprecise))) {
+            grade.verdict = Verdict::Imprecise;
+        }
+
+        const std::int64_t base = student.readings->readings.baseReading;
+        if (grade.verdict == Verdict::Wrong) {
+            // Another student's key, when their readings differ, is copied;
+            // only a result that is no one's key may be a slip in the name.
+            std::vector<std::size_t> copied;
+            for (const auto& [otherBase, others] : studentsOfBase) {
+                if (otherBase != base &&
+                    AllRight(record, columns, *students[others.front()].readings->key)) {
+                    copied.insert(copied.end(), others.begin(), others.end());
                 }
             }
+            // What fits another key says more than how the values miss
+            // the student's own.
+            if (!copied.empty()) {
+                valueNotes = "совпадает с ключом: " + NameList(namesOf(copied, {}));
+            } else if (std::string variant = MatchingVariants(record, base, columns);
+                       !variant.empty()) {
+                grade.verdict = Verdict::Variant;
+                valueNotes = std::move(variant);
+            }
         }
-
-        AppendCsvField(report, record.name);
-        report += ',';
-        report += verdict;
-        for (std::size_t i = 0; i < results.columns.size(); ++i) {
-            const SubmittedValue& value = record.values[i];
-            const char mark = value.Empty() ? recordMark : value.mark;
-            report += ',';
-            AppendCsvField(report, value.text);
-            report += ',';
-            AppendCsvField(report,
-                           UnitsText(expected[i], ExpectedDecimals(results.columns[i], value),
-                                     std::string_view(&mark, 1)));
+        grade.note = std::move(valueNotes);
+        if (const std::vector<std::string_view> same = namesOf(studentsOfBase[base], record.name);
+            !same.empty()) {
+            AddNote(grade.note, "одинаковые показания: " + NameList(same));
         }
-        report += ',';
-        AppendCsvField(report, note);
-        report += "\r\n";
+        graded.records.push_back(std::move(grade));
     }
-    return report;
+    return graded;
+}
+
+std::string GradesCsv(const GradedClass& graded) {
+    std::string csv = "name,verdict";
+    for (const KeyColumn column : graded.columns) {
+        csv += ',';
+        csv += KeyColumnName(column);
+        csv += "_submitted,";
+        csv += KeyColumnName(column);
+        csv += "_expected";
+    }
+    csv += ",note\r\n";
+    for (const GradedRecord& record : graded.records) {
+        AppendCsvField(csv, record.name);
+        csv += ',';
+        csv += VerdictToken(record.verdict);
+        for (const GradedValue& value : record.values) {
+            csv += ',';
+            AppendCsvField(csv, value.submitted);
+            csv += ',';
+            AppendCsvField(csv, value.expected);
+        }
+        csv += ',';
+        AppendCsvField(csv, record.note);
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+std::string CheckSubmittedResults(std::string_view csvText) {
+    return GradesCsv(GradeSubmittedResults(csvText));
 }

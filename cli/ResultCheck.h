@@ -1,20 +1,50 @@
 #pragma once
 
+#include "SubmittedResults.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Checks a class's submitted results against the answer key.
-//
-// `csvText` is the submitted file in UTF-8 (a leading byte order mark is
-// dropped): a header line with `name` and any of `mean_h`, `mean_d`, `mass`,
-// delimited by ',' or ';' (taken from the header line), then one record per
-// student; values may use a decimal comma or point.
-//
-// Returns the report as RFC 4180 csv (CRLF line ends): `name`, `verdict`,
-// then `<column>_submitted` and `<column>_expected` for each submitted column
-// in the order of the header, then `note`; one record per student in the
-// input's order. The verdict is `right`, `variant` or `wrong`.
-//
-// Throws UsageError on a malformed file, with the line number in the message,
-// and for a name whose key is beyond the exact range.
+// Grades a class's submitted results against their answer keys, as a
+// teacher would: at the precision of the instruments, in the units written,
+// naming the slips in a student's name that the results fit, the classmate
+// whose key a result copies, and the students whose readings are the same.
+
+enum class Verdict { Right, Variant, Imprecise, Wrong, Unreadable };
+
+// The csv's machine token: "right", "variant", "imprecise", "wrong",
+// "unreadable".
+std::string_view VerdictToken(Verdict verdict);
+
+struct GradedValue {
+    std::string submitted; // as written
+    std::string expected;  // the key as it should have been written, or empty when unknown
+};
+
+struct GradedRecord {
+    std::size_t line = 0;
+    std::string name;
+    Verdict verdict = Verdict::Wrong;
+    std::vector<GradedValue> values; // one per submitted column
+    std::string note;                // in Russian
+};
+
+struct GradedClass {
+    std::vector<KeyColumn> columns;
+    std::vector<GradedRecord> records; // in the file's order
+};
+
+// `csvText` is the submitted file in UTF-8, as ReadSubmittedResults reads it.
+// Throws UsageError, with the line number, for a file that cannot be read as
+// a whole; a record that cannot be read is graded `unreadable`.
+GradedClass GradeSubmittedResults(std::string_view csvText);
+
+// The grades as RFC 4180 csv (CRLF line ends): `name`, `verdict`, then
+// `<column>_submitted` and `<column>_expected` for each submitted column in
+// the order of the file's header, then `note`.
+std::string GradesCsv(const GradedClass& graded);
+
+// The two above: the grades of the file as csv.
 std::string CheckSubmittedResults(std::string_view csvText);

@@ -4,77 +4,95 @@
 #include "CodePoints.h"
 #include "CommandLine.h"
 #include "ReportColumns.h"
+#include "UnicodeSpaces.h"
 
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <optional>
 
 namespace {
 
-struct ColumnName {
-    std::string_view name;
-    std::optional<KeyColumn> column; // none for `name`
+// The titles a header may give each column: the tool's own csv names
+// first, which the messages use.
+struct KnownColumn {
+    std::optional<KeyColumn> column; // none for the name
+    std::array<std::string_view, 4> titles;
 };
-constexpr std::array<ColumnName, 4> kKnownColumns = {{{kReadingColumns[0], std::nullopt},
-                                                      {kKeyColumns[0], KeyColumn::MeanLength},
-                                                      {kKeyColumns[1], KeyColumn::MeanDiameter},
-                                                      {kKeyColumns[2], KeyColumn::Mass}}};
+constexpr std::array<KnownColumn, 4> kKnownColumns = {{
+    {std::nullopt, {kReadingColumns[0], "ФИО", "имя", "фамилия и имя"}},
+    {KeyColumn::MeanLength, {kKeyColumns[0], "среднее h", "среднее h, мм", {}}},
+    {KeyColumn::MeanDiameter, {kKeyColumns[1], "среднее d", "среднее d, мм", {}}},
+    {KeyColumn::Mass, {kKeyColumns[2], "масса", "масса, г", {}}},
+}};
 
 [[noreturn]] void Malformed(std::size_t line, const std::string& what) {
     throw UsageError("line " + std::to_string(line) + " of the check file: " + what);
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
+std::string KnownTitles() {
+    std::string titles;
+    for (const KnownColumn& known : kKnownColumns) {
+        titles += titles.empty() ? "" : "; ";
+        for (const std::string_view title : known.titles) {
+            if (!title.empty()) {
+                titles += title == known.titles.front() ? "" : ", ";
+                titles += title;
+            }
+        }
     }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
+    return titles;
+}
+
+const KnownColumn* FindKnownColumn(std::string_view title) {
+    const QString text = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    for (const KnownColumn& known : kKnownColumns) {
+        for (const std::string_view candidate : known.titles) {
+            if (!candidate.empty() &&
+                text.compare(
+                    QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size())),
+                    Qt::CaseInsensitive) == 0) {
+                return &known;
+            }
+        }
     }
-    return text;
+    return nullptr;
 }
 
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
 }
 
-// RFC 4180 records, with the line each starts on. A line break is CRLF, LF
-// or a lone CR.
+// RFC 4180 fields, one at a time, with the line each record starts on. A
+// line break is CRLF, LF or a lone CR.
 class CsvReader {
 public:
-    CsvReader(std::string_view text, char delimiter)
+    CsvReader(std::string_view text, std::size_t firstLine, char delimiter)
         : text_(text)
-        , delimiter_(delimiter) {}
+        , delimiter_(delimiter)
+        , line_(firstLine) {}
 
     bool AtEnd() const { return position_ >= text_.size(); }
     std::size_t Line() const { return line_; }
 
-    // The fields of the next record; an empty line is one empty field.
-    std::vector<std::string> NextRecord() {
-        std::vector<std::string> fields;
-        for (;;) {
-            fields.push_back(NextField());
-            if (AtEnd()) {
-                return fields;
-            }
-            const char c = text_[position_++];
-            if (c == delimiter_) {
-                continue;
-            }
-            SkipLineBreak(c);
-            return fields;
+    // Reads the next field into `field` (replacing what it held); returns
+    // whether another field of the same record follows.
+    bool ReadField(std::string& field) {
+        field.clear();
+        ReadFieldText(field);
+        if (AtEnd()) {
+            return false;
         }
+        const char c = text_[position_++];
+        if (c == delimiter_) {
+            return true;
+        }
+        SkipLineBreak(c);
+        return false;
     }
 
 private:
-    bool AtLineBreak() const { return text_[position_] == '\n' || text_[position_] == '\r'; }
+    bool AtLineBreak() const { return IsLineBreak(text_[position_]); }
 
     // After `c`, a CR or LF just taken: the LF of a CRLF too.
     void SkipLineBreak(char c) {
@@ -84,7 +102,7 @@ private:
         ++line_;
     }
 
-    std::string NextField() {
+    void ReadFieldText(std::string& field) {
         if (AtEnd() || text_[position_] != '"') {
             const std::size_t start = position_;
             while (!AtEnd() && text_[position_] != delimiter_ && !AtLineBreak()) {
@@ -93,11 +111,11 @@ private:
                 }
                 ++position_;
             }
-            return std::string(text_.substr(start, position_ - start));
+            field.assign(text_.substr(start, position_ - start));
+            return;
         }
         const std::size_t openedOn = line_;
         ++position_;
-        std::string field;
         for (;;) {
             if (AtEnd()) {
                 Malformed(openedOn, "a quoted field is not closed");
@@ -112,10 +130,10 @@ private:
                 if (!AtEnd() && text_[position_] != delimiter_ && !AtLineBreak()) {
                     Malformed(line_, "text after the closing quote of a field");
                 }
-                return field;
+                return;
             }
             field += c;
-            if (c == '\r' || c == '\n') {
+            if (IsLineBreak(c)) {
                 if (c == '\r' && !AtEnd() && text_[position_] == '\n') {
                     field += '\n';
                     ++position_;
@@ -128,22 +146,50 @@ private:
     std::string_view text_;
     char delimiter_;
     std::size_t position_ = 0;
-    std::size_t line_ = 1;
+    std::size_t line_;
 };
 
-// ';' when the header line holds one outside quotes, ',' otherwise.
+// The first line of `text`, without its line break, which is taken off.
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    std::size_t next = end;
+    if (next < text.size()) {
+        next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
+    }
+    text.remove_prefix(next);
+    return line;
+}
+
+// Whether a line before the header holds nothing: spaces and delimiters.
+bool IsBlankLine(std::string_view line) {
+    std::string rest;
+    for (const char c : line) {
+        if (c != ';' && c != ',' && c != '\t') {
+            rest += c;
+        }
+    }
+    return IsAllSpaces(rest);
+}
+
+// ';', TAB or ',': the first of these the header line holds outside quotes.
 char HeaderDelimiter(std::string_view text) {
     bool quoted = false;
+    bool tab = false;
+    bool comma = false;
     for (const char c : text) {
         if (c == '"') {
             quoted = !quoted;
-        } else if (!quoted && (c == '\n' || c == '\r')) {
+        } else if (!quoted && IsLineBreak(c)) {
             break;
         } else if (!quoted && c == ';') {
             return ';';
+        } else if (!quoted) {
+            tab = tab || c == '\t';
+            comma = comma || c == ',';
         }
     }
-    return ',';
+    return tab ? '\t' : ',';
 }
 
 // Fails on the first line that is not valid UTF-8. A line break cannot
@@ -153,70 +199,80 @@ void CheckUtf8(std::string_view text) {
         return;
     }
     for (std::size_t line = 1; !text.empty(); ++line) {
-        std::size_t end = text.find_first_of("\r\n");
-        if (!IsValidUtf8(text.substr(0, end))) {
+        if (!IsValidUtf8(TakeLine(text))) {
             Malformed(line, "not valid UTF-8");
         }
-        if (end == std::string_view::npos) {
-            break;
-        }
-        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
-            ++end;
-        }
-        text.remove_prefix(end + 1);
     }
 }
 
-SubmittedValue ParseValue(std::string_view field, KeyColumn column, std::size_t line) {
-    SubmittedValue value;
-    const std::string_view text = Trimmed(field);
-    value.text = std::string(text);
-    if (text.empty()) {
-        return value;
+// Where the header's columns are: the name's and each key column's field.
+struct Header {
+    std::size_t fields = 0;
+    std::size_t nameField = 0;
+    std::vector<std::pair<std::size_t, KeyColumn>> valueFields; // in the header's order
+    bool spacedDelimiters = false; // spaces on both sides of every delimiter
+};
+
+bool StartsWithSpace(std::string_view field) {
+    return !field.empty() && WithoutSpacesAround(field).data() != field.data();
+}
+
+bool EndsWithSpace(std::string_view field) {
+    const std::string_view inner = WithoutSpacesAround(field);
+    return !field.empty() && inner.data() + inner.size() != field.data() + field.size();
+}
+
+Header ReadHeader(CsvReader& reader) {
+    const std::size_t line = reader.Line();
+    Header header;
+    std::optional<std::size_t> nameField;
+    std::string field;
+    bool more = true;
+    bool spaced = true;
+    for (std::size_t index = 0; more; ++index) {
+        more = reader.ReadField(field);
+        spaced =
+            spaced && (index == 0 || StartsWithSpace(field)) && (!more || EndsWithSpace(field));
+        header.fields = index + 1;
+        const std::string_view title = WithoutSpacesAround(field);
+        if (title.empty()) {
+            continue; // a spreadsheet's empty column
+        }
+        const KnownColumn* known = FindKnownColumn(title);
+        if (known == nullptr) {
+            Malformed(line, "the column title \"" + std::string(title) +
+                                "\" is not known; the titles known are " + KnownTitles());
+        }
+        const auto sameColumn = [&](const auto& entry) { return entry.second == known->column; };
+        const bool repeated = known->column ? std::any_of(header.valueFields.begin(),
+                                                          header.valueFields.end(), sameColumn)
+                                            : nameField.has_value();
+        if (repeated) {
+            Malformed(line, "the column " + std::string(known->titles.front()) + " appears twice");
+        }
+        if (known->column) {
+            header.valueFields.emplace_back(index, *known->column);
+        } else {
+            nameField = index;
+        }
     }
-    const auto notANumber = [&]() {
-        Malformed(line, std::string(KeyColumnName(column)) + " \"" + std::string(text) +
-                            "\" is not a decimal number");
-    };
-    std::string_view rest = text;
-    if (rest.front() == '-') {
-        value.negative = true;
-        rest.remove_prefix(1);
+    if (!nameField) {
+        Malformed(line, "the header has no column name (or ФИО, имя)");
     }
-    const std::size_t mark = rest.find_first_of(".,");
-    const std::string_view integer = rest.substr(0, mark);
-    const std::string_view fraction =
-        mark == std::string_view::npos ? std::string_view() : rest.substr(mark + 1);
-    const auto allDigits = [](std::string_view digits) {
-        return !digits.empty() && std::all_of(digits.begin(), digits.end(),
-                                              [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!allDigits(integer) || (mark != std::string_view::npos && !allDigits(fraction))) {
-        notANumber();
+    if (header.valueFields.empty()) {
+        Malformed(line, "the header has none of the columns mean_h, mean_d, mass");
     }
-    if (fraction.size() > static_cast<std::size_t>(kMaxSubmittedDecimals)) {
-        Malformed(line, std::string(KeyColumnName(column)) + " has more than " +
-                            std::to_string(kMaxSubmittedDecimals) + " decimals");
-    }
-    if (mark != std::string_view::npos) {
-        value.mark = rest[mark];
-    }
-    value.decimals = static_cast<int>(fraction.size());
-    value.units = std::string(integer) + std::string(fraction);
-    const std::size_t firstNonZero = value.units.find_first_not_of('0');
-    value.units.erase(0, std::min(firstNonZero, value.units.size() - 1));
-    if (value.units == "0") {
-        value.negative = false; // -0 is 0
-    }
-    return value;
+    header.nameField = *nameField;
+    header.spacedDelimiters = spaced && header.fields > 1;
+    return header;
 }
 
 } // namespace
 
 std::string_view KeyColumnName(KeyColumn column) {
-    for (const ColumnName& known : kKnownColumns) {
+    for (const KnownColumn& known : kKnownColumns) {
         if (known.column == column) {
-            return known.name;
+            return known.titles.front();
         }
     }
     return {};
@@ -225,61 +281,65 @@ std::string_view KeyColumnName(KeyColumn column) {
 SubmittedResults ReadSubmittedResults(std::string_view csvText) {
     csvText = WithoutByteOrderMark(csvText);
     CheckUtf8(csvText);
-    CsvReader reader(csvText, HeaderDelimiter(csvText));
 
-    // The header: where the name and each key column are.
-    if (reader.AtEnd()) {
-        Malformed(1, "no header line with name and mean_h, mean_d or mass");
+    // A spreadsheet's "sep=;" line names the delimiter; blank lines may
+    // come before the header.
+    std::size_t line = 1;
+    std::optional<char> delimiter;
+    std::string_view rest = csvText;
+    if (const std::string_view first = TakeLine(rest);
+        first.size() == 5 && first.starts_with("sep=")) {
+        delimiter = first.back();
+        csvText = rest;
+        ++line;
     }
-    const std::size_t headerLine = reader.Line();
-    const std::vector<std::string> header = reader.NextRecord();
-    std::optional<std::size_t> nameField;
-    std::vector<std::size_t> valueFields;
+    for (rest = csvText; !rest.empty(); ++line) {
+        if (!IsBlankLine(TakeLine(rest))) {
+            break;
+        }
+        csvText = rest;
+    }
+    if (csvText.empty()) {
+        Malformed(line, "no header line with name and mean_h, mean_d or mass");
+    }
+
+    CsvReader reader(csvText, line, delimiter.value_or(HeaderDelimiter(csvText)));
+    const Header header = ReadHeader(reader);
     SubmittedResults results;
-    for (std::size_t field = 0; field < header.size(); ++field) {
-        const std::string_view title = Trimmed(header[field]);
-        for (const ColumnName& known : kKnownColumns) {
-            if (!EqualIgnoringAsciiCase(title, known.name)) {
-                continue;
+    for (const auto& [field, column] : header.valueFields) {
+        results.columns.push_back(column);
+    }
+
+    std::string field;
+    while (!reader.AtEnd()) {
+        SubmittedRecord record;
+        record.line = reader.Line();
+        std::vector<std::string> kept(header.valueFields.size());
+        bool blank = true;
+        std::size_t fields = 0;
+        for (bool more = true; more; ++fields) {
+            more = reader.ReadField(field);
+            blank = blank && IsAllSpaces(field);
+            const std::string_view text =
+                header.spacedDelimiters ? WithoutSpacesAround(field) : std::string_view(field);
+            if (fields == header.nameField) {
+                record.name = std::string(text);
             }
-            const bool repeated = known.column
-                                      ? std::find(results.columns.begin(), results.columns.end(),
-                                                  *known.column) != results.columns.end()
-                                      : nameField.has_value();
-            if (repeated) {
-                Malformed(headerLine, "the column " + std::string(known.name) + " appears twice");
-            }
-            if (known.column) {
-                results.columns.push_back(*known.column);
-                valueFields.push_back(field);
-            } else {
-                nameField = field;
+            for (std::size_t i = 0; i < header.valueFields.size(); ++i) {
+                if (fields == header.valueFields[i].first) {
+                    kept[i] = std::string(text);
+                }
             }
         }
-    }
-    if (!nameField) {
-        Malformed(headerLine, "the header has no column name");
-    }
-    if (results.columns.empty()) {
-        Malformed(headerLine, "the header has none of the columns mean_h, mean_d, mass");
-    }
-
-    while (!reader.AtEnd()) {
-        const std::size_t line = reader.Line();
-        const std::vector<std::string> fields = reader.NextRecord();
-        if (std::all_of(fields.begin(), fields.end(),
-                        [](const std::string& field) { return field.empty(); })) {
+        if (blank) {
             continue;
         }
-        if (fields.size() != header.size()) {
-            Malformed(line, std::to_string(fields.size()) + " fields where the header has " +
-                                std::to_string(header.size()));
+        if (fields != header.fields) {
+            record.unreadable = "полей в строке: " + std::to_string(fields) +
+                                ", в заголовке: " + std::to_string(header.fields);
         }
-        SubmittedRecord record;
-        record.line = line;
-        record.name = fields[*nameField];
-        for (std::size_t i = 0; i < valueFields.size(); ++i) {
-            record.values.push_back(ParseValue(fields[valueFields[i]], results.columns[i], line));
+        for (const std::string& text : kept) {
+            record.values.push_back(ReadSubmittedValue(text));
         }
         results.records.push_back(std::move(record));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SubmittedValue.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,31 +10,16 @@
 // A class's submitted results as read from their csv file, before anything is
 // judged.
 
-// The answer key's columns a file can submit, by their names in the tool's
-// own csv.
+// The answer key's columns a file can submit.
 enum class KeyColumn { MeanLength, MeanDiameter, Mass };
 
 std::string_view KeyColumnName(KeyColumn column); // "mean_h", "mean_d", "mass"
-
-// Beyond this many decimals a value is not taken as a result but as a
-// malformed file: no calculation by hand or in a spreadsheet writes more.
-inline constexpr int kMaxSubmittedDecimals = 30;
-
-// A decimal number as a student wrote it.
-struct SubmittedValue {
-    std::string text; // as written, with the spaces around it dropped; empty when none
-    bool negative = false;
-    std::string units; // its digits without the mark and without leading zeros ("0" for zero)
-    int decimals = 0;  // digits after the mark
-    char mark = '.';   // the decimal mark written, '.' when none
-
-    bool Empty() const { return text.empty(); }
-};
 
 struct SubmittedRecord {
     std::size_t line = 0;               // where the record starts, from 1
     std::string name;                   // UTF-8, as written
     std::vector<SubmittedValue> values; // one per submitted column
+    std::string unreadable;             // why the record as a whole cannot be read, in Russian
 };
 
 struct SubmittedResults {
@@ -41,9 +28,15 @@ struct SubmittedResults {
 };
 
 // Reads the file: UTF-8 (a leading byte order mark dropped), RFC 4180
-// quoting, a header line with `name` and any of the key's columns (others are
-// ignored), delimited by ';' when the header line holds one outside quotes
-// and by ',' otherwise. Lines and records that are empty are skipped. Values
-// are decimal numbers with a decimal comma or point, or empty.
-// Throws UsageError, with the line number, on anything else.
+// quoting, perhaps a spreadsheet's "sep=;" line and blank lines, then a
+// header line with the name's column and any of the key's, by their machine
+// names or in Russian, delimited by ';', TAB or ',' (the first of these the
+// header line holds outside quotes). A header with spaces around every
+// delimiter makes the spaces around every field go. Lines of nothing but
+// delimiters and spaces are skipped. Only the columns used are kept.
+//
+// A record with a field too many or too few, or a value that is no number,
+// is kept with the reason. Throws UsageError, with the line number, for what
+// makes the file unreadable as a whole: no header, a title not known, a
+// column twice, broken quoting, text that is not UTF-8.
 SubmittedResults ReadSubmittedResults(std::string_view csvText);

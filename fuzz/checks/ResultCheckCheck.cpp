@@ -126,25 +126,42 @@ Problem CheckResultCheck(std::string_view bytes) {
             return where + "not as many fields as the header";
         }
         const std::string& verdict = record[1];
-        if (verdict != "right" && verdict != "variant" && verdict != "wrong") {
+        const std::string& note = record.back();
+        if (verdict != "right" && verdict != "variant" && verdict != "imprecise" &&
+            verdict != "wrong" && verdict != "unreadable") {
             return where + "the verdict " + verdict;
         }
-        if ((verdict == "variant") != !record.back().empty()) {
-            return where + "a note \"" + record.back() + "\" with the verdict " + verdict;
+        if ((verdict == "variant" || verdict == "imprecise" || verdict == "unreadable") &&
+            note.empty()) {
+            return where + "no note with the verdict " + verdict;
+        }
+        if ((verdict == "unreadable") != note.starts_with("строка ")) {
+            return where + "a note \"" + note + "\" with the verdict " + verdict;
         }
         bool allGiven = true;
         bool allSame = true;
+        bool explained = true; // every value the same as its key, or a reason it may differ
         for (std::size_t column = 0; column < columns; ++column) {
             const std::string& submitted = record[2 + 2 * column];
             const std::string& expected = record[3 + 2 * column];
-            if (!ParseNumber(expected)) {
+            if (!ParseNumber(expected) && !(verdict == "unreadable" && expected.empty())) {
                 return where + "the expected value " + expected + " is not a number";
             }
+            const std::optional<Number> number = ParseNumber(submitted);
+            const std::optional<Number> key = ParseNumber(expected);
+            const bool same = SameNumber(submitted, expected);
             allGiven = allGiven && !submitted.empty();
-            allSame = allSame && SameNumber(submitted, expected);
+            allSame = allSame && same;
+            explained =
+                explained && (same || !number || (key && number->decimals > key->decimals) ||
+                              note.find("по своим средним") != std::string::npos);
         }
-        if ((verdict == "right") != (allGiven && allSame)) {
-            return where + "the verdict " + verdict + " for its values";
+        if (verdict == "right" && !(allGiven && explained)) {
+            return where + "the verdict right for its values";
+        }
+        // Numbers alone, each its key: right, or too coarse for the instrument.
+        if (allGiven && allSame && verdict != "right" && verdict != "imprecise") {
+            return where + "the verdict " + verdict + " for values that are the key";
         }
     }
     return std::nullopt;

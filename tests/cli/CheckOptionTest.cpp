@@ -104,7 +104,8 @@ TEST_F(CheckOption, BadFileIsRefusedWithNothingWritten) {
     const Case cases[] = {
         {"a missing file", (folder_ / "missing.csv").string(), "", "cannot read "},
         {"a folder", folder_.string(), "", "cannot read "},
-        {"a malformed file", (folder_ / "bad.csv").string(), "name;mass\nПетров;x\n", "line 2"},
+        {"a malformed file", (folder_ / "bad.csv").string(), "\nname;mass;группа\nПетров;1;2\n",
+         "line 2"},
         {"a file that is not UTF-8", (folder_ / "1251.csv").string(), ResultsInWindows1251(),
          "line 2"},
     };

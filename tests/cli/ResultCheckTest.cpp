@@ -2,6 +2,7 @@
 #include "ResultCheck.h"
 
 #include "CommandLine.h"
+#include "NameBytes.h"
 #include "NameVariants.h"
 #include "ReferenceMass.h"
 #include "StudentReadings.h"
@@ -175,54 +176,206 @@ TEST(NameVariants, ManyLettersGiveFewSums) {
     }
 }
 
-// The key of "Петров Николай" (h 31.46, d 31.028, 211.71233977... g) to as many
-// decimals as written.
-struct DecimalsCase {
+TEST(NameVariants, ManyLookAlikesAreNoSlip) {
+    // Two Latin letters for Cyrillic are a slip; three are not.
+    const std::string name = NameToWindows1251("Пeтрoв Hиколай");
+    for (const VariantSums& variant : VariantSumsOf(name)) {
+        if (variant.variant == NameVariant::LatinForCyrillic ||
+            variant.variant == NameVariant::CyrillicForLatin) {
+            for (const VariantSum& sum : variant.sums) {
+                EXPECT_LE(sum.changes, kMaxLookAlikeLetters);
+            }
+        }
+    }
+}
+
+// One value of "Петров Николай" (h 31.46 mm, d 31.028 mm, 211.71234 g) judged
+// alone: its verdict, the key as it should have been written, the note.
+struct ValueCase {
     const char* what;
-    const char* meanLength;
-    const char* meanDiameter;
-    const char* mass;
+    const char* title;
+    const char* submitted;
     const char* verdict;
+    const char* expected;
+    const char* note;
 };
 
-void PrintTo(const DecimalsCase& c, std::ostream* os) {
+void PrintTo(const ValueCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class CheckDecimals : public testing::TestWithParam<DecimalsCase> {};
+class CheckValue : public testing::TestWithParam<ValueCase> {};
 
-TEST_P(CheckDecimals, RoundedAsWritten) {
-    const DecimalsCase& c = GetParam();
-    const std::string file = "name;mean_h;mean_d;mass\nПетров Николай;" +
-                             std::string(c.meanLength) + ";" + c.meanDiameter + ";" + c.mass + "\n";
-    const std::string report = CheckSubmittedResults(file);
-    const std::string record = report.substr(kFullHeader.size());
-    EXPECT_EQ(record.substr(0, record.find(',', record.find(',') + 1)),
-              "Петров Николай," + std::string(c.verdict))
-        << report;
+TEST_P(CheckValue, AsATeacherWould) {
+    const ValueCase& c = GetParam();
+    const GradedClass graded = GradeSubmittedResults("name;" + std::string(c.title) +
+                                                     "\nПетров Николай;" + c.submitted + "\n");
+    ASSERT_EQ(graded.records.size(), 1u);
+    const GradedRecord& record = graded.records.front();
+    EXPECT_EQ(VerdictToken(record.verdict), c.verdict);
+    EXPECT_EQ(record.values.at(0).submitted, c.submitted);
+    EXPECT_EQ(record.values.at(0).expected, c.expected);
+    EXPECT_EQ(record.note, c.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ResultCheck, CheckDecimals,
-    testing::Values(DecimalsCase{"AsTheKey", "31.46", "31.028", "211.71", "right"},
-                    DecimalsCase{"Fewer", "31,5", "31,03", "211,7", "right"},
-                    DecimalsCase{"None", "31", "31", "212", "right"},
-                    DecimalsCase{"More", "31.4600", "31.02800", "211.7123", "right"},
-                    DecimalsCase{"LeadingZeros", "0031.46", "031.028", "0211.71", "right"},
-                    DecimalsCase{"Truncated", "31.46", "31.02", "211.71", "wrong"},
-                    DecimalsCase{"MassTruncated", "31.46", "31.028", "211.712", "right"},
-                    DecimalsCase{"LastDigitOff", "31.46", "31.028", "211.72", "wrong"},
-                    DecimalsCase{"MoreDigitsOff", "31.46", "31.028", "211.7124", "wrong"},
-                    DecimalsCase{"Negative", "-31.46", "31.028", "211.71", "wrong"},
-                    DecimalsCase{"OneValueMissing", "31.46", "", "211.71", "wrong"}),
-    [](const testing::TestParamInfo<DecimalsCase>& test) { return std::string(test.param.what); });
+    ResultCheck, CheckValue,
+    testing::Values(
+        ValueCase{"LengthAsTheKey", "mean_h", "31,46", "right", "31,46", ""},
+        ValueCase{"LengthToTheCaliper", "mean_h", "31,5", "right", "31,5", ""},
+        ValueCase{"LengthTooCoarse", "mean_h", "31", "imprecise", "31.5",
+                  "среднее h: нужна точность штангенциркуля, 0,1 мм"},
+        ValueCase{"LengthOff", "mean_h", "31,47", "wrong", "31,46", ""},
+        ValueCase{"LengthTruncated", "mean_h", "31,4", "wrong", "31,5", ""},
+        ValueCase{"KeyFollowedByZeros", "mean_h", "31.4600", "right", "31.46", ""},
+        ValueCase{"MoreDecimalsRoundingToTheKey", "mean_h", "31,464", "right", "31,46", ""},
+        ValueCase{"LeadingZeros", "mean_h", "0031.46", "right", "31.46", ""},
+        ValueCase{"LengthInMillimetres", "mean_h", "31,46 мм", "right", "31,46", ""},
+        ValueCase{"LengthInLatinMillimetres", "mean_h", "31.46mm", "right", "31.46", ""},
+        ValueCase{"LengthInMetres", "mean_h", "0,03146", "right", "0,03146", "среднее h: в СИ"},
+        ValueCase{"LengthInMetresWritten", "mean_h", "0,0315 м", "right", "0,0315",
+                  "среднее h: в СИ"},
+        ValueCase{"LengthInMetresTooCoarse", "mean_h", "0,031 m", "imprecise", "0,0315",
+                  "среднее h: в СИ, нужна точность штангенциркуля, 0,1 мм"},
+        ValueCase{"LengthInGrams", "mean_h", "31,46 г", "wrong", "31,46",
+                  "среднее h: единица «г» не подходит, здесь мм"},
+        ValueCase{"LengthInCentimetres", "mean_h", "3,146", "wrong", "31,46",
+                  "среднее h: «3,146» по величине не подходит ни к мм, ни к м"},
+        ValueCase{"Negative", "mean_h", "-31,46", "wrong", "31,46", ""},
+        ValueCase{"DiameterAsTheKey", "mean_d", "31,028", "right", "31,028", ""},
+        ValueCase{"DiameterToTheMicrometer", "mean_d", "31,03", "right", "31,03", ""},
+        ValueCase{"DiameterToTheCaliper", "mean_d", "31,0", "imprecise", "31,03",
+                  "среднее d: нужна точность микрометра, 0,01 мм"},
+        ValueCase{"DiameterInWholeMillimetres", "mean_d", "31", "imprecise", "31.03",
+                  "среднее d: нужна точность микрометра, 0,01 мм"},
+        ValueCase{"DiameterTruncated", "mean_d", "31,02", "wrong", "31,03", ""},
+        ValueCase{"DiameterInMetres", "mean_d", "0,031028", "right", "0,031028", "среднее d: в СИ"},
+        ValueCase{"MassAsTheKey", "mass", "211,71", "right", "211,71", ""},
+        ValueCase{"MassWithATrailingZero", "mass", "211,710", "right", "211,71", ""},
+        ValueCase{"MassInGrams", "mass", "211,71 г", "right", "211,71", ""},
+        ValueCase{"MassInLatinGrams", "mass", "211.71g", "right", "211.71", ""},
+        ValueCase{"MassThreeFigures", "mass", "212", "right", "212", ""},
+        ValueCase{"MassTwoFigures", "mass", "0,21 кг", "imprecise", "0,212",
+                  "масса: в СИ, нужны три значащие цифры"},
+        ValueCase{"MassInKilograms", "mass", "0,21171", "right", "0,21171", "масса: в СИ"},
+        ValueCase{"MassInKilogramsWritten", "mass", "0,21171 кг", "right", "0,21171",
+                  "масса: в СИ"},
+        ValueCase{"MassOneOff", "mass", "211,72", "wrong", "211,71", ""},
+        ValueCase{"MassOfMoreDecimals", "mass", "211,7123", "right", "211,71", ""},
+        ValueCase{"MassOfMoreDecimalsOff", "mass", "211,715", "wrong", "211,71", ""},
+        ValueCase{"MassInMillimetres", "mass", "211,71 мм", "wrong", "211,71",
+                  "масса: единица «мм» не подходит, здесь г"},
+        ValueCase{"MassInTensOfGrams", "mass", "21,171", "wrong", "211,71",
+                  "масса: «21,171» по величине не подходит ни к г, ни к кг"},
+        ValueCase{"Missing", "mass", "", "wrong", "211.71", "масса: нет значения"},
+        ValueCase{"RussianTitle", "Масса, г", "211,71", "right", "211,71", ""}),
+    [](const testing::TestParamInfo<ValueCase>& test) { return std::string(test.param.what); });
 
-TEST(ResultCheck, ThirtyDecimalsOfTheMass) {
-    const std::string name = "Петров Николай";
-    const std::string mass = KeyTexts(name, {2, 3, 30})[2];
-    const std::string file = "name,mass\r\n" + name + "," + mass + "\r\n";
-    EXPECT_EQ(CheckSubmittedResults(file), "name,verdict,mass_submitted,mass_expected,note\r\n" +
-                                               Record({name, "right", mass, mass, ""}));
+// A row whose values cannot be read is graded `unreadable` with its line;
+// the rows around it are graded as usual.
+struct UnreadableCase {
+    const char* what;
+    std::string record;
+    std::string note;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class CheckUnreadable : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(CheckUnreadable, AloneInItsRow) {
+    const GradedClass graded =
+        GradeSubmittedResults("name;mean_h;mass\nПетров Николай;31,46;211,71\n" +
+                              GetParam().record + "\nИванов Иван;29,46;173,52\n");
+    ASSERT_EQ(graded.records.size(), 3u);
+    EXPECT_EQ(graded.records[0].verdict, Verdict::Right);
+    EXPECT_EQ(graded.records[1].verdict, Verdict::Unreadable);
+    EXPECT_EQ(graded.records[1].line, 3u);
+    EXPECT_EQ(graded.records[1].note, "строка 3: " + GetParam().note);
+    EXPECT_EQ(graded.records[2].verdict, Verdict::Right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultCheck, CheckUnreadable,
+    testing::Values(
+        UnreadableCase{"Letters", "Петров Николай;31,46;abc", "масса «abc» — не число"},
+        UnreadableCase{"Exponent", "Петров Николай;31,46;2e2", "масса «2e2» — не число"},
+        UnreadableCase{"TwoMarks", "Петров Николай;1.2.3;211,71", "среднее h «1.2.3» — не число"},
+        UnreadableCase{"SignOnly", "Петров Николай;-;211,71", "среднее h «-» — не число"},
+        UnreadableCase{"PlusSign", "Петров Николай;+31,46;211,71", "среднее h «+31,46» — не число"},
+        UnreadableCase{"NoIntegerDigits", "Петров Николай;,5;211,71", "среднее h «,5» — не число"},
+        UnreadableCase{"NoFractionDigits", "Петров Николай;31,;211,71",
+                       "среднее h «31,» — не число"},
+        UnreadableCase{"DigitGroups", "Петров Николай;31,46;1 000", "масса «1 000» — не число"},
+        UnreadableCase{"UnknownUnit", "Петров Николай;3,146 см;211,71",
+                       "среднее h «3,146 см» — неизвестная единица «см»: пишите г, кг, мм или м"},
+        UnreadableCase{"ThirtyOneDecimals",
+                       "Петров Николай;31,46;0.0000000000000000000000000000001",
+                       "масса «0.0000000000000000000000000000001» — больше 30 знаков после "
+                       "запятой"},
+        UnreadableCase{"UnquotedDecimalComma", "Петров Николай,31,46,211,71",
+                       "полей в строке: 1, в заголовке: 3"},
+        UnreadableCase{"FieldMissing", "Петров Николай;31,46", "полей в строке: 2, в заголовке: 3"},
+        UnreadableCase{"TwoReasons", "Петров Николай;x;y",
+                       "среднее h «x» — не число; масса «y» — не число"},
+        UnreadableCase{"NameBeyondTheKeyRange", std::string(200000, 'z') + ";1;1",
+                       "имя слишком длинное для точного ключа"}),
+    [](const testing::TestParamInfo<UnreadableCase>& test) {
+        return std::string(test.param.what);
+    });
+
+TEST(ResultCheck, MassOfTheStudentsOwnMeans) {
+    // 8.9 * pi * 3.103^2 * 3.146 / 4 = 211.74 g: the mean diameter rounded to
+    // the micrometer's 0.01 mm, far inside the measurement's uncertainty.
+    struct Case {
+        const char* means;
+        const char* mass;
+        Verdict verdict;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"31,46;31,03", "211,74", Verdict::Right, "масса: верна по своим средним h и d"},
+        {"31,46;31,03", "211,7", Verdict::Right, ""},
+        {"31,5;31,03", "212,0", Verdict::Right, "масса: верна по своим средним h и d"},
+        {"0,03146;0,03103", "0,21174", Verdict::Right,
+         "среднее h: в СИ; среднее d: в СИ; масса: в СИ; масса: верна по своим средним h и d"},
+        // Means that are not right, or too coarse, give no mass of their own.
+        {"31,5;31,04", "212,7", Verdict::Wrong, ""},
+        {"31,46;31", "211,5", Verdict::Wrong, "среднее d: нужна точность микрометра, 0,01 мм"},
+    };
+    for (const Case& c : cases) {
+        const GradedClass graded =
+            GradeSubmittedResults("name;mean_h;mean_d;mass\nПетров Николай;" +
+                                  std::string(c.means) + ";" + c.mass + "\n");
+        ASSERT_EQ(graded.records.size(), 1u);
+        EXPECT_EQ(graded.records[0].verdict, c.verdict) << c.means << " " << c.mass;
+        EXPECT_EQ(graded.records[0].note, c.note) << c.means << " " << c.mass;
+    }
+}
+
+TEST(ResultCheck, CopiedKeysAndSharedReadings) {
+    // Петров Николай, Сидорова Анна and Соколов Андрей have a = 31; Иванов
+    // Иван has 29 (h 29.46, d 29.028, 173.52 g).
+    const GradedClass graded = GradeSubmittedResults("name;mean_h;mean_d;mass\n"
+                                                     "Петров Николай;29,46;29,028;173,52\n"
+                                                     "Иванов Иван;29,46;29,028;173,52\n"
+                                                     "Сидорова Анна;31,46;31,028;211,71\n"
+                                                     "Егоров Петр;31,46;31,028;211,71\n"
+                                                     "Соколов Андрей;31,5;31,03;211,7\n");
+    ASSERT_EQ(graded.records.size(), 5u);
+    const auto verdictAndNote = [&](std::size_t i) {
+        return std::string(VerdictToken(graded.records[i].verdict)) + " " + graded.records[i].note;
+    };
+    EXPECT_EQ(verdictAndNote(0), "wrong совпадает с ключом: Иванов Иван; одинаковые показания: "
+                                 "Сидорова Анна, Соколов Андрей");
+    EXPECT_EQ(verdictAndNote(1), "right ");
+    EXPECT_EQ(verdictAndNote(2), "right одинаковые показания: Петров Николай, Соколов Андрей");
+    // A classmate's key, though a variant of the name would fit too.
+    EXPECT_EQ(verdictAndNote(3), "wrong совпадает с ключом: Петров Николай, Сидорова Анна, "
+                                 "Соколов Андрей");
+    EXPECT_EQ(verdictAndNote(4), "right одинаковые показания: Петров Николай, Сидорова Анна");
 }
 
 struct FormatCase {
@@ -244,6 +397,8 @@ TEST_P(CheckFormat, Report) {
 const std::string kRightPoint = "Петров Николай,right,31.46,31.46,31.028,31.028,211.71,211.71,\r\n";
 const std::string kRightComma = "Петров Николай,right,\"31,46\",\"31,46\",\"31,028\",\"31,028\","
                                 "\"211,71\",\"211,71\",\r\n";
+const std::string kMassHeader = "name,verdict,mass_submitted,mass_expected,note\r\n";
+const std::string kRightMass = "Петров Николай,right,\"211,71\",\"211,71\",\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     ResultCheck, CheckFormat,
@@ -258,46 +413,50 @@ INSTANTIATE_TEST_SUITE_P(
             "QuotedDecimalComma",
             "name,mean_h,mean_d,mass\r\n\"Петров Николай\",\"31,46\",\"31,028\",\"211,71\"\r\n",
             kFullHeader + kRightComma},
-        FormatCase{"SemicolonInsideQuotesOfTheHeader",
-                   "\"group;class\",\"name\",mass\n1,\"Петров Николай\",211.71\n",
-                   "name,verdict,mass_submitted,mass_expected,note\r\n"
-                   "Петров Николай,right,211.71,211.71,\r\n"},
-        FormatCase{"OtherColumnsIgnoredAndOrderKept",
-                   "Группа; Mass ;NAME;Mean_H\nФ-11;211,71;Петров Николай;31,46\n",
+        FormatCase{"Tabs", "name\tmass\nПетров Николай\t211,71\n", kMassHeader + kRightMass},
+        FormatCase{"SpreadsheetSeparatorLine", "sep=;\r\nname;mass\r\nПетров Николай;211,71\r\n",
+                   kMassHeader + kRightMass},
+        FormatCase{"BlankLinesBeforeTheHeader", "\n ;; \r\n\t\nname;mass\nПетров Николай;211,71\n",
+                   kMassHeader + kRightMass},
+        FormatCase{"RussianTitlesAnyCaseAndOrderKept",
+                   "Масса ;\xC2\xA0ФИО\xC2\xA0;СРЕДНЕЕ H\n211,71;Петров Николай;31,46\n",
                    "name,verdict,mass_submitted,mass_expected,mean_h_submitted,mean_h_expected,"
-                   "note\r\nПетров Николай,right,\"211,71\",\"211,71\",\"31,46\",\"31,46\",\r\n"},
-        FormatCase{"EmptyLinesAndRecordsSkipped",
-                   "name,mass\n\nПетров Николай,211.71\n,\n\r\nПетров Николай,211.7",
-                   "name,verdict,mass_submitted,mass_expected,note\r\n"
-                   "Петров Николай,right,211.71,211.71,\r\nПетров Николай,right,211.7,211.7,\r\n"},
-        FormatCase{"LoneCarriageReturns", "name,mass\rПетров Николай,211.71\r",
-                   "name,verdict,mass_submitted,mass_expected,note\r\n"
-                   "Петров Николай,right,211.71,211.71,\r\n"},
-        // The name's spaces are its own: a = 24, 8.9 * pi * 0.24028^2 * 2.446 / 4 = 98.71 g.
+                   "note\r\n"
+                   "Петров Николай,right,\"211,71\",\"211,71\",\"31,46\",\"31,46\",\r\n"},
+        FormatCase{"EmptyTitlesOfEmptyColumns", "name;;mass;\nПетров Николай;;211,71;\n",
+                   kMassHeader + kRightMass},
+        FormatCase{"SpacesAroundEveryDelimiter", "name ; mass\nПетров Николай ; 211,71\n",
+                   kMassHeader + kRightMass},
+        // Otherwise the name's spaces are its own: a = 24, 98.71 g.
         FormatCase{"SpacesAroundValuesButNotNames", "name;mass\n Петров Николай ;  211,71 \n",
-                   "name,verdict,mass_submitted,mass_expected,note\r\n"
-                   " Петров Николай ,variant,\"211,71\",\"98,71\",убраны пробелы по краям\r\n"},
+                   kMassHeader + " Петров Николай ,variant,\"211,71\",\"98,71\",убраны пробелы "
+                                 "по краям\r\n"},
+        FormatCase{"BlankLinesAndRecordsSkipped",
+                   "name,mass\n\nПетров Николай,211.71\n,\n\t\r\n , \nПетров Николай,211.7",
+                   kMassHeader + "Петров Николай,right,211.71,211.71,\r\n"
+                                 "Петров Николай,right,211.7,211.7,\r\n"},
+        FormatCase{"LoneCarriageReturns", "name,mass\rПетров Николай,211.71\r",
+                   kMassHeader + "Петров Николай,right,211.71,211.71,\r\n"},
         // A missing value's key takes the decimal mark of the record, or else of the file.
         FormatCase{"MissingValueExpectedAsTheKey", "name;mean_h;mass\nПетров Николай;;211,71\n",
                    "name,verdict,mean_h_submitted,mean_h_expected,mass_submitted,mass_expected,"
-                   "note\r\nПетров Николай,wrong,,\"31,46\",\"211,71\",\"211,71\",\r\n"},
+                   "note\r\nПетров Николай,wrong,,\"31,46\",\"211,71\",\"211,71\",среднее h: нет "
+                   "значения\r\n"},
         FormatCase{"MissingValueMarkOfTheFile",
                    "name;mean_h;mass\nПетров Николай;31,46;211,71\nПетров Николай;;212\n",
                    "name,verdict,mean_h_submitted,mean_h_expected,mass_submitted,mass_expected,"
                    "note\r\nПетров Николай,right,\"31,46\",\"31,46\",\"211,71\",\"211,71\",\r\n"
-                   "Петров Николай,wrong,,\"31,46\",212,212,\r\n"},
+                   "Петров Николай,wrong,,\"31,46\",212,212,среднее h: нет значения\r\n"},
         // The empty name: d 0.028 mm, h 0.46 mm, 0.0000025 g.
         FormatCase{"NegativeZero", "name,mass\n,-0.00\n",
-                   "name,verdict,mass_submitted,mass_expected,note\r\n"
-                   ",right,-0.00,0.00,\r\n"},
-        FormatCase{"HeaderOnly", "name,mass\n",
-                   "name,verdict,mass_submitted,mass_expected,note\r\n"}),
+                   kMassHeader + ",imprecise,-0.00,0.00000252,масса: нужны три значащие цифры\r\n"},
+        FormatCase{"HeaderOnly", "name,mass\n", kMassHeader}),
     [](const testing::TestParamInfo<FormatCase>& test) { return std::string(test.param.what); });
 
 struct MalformedCase {
     const char* what;
     std::string file;
-    const char* line;
+    const char* message;
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* os) {
@@ -312,40 +471,34 @@ TEST_P(CheckMalformed, NamesTheLine) {
         FAIL() << "no error";
     } catch (const UsageError& error) {
         const std::string message = error.what();
-        EXPECT_TRUE(message.starts_with(std::string(GetParam().line) + " of the check file: "))
-            << message;
+        EXPECT_TRUE(message.starts_with(GetParam().message)) << message;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ResultCheck, CheckMalformed,
     testing::Values(
-        MalformedCase{"Empty", "", "line 1"},
-        MalformedCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "line 1"},
-        MalformedCase{"NoNameColumn", "mass\n1\n", "line 1"},
-        MalformedCase{"NoKeyColumn", "name,group\nПетров Николай,1\n", "line 1"},
-        MalformedCase{"ColumnTwice", "name,mass,Mass\n", "line 1"},
-        MalformedCase{"FieldMissing", "name,mean_h,mass\nПетров Николай,31.46\n", "line 2"},
-        MalformedCase{"FieldTooMany", "name,mass\nПетров Николай,211.71\nИванов,1,2\n", "line 3"},
-        MalformedCase{"UnquotedDecimalComma", "name,mass\nПетров Николай,211,71\n", "line 2"},
-        MalformedCase{"QuoteNotClosed", "name,mass\nПетров Николай,1\n\"Иванов\n,1\n", "line 3"},
+        MalformedCase{"Empty", "", "line 1 of the check file: no header"},
+        MalformedCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "line 1 of the check file: no header"},
+        MalformedCase{"BlankLinesOnly", "\n;;\n", "line 3 of the check file: no header"},
+        MalformedCase{"NoNameColumn", "mass\n1\n", "line 1 of the check file: the header has no"},
+        MalformedCase{"NoKeyColumn", "\nname\nПетров Николай\n",
+                      "line 2 of the check file: the header has none"},
+        MalformedCase{"UnknownTitle", "name,group,mass\nПетров Николай,1,1\n",
+                      "line 1 of the check file: the column title \"group\" is not known; the "
+                      "titles known are name, ФИО, имя, фамилия и имя; mean_h, среднее h, "
+                      "среднее h, мм; mean_d, среднее d, среднее d, мм; mass, масса, масса, г"},
+        MalformedCase{"ColumnTwice", "name,mass,Масса\n",
+                      "line 1 of the check file: the column mass appears twice"},
+        MalformedCase{"QuoteNotClosed", "name,mass\nПетров Николай,1\n\"Иванов\n,1\n",
+                      "line 3 of the check file: a quoted field is not closed"},
         MalformedCase{"QuoteInsideAField", "name,mass\nПет\"ров,1\n", "line 2"},
         MalformedCase{"TextAfterAClosingQuote", "name,mass\n\"Петров\" Николай,1\n", "line 2"},
-        MalformedCase{"NotUtf8", "name,mass\nПетров Николай,1\n\xD0\n", "line 3"},
+        MalformedCase{"NotUtf8", "name,mass\nПетров Николай,1\n\xD0\n",
+                      "line 3 of the check file: not valid UTF-8"},
         MalformedCase{"NotUtf8AfterCrLf", "name,mass\r\n\r\n\xC0\xAF,1\r\n", "line 3"},
-        MalformedCase{"LineAfterAQuotedLineBreak", "name,mass\n\"a\r\nb\",1\nx,y\n", "line 4"},
-        MalformedCase{"Letters", "name,mass\nx,abc\n", "line 2"},
-        MalformedCase{"Exponent", "name,mass\nx,2e2\n", "line 2"},
-        MalformedCase{"TwoMarks", "name,mass\nx,1.2.3\n", "line 2"},
-        MalformedCase{"SignOnly", "name,mass\nx,-\n", "line 2"},
-        MalformedCase{"PlusSign", "name,mass\nx,+1\n", "line 2"},
-        MalformedCase{"NoIntegerDigits", "name,mass\nx,.5\n", "line 2"},
-        MalformedCase{"NoFractionDigits", "name,mass\nx,5.\n", "line 2"},
-        MalformedCase{"DigitGroups", "name;mass\nx;1 000\n", "line 2"},
-        MalformedCase{"ThirtyOneDecimals", "name,mass\nx,0.0000000000000000000000000000001\n",
-                      "line 2"},
-        MalformedCase{"NameBeyondTheKeyRange",
-                      "name,mass\nx,1\n" + std::string(200000, 'z') + ",1\n", "line 3"}),
+        MalformedCase{"LineAfterAQuotedLineBreak", "name,mass\n\"a\r\nb\",1\n\"x\n",
+                      "line 4 of the check file: a quoted field is not closed"}),
     [](const testing::TestParamInfo<MalformedCase>& test) { return std::string(test.param.what); });
 
 } // namespace

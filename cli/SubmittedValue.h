@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// One cell of a check file as a student wrote it: a decimal number with a
+// comma or a point, perhaps followed by its unit.
+
+enum class Unit { None, Millimetre, Metre, Gram, Kilogram };
+
+// Beyond this many decimals a text is not taken as a result: no calculation
+// by hand or in a spreadsheet writes more.
+inline constexpr int kMaxSubmittedDecimals = 30;
+
+struct SubmittedValue {
+    std::string text; // as written, the spaces around it dropped; empty when none
+    bool negative = false;
+    std::string units; // its digits without the mark and without leading zeros ("0" for zero)
+    int decimals = 0;  // digits after the mark
+    char mark = '.';   // the decimal mark written, '.' when none
+    Unit unit = Unit::None;
+    std::string unreadable; // why the text is no value, in Russian; empty when it is one
+
+    bool Empty() const { return text.empty(); }
+    bool Readable() const { return unreadable.empty(); }
+};
+
+// Reads a cell: "-31,46", "211.71 г", "0,21171kg". The units known are г,
+// кг, мм, м and g, kg, mm, m, with or without a space before them.
+SubmittedValue ReadSubmittedValue(std::string_view cell);
+
+// The unit as a student writes it in Russian: "мм", "кг"; empty for None.
+std::string_view UnitText(Unit unit);
