@@ -110,8 +110,7 @@ bool MassFromOwnMeans(const SubmittedValue& mass, const ValueJudgement& massJudg
         (columns[i] == KeyColumn::MeanLength ? length : diameter) =
             InBaseUnits(values[i], judgements[i].shift);
     }
-    if (!length || !diameter || mass.Empty() || !mass.Readable() || mass.unit == Unit::Millimetre ||
-        mass.unit == Unit::Metre) {
+    if (!length || !diameter || mass.Empty() || !mass.Readable() || !massJudgement.unitFits) {
         return false;
     }
     if (mass.units == "0" || static_cast<int>(mass.units.size()) < kMassSignificantFigures) {

@@ -123,24 +123,31 @@ ValueJudgement JudgeValue(KeyColumn column, const SubmittedValue& value, const A
         return wrong(Label(column) + "нет значения");
     }
 
+    // A zero says nothing of the unit, and the sign is judged below.
+    const double ratio =
+        value.units == "0" ? 1
+                           : Approximately(value.units, value.decimals) / KeyMagnitude(key, column);
     if (value.unit != Unit::None) {
         const bool lengthUnit = value.unit == Unit::Millimetre || value.unit == Unit::Metre;
         if (lengthUnit != IsLength(column)) {
+            judgement.unitFits = false;
             return wrong(Label(column) + "единица «" + std::string(UnitText(value.unit)) +
                          "» не подходит, здесь " + (IsLength(column) ? "мм" : "г"));
         }
         judgement.shift = value.unit == Unit::Metre || value.unit == Unit::Kilogram ? kSiShift : 0;
-    } else {
-        // A zero says nothing of the unit, and the sign is judged below.
-        const double ratio = Approximately(value.units, value.decimals) / KeyMagnitude(key, column);
-        if (value.units == "0" || WithinFactor(ratio)) {
-            judgement.shift = 0;
-        } else if (WithinFactor(ratio * 1000)) {
-            judgement.shift = kSiShift;
-        } else {
-            return wrong(Label(column) + "«" + value.text + "» по величине не подходит ни к " +
-                         (IsLength(column) ? "мм, ни к м" : "г, ни к кг"));
+        if (!WithinFactor(judgement.shift == kSiShift ? ratio * 1000 : ratio)) {
+            judgement.unitFits = false;
+            return wrong(Label(column) + "«" + value.text + "» по величине не подходит к " +
+                         std::string(UnitText(value.unit)));
         }
+    } else if (WithinFactor(ratio)) {
+        judgement.shift = 0;
+    } else if (WithinFactor(ratio * 1000)) {
+        judgement.shift = kSiShift;
+    } else {
+        judgement.unitFits = false;
+        return wrong(Label(column) + "«" + value.text + "» по величине не подходит ни к " +
+                     (IsLength(column) ? "мм, ни к м" : "г, ни к кг"));
     }
     if (judgement.shift == kSiShift) {
         judgement.note = Label(column) + "в СИ";

@@ -25,8 +25,9 @@ struct ValueJudgement {
     // fewer; in units at `expectedDecimals` decimals, '-' first if negative.
     std::string expectedUnits;
     int expectedDecimals = 0;
-    int shift = 0;    // 3 when judged in metres or kilograms, 0 in mm or g
-    std::string note; // in Russian, naming the column; empty when nothing to say
+    int shift = 0;        // 3 when judged in metres or kilograms, 0 in mm or g
+    bool unitFits = true; // false for a unit of the other column, or a size that fits none
+    std::string note;     // in Russian, naming the column; empty when nothing to say
 };
 
 ValueJudgement JudgeValue(KeyColumn column, const SubmittedValue& value, const AnswerKey& key);

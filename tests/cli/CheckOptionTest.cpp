@@ -128,6 +128,62 @@ TEST_F(CheckOption, BadFileIsRefusedWithNothingWritten) {
     }
 }
 
+TEST_F(CheckOption, GradesAWholeClass) {
+    // A class as a teacher gets it: a spreadsheet's export in Russian, with
+    // units, SI values, a slip in a name, a copied key, students who share
+    // their readings (Петров, Сидорова and Соколов have a = 31, Иванов and
+    // Смирнова 29), cells that are no number and a blank line.
+    struct Row {
+        std::string line;
+        std::string verdict;
+        std::string note;
+    };
+    const Row rows[] = {
+        {"Петров Николай;31,46;31,028;211,71", "right",
+         "одинаковые показания: Сидорова Анна, Соколов Андрей"},
+        {"Сидорова Анна;31,46;31,03;211,74", "right",
+         "масса: верна по своим средним h и d; одинаковые показания: Петров Николай, Соколов "
+         "Андрей"},
+        {"Соколов Андрей;0,03146;0,031028;0,21171", "right",
+         "среднее h: в СИ; среднее d: в СИ; масса: в СИ; одинаковые показания: Петров Николай, "
+         "Сидорова Анна"},
+        {"Иванов Иван;29,46 мм;29,028 мм;173,52 г", "right",
+         "одинаковые показания: Смирнова Мария"},
+        {"Смирнова Мария;29,46;29,028;173,52", "right", "одинаковые показания: Иванов Иван"},
+        {"Семёнов Алексей;35,46;35,028;304,12", "variant", "ё записана как е"},
+        {"Кузнецов Алексей;29,46;29,028;173,52", "wrong",
+         "совпадает с ключом: Иванов Иван, Смирнова Мария"},
+        {"Попов Дмитрий;28;28,03;156", "imprecise",
+         "среднее h: нужна точность штангенциркуля, 0,1 мм"},
+        {"Васильева Елена;37,46;37,028;abc", "unreadable", "строка 12: масса «abc» — не число"},
+        {"Михайлова Ольга;34,46;34,028;278,91 кг", "wrong",
+         "масса: «278,91 кг» по величине не подходит к кг"},
+        {"Новиков Сергей;33,46;33,028;255,14;", "unreadable",
+         "строка 14: полей в строке: 5, в заголовке: 4"},
+        {"Морозов Павел;30,46;30,028;", "wrong", "масса: нет значения"},
+    };
+    std::string file = "sep=;\r\nФИО;Среднее h;Среднее d;Масса\r\n";
+    for (const Row& row : rows) {
+        file += row.line + "\r\n";
+        if (&row == &rows[5]) {
+            file += ";;;\r\n";
+        }
+    }
+    std::ofstream(folder_ / "class.csv", std::ios::binary) << file;
+
+    const ProcessResult result =
+        RunProcess(READINGS_TOOL, {"--check=" + (folder_ / "class.csv").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const GradedClass graded = GradeSubmittedResults(file);
+    EXPECT_EQ(result.out, GradesCsv(graded));
+    ASSERT_EQ(graded.records.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(VerdictToken(graded.records[i].verdict), rows[i].verdict) << rows[i].line;
+        EXPECT_EQ(graded.records[i].note, rows[i].note) << rows[i].line;
+    }
+}
+
 TEST_F(CheckOption, ReportThatCannotBeWrittenIsAFailure) {
     const ProcessResult result = RunProcess(
         "/bin/sh", {"-c", std::string("exec '") + READINGS_TOOL + "' --check=- > /dev/full"},

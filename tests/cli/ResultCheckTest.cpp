@@ -265,6 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"MassOfMoreDecimalsOff", "mass", "211,715", "wrong", "211,71", ""},
         ValueCase{"MassInMillimetres", "mass", "211,71 мм", "wrong", "211,71",
                   "масса: единица «мм» не подходит, здесь г"},
+        ValueCase{"MassInGramsWrittenAsKilograms", "mass", "211,71 кг", "wrong", "211,71",
+                  "масса: «211,71 кг» по величине не подходит к кг"},
         ValueCase{"MassInTensOfGrams", "mass", "21,171", "wrong", "211,71",
                   "масса: «21,171» по величине не подходит ни к г, ни к кг"},
         ValueCase{"Missing", "mass", "", "wrong", "211.71", "масса: нет значения"},
@@ -376,6 +378,38 @@ TEST(ResultCheck, CopiedKeysAndSharedReadings) {
     EXPECT_EQ(verdictAndNote(3), "wrong совпадает с ключом: Петров Николай, Сидорова Анна, "
                                  "Соколов Андрей");
     EXPECT_EQ(verdictAndNote(4), "right одинаковые показания: Петров Николай, Сидорова Анна");
+}
+
+TEST(ResultCheck, EveryCopyOfAClassmatesKeyIsWrong) {
+    // Thirty common names, each handing in the key of the next classmate
+    // whose readings differ: no copy may pass as a slip in the name.
+    const std::vector<std::string> names = {
+        "Иванов Иван",       "Смирнов Алексей",   "Кузнецов Дмитрий", "Попов Сергей",
+        "Васильев Андрей",   "Петров Николай",    "Соколов Михаил",   "Михайлов Артём",
+        "Новиков Павел",     "Фёдоров Егор",      "Морозов Илья",     "Волков Кирилл",
+        "Алексеев Максим",   "Лебедев Роман",     "Семёнов Пётр",     "Егоров Денис",
+        "Павлова Анна",      "Козлова Мария",     "Степанова Елена",  "Николаева Ольга",
+        "Орлова Татьяна",    "Андреева Юлия",     "Макарова Наталья", "Никитина Ирина",
+        "Захарова Светлана", "Зайцева Екатерина", "Соловьёва Дарья",  "Борисова Алёна",
+        "Яковлева Ксения",   "Григорьева Софья"};
+    const auto baseOf = [](const std::string& name) {
+        return ComputeStudentReadings(name, false).readings.baseReading;
+    };
+    std::string file = "name;mean_h;mean_d;mass\n";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::size_t other = (i + 1) % names.size();
+        while (baseOf(names[other]) == baseOf(names[i])) {
+            other = (other + 1) % names.size();
+        }
+        const std::vector<std::string> key = KeyTexts(names[other]);
+        file += names[i] + ";" + key[0] + ";" + key[1] + ";" + key[2] + "\n";
+    }
+    const GradedClass graded = GradeSubmittedResults(file);
+    ASSERT_EQ(graded.records.size(), names.size());
+    for (const GradedRecord& record : graded.records) {
+        EXPECT_EQ(record.verdict, Verdict::Wrong) << record.name << ": " << record.note;
+        EXPECT_TRUE(record.note.starts_with("совпадает с ключом: ")) << record.name;
+    }
 }
 
 struct FormatCase {
