@@ -1,11 +1,13 @@
 #include "InputEncoding.h"
 
 #include "CommandLine.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -17,8 +19,9 @@ using Iconv = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
 Iconv OpenToUtf8(const std::string& encoding) {
     const iconv_t descriptor = iconv_open("UTF-8", encoding.c_str());
     if (descriptor == reinterpret_cast<iconv_t>(-1)) {
-        throw UsageError("unknown input encoding '" + encoding +
-                         "': use a name that iconv knows, e.g. windows-1251 or UTF-16");
+        throw UsageError(Format(Tr("unknown input encoding '%s': use a name that iconv knows, "
+                                   "e.g. windows-1251 or UTF-16"),
+                                {encoding}));
     }
     return Iconv(descriptor);
 }
@@ -58,11 +61,11 @@ std::string DecodeInput(std::string_view bytes, const std::string& encoding,
             continue;
         }
         const auto line = std::count(text.data(), text.data() + written, '\n') + 1;
-        const std::string where = "line " + std::to_string(line) + " of " + what;
+        const std::vector<std::string> arguments = {std::to_string(line), what, encoding};
         if (error == EINVAL) {
-            throw UsageError(where + " ends inside a character of " + encoding);
+            throw UsageError(Format(Tr("line %s of %s ends inside a character of %s"), arguments));
         }
-        throw UsageError(where + " is not valid " + encoding);
+        throw UsageError(Format(Tr("line %s of %s is not valid %s"), arguments));
     }
     text.resize(written);
     return text;

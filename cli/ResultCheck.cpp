@@ -5,6 +5,7 @@
 #include "KeyArithmetic.h"
 #include "NameBytes.h"
 #include "NameVariants.h"
+#include "SharedReadings.h"
 #include "StudentReadings.h"
 #include "ValueJudgement.h"
 
@@ -15,21 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-// At most this many classmates are named in a note.
-constexpr std::size_t kNamesInANote = 3;
-
-std::string NameList(const std::vector<std::string_view>& names) {
-    std::string list;
-    for (std::size_t i = 0; i < names.size() && i < kNamesInANote; ++i) {
-        list += i == 0 ? "" : ", ";
-        list += names[i];
-    }
-    if (names.size() > kNamesInANote) {
-        list += " и ещё " + std::to_string(names.size() - kNamesInANote);
-    }
-    return list;
-}
 
 void AddNote(std::string& note, std::string_view part) {
     if (!part.empty()) {
@@ -146,11 +132,13 @@ GradedClass GradeSubmittedResults(std::string_view csvText) {
 
     std::vector<Student> students;
     std::map<std::int64_t, std::vector<std::size_t>> studentsOfBase; // by a
+    SharedReadings shared;
     for (const SubmittedRecord& record : results.records) {
         Student student{&record, std::nullopt};
         try {
             student.readings = ComputeStudentReadings(record.name, true);
             studentsOfBase[student.readings->readings.baseReading].push_back(students.size());
+            shared.Add(record.name, student.readings->readings.baseReading);
         } catch (const UsageError&) {
             // Far too long a name: no exact key.
         }
@@ -264,9 +252,8 @@ GradedClass GradeSubmittedResults(std::string_view csvText) {
             }
         }
         grade.note = std::move(valueNotes);
-        if (const std::vector<std::string_view> same = namesOf(studentsOfBase[base], record.name);
-            !same.empty()) {
-            AddNote(grade.note, "одинаковые показания: " + NameList(same));
+        if (const std::string others = shared.OthersOf(record.name, base); !others.empty()) {
+            AddNote(grade.note, "одинаковые показания: " + others);
         }
         graded.records.push_back(std::move(grade));
     }

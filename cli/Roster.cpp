@@ -4,6 +4,7 @@
 #include "CodePoints.h"
 #include "CommandLine.h"
 #include "LineEnd.h"
+#include "Translation.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string_view TakeLine(std::string_view& text) {
 }
 
 std::string LineOfInput(std::size_t lineNumber) {
-    return "line " + std::to_string(lineNumber) + " of standard input";
+    return Format(Tr("line %s of standard input"), {std::to_string(lineNumber)});
 }
 
 } // namespace
@@ -29,9 +30,9 @@ Roster::Roster(std::string_view text)
     for (std::size_t lineNumber = 1; !lines.empty(); ++lineNumber) {
         std::string_view line = TakeLine(lines);
         if (!IsValidUtf8(line)) {
-            throw UsageError(LineOfInput(lineNumber) +
-                             " is not valid UTF-8; for a roster saved in another encoding, "
-                             "name it, e.g. --input-encoding=windows-1251");
+            throw UsageError(Format(Tr("%s is not valid UTF-8; for a roster saved in another "
+                                       "encoding, name it, e.g. --input-encoding=windows-1251"),
+                                    {LineOfInput(lineNumber)}));
         }
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
@@ -39,9 +40,9 @@ Roster::Roster(std::string_view text)
         // Lines ended by a CR alone would all be one name, and the lab
         // window keeps only the first line of a name.
         if (FindLineEnd(line) != std::string_view::npos) {
-            throw UsageError(LineOfInput(lineNumber) +
-                             " holds a line end inside a name (CR, U+2028 or U+2029): end each "
-                             "line with LF or CR LF");
+            throw UsageError(Format(Tr("%s holds a line end inside a name (CR, U+2028 or "
+                                       "U+2029): end each line with LF or CR LF"),
+                                    {LineOfInput(lineNumber)}));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "KeyArithmetic.h"
 #include "NameBytes.h"
+#include "Translation.h"
 
 #include <charconv>
 #include <cstdint>
@@ -96,9 +97,9 @@ StudentReadings ComputeStudentReadings(std::string_view utf8, bool withKey) {
         try {
             result.key = ComputeAnswerKey(result.readings);
         } catch (const UsageError&) {
-            throw UsageError("the name \"" + ShortName(utf8) + "\" (" +
-                             std::to_string(utf8.size()) +
-                             " bytes) is too long for an exact answer key");
+            throw UsageError(Format(Tr("the name \"%s\" (%s bytes) is too long for an exact "
+                                       "answer key"),
+                                    {ShortName(utf8), std::to_string(utf8.size())}));
         }
     }
     return result;

@@ -4,6 +4,7 @@
 #include "CodePoints.h"
 #include "CommandLine.h"
 #include "ReportColumns.h"
+#include "Translation.h"
 #include "UnicodeSpaces.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ constexpr std::array<KnownColumn, 4> kKnownColumns = {{
 }};
 
 [[noreturn]] void Malformed(std::size_t line, const std::string& what) {
-    throw UsageError("line " + std::to_string(line) + " of the check file: " + what);
+    throw UsageError(Format(Tr("line %s of the check file: %s"), {std::to_string(line), what}));
 }
 
 std::string KnownTitles() {
@@ -107,7 +108,7 @@ private:
             const std::size_t start = position_;
             while (!AtEnd() && text_[position_] != delimiter_ && !AtLineBreak()) {
                 if (text_[position_] == '"') {
-                    Malformed(line_, "a quote inside a field that does not start with one");
+                    Malformed(line_, Tr("a quote inside a field that does not start with one"));
                 }
                 ++position_;
             }
@@ -118,7 +119,7 @@ private:
         ++position_;
         for (;;) {
             if (AtEnd()) {
-                Malformed(openedOn, "a quoted field is not closed");
+                Malformed(openedOn, Tr("a quoted field is not closed"));
             }
             const char c = text_[position_++];
             if (c == '"') {
@@ -128,7 +129,7 @@ private:
                     continue;
                 }
                 if (!AtEnd() && text_[position_] != delimiter_ && !AtLineBreak()) {
-                    Malformed(line_, "text after the closing quote of a field");
+                    Malformed(line_, Tr("text after the closing quote of a field"));
                 }
                 return;
             }
@@ -200,7 +201,7 @@ void CheckUtf8(std::string_view text) {
     }
     for (std::size_t line = 1; !text.empty(); ++line) {
         if (!IsValidUtf8(TakeLine(text))) {
-            Malformed(line, "not valid UTF-8");
+            Malformed(line, Tr("not valid UTF-8"));
         }
     }
 }
@@ -240,15 +241,17 @@ Header ReadHeader(CsvReader& reader) {
         }
         const KnownColumn* known = FindKnownColumn(title);
         if (known == nullptr) {
-            Malformed(line, "the column title \"" + std::string(title) +
-                                "\" is not known; the titles known are " + KnownTitles());
+            Malformed(line, Format(Tr("the column title \"%s\" is not known; the titles known "
+                                      "are %s"),
+                                   {std::string(title), KnownTitles()}));
         }
         const auto sameColumn = [&](const auto& entry) { return entry.second == known->column; };
         const bool repeated = known->column ? std::any_of(header.valueFields.begin(),
                                                           header.valueFields.end(), sameColumn)
                                             : nameField.has_value();
         if (repeated) {
-            Malformed(line, "the column " + std::string(known->titles.front()) + " appears twice");
+            Malformed(line, Format(Tr("the column %s appears twice"),
+                                   {std::string(known->titles.front())}));
         }
         if (known->column) {
             header.valueFields.emplace_back(index, *known->column);
@@ -257,10 +260,10 @@ Header ReadHeader(CsvReader& reader) {
         }
     }
     if (!nameField) {
-        Malformed(line, "the header has no column name (or ФИО, имя)");
+        Malformed(line, Format(Tr("the header has no column name (or %s)"), {"ФИО, имя"}));
     }
     if (header.valueFields.empty()) {
-        Malformed(line, "the header has none of the columns mean_h, mean_d, mass");
+        Malformed(line, Tr("the header has none of the columns mean_h, mean_d, mass"));
     }
     header.nameField = *nameField;
     header.spacedDelimiters = spaced && header.fields > 1;
@@ -300,7 +303,7 @@ SubmittedResults ReadSubmittedResults(std::string_view csvText) {
         csvText = rest;
     }
     if (csvText.empty()) {
-        Malformed(line, "no header line with name and mean_h, mean_d or mass");
+        Malformed(line, Tr("no header line with name and mean_h, mean_d or mass"));
     }
 
     CsvReader reader(csvText, line, delimiter.value_or(HeaderDelimiter(csvText)));

@@ -20,7 +20,7 @@ cd "$ROOT"
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6 qt6-svg-dev libqt6svg6
-    libjpeg62-turbo-dev libxcb1-dev libboost-dev libxlsxwriter-dev help2man
+    libjpeg62-turbo-dev libxcb1-dev libboost-dev libxlsxwriter-dev help2man gettext
     fonts-liberation fonts-dejavu-core fonts-urw-base35
 )
 # What the tests need besides: the test frameworks, a headless X server and

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Students whose names give the same base value a have the same readings and
+// the same answer key; an instructor wants to know who they are.
+
+// At most this many other students are named in a note.
+inline constexpr std::size_t kNamesInANote = 3;
+
+// "A, B, C и ещё 2": the first kNamesInANote of `names`, and how many more
+// of `total`.
+std::string NameList(const std::vector<std::string_view>& names, std::size_t total);
+std::string NameList(const std::vector<std::string_view>& names);
+
+// The names of a class by their base value. The names are views: the class's
+// text must outlive this.
+class SharedReadings {
+public:
+    void Add(std::string_view name, std::int64_t base);
+
+    // The other names of the class with the base value `base`, each once, in
+    // the order they came: empty when the student's readings are their own.
+    std::string OthersOf(std::string_view name, std::int64_t base) const;
+
+private:
+    struct Names {
+        std::vector<std::string_view> inOrder; // each name once
+        std::map<std::string_view, std::size_t> count;
+    };
+    std::map<std::int64_t, Names> byBase_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The tool's messages in the language of the locale: English in the code,
+// Russian from the gettext catalog (cli/po/ru.po). Every text a person reads
+// — the help, errors, the workbook's titles — goes through Tr(), and xgettext
+// finds it there.
+
+// Chooses the catalog for the locale's messages. A locale that is named but
+// not generated on the machine (LANG=ru_RU.UTF-8 in a container) still
+// chooses its language, as the decimal separator follows it too. Call once,
+// first thing in main(); until then, and in tests that do not call it, the
+// messages are English.
+void UseTheLocalesLanguage();
+
+// `english` in the chosen language.
+const char* Tr(const char* english);
+
+// `format` with each %s, or %N$s, replaced by the argument it names; %% is
+// a percent sign. Messages carry their values through this, so that a
+// translation may put them in another order.
+std::string Format(const char* format, const std::vector<std::string>& arguments);
