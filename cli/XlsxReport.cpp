@@ -1,11 +1,14 @@
 #include "XlsxReport.h"
 
+#include "CodePoints.h"
 #include "CommandLine.h"
 #include "NumberText.h"
 #include "OutputFile.h"
 #include "ReportColumns.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <xlsxwriter.h>
 
 namespace {
@@ -37,6 +40,34 @@ std::size_t Utf16Units(std::string_view utf8) {
         units += byte >= 0xf0 ? 1 : 0;
     }
     return units;
+}
+
+// What a workbook's XML cannot carry, for which a spreadsheet refuses the
+// whole file: NUL, U+FFFE and U+FFFF. The writer stores the other C0
+// controls but TAB and LF as _xHHHH_; the C1 controls and the other
+// noncharacters are characters to XML 1.0.
+const char* UnreadableKind(char32_t c) {
+    if (c == 0) {
+        return "a NUL character";
+    }
+    if (c == 0xFFFE || c == 0xFFFF) {
+        return "a noncharacter";
+    }
+    return nullptr;
+}
+
+// "U+FFFE (a noncharacter)" for the first such character of `utf8`, valid
+// UTF-8.
+std::optional<std::string> UnreadableCharacter(std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t c = NextCodePoint(utf8, at);
+        if (const char* kind = UnreadableKind(c)) {
+            char number[16];
+            std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(c));
+            return std::string(number) + " (" + kind + ")";
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsHexDigit(char c) {
@@ -148,9 +179,9 @@ void XlsxReport::Add(const StudentReadings& student) {
         throw UsageError("more than " + std::to_string(kMaxRows - 1) +
                          " names: a worksheet has no more rows");
     }
-    if (student.name.find('\0') != std::string_view::npos) {
-        throw UsageError("the name of " + studentNumber +
-                         " holds a NUL character, which a spreadsheet cell cannot hold");
+    if (const std::optional<std::string> character = UnreadableCharacter(student.name)) {
+        throw UsageError("the name of " + studentNumber + " holds " + *character +
+                         ", which a spreadsheet cannot read");
     }
     const std::size_t units = Utf16Units(student.name);
     if (units > kMaxCellUnits) {

@@ -24,8 +24,8 @@ public:
     XlsxReport(const XlsxReport&) = delete;
     XlsxReport& operator=(const XlsxReport&) = delete;
 
-    // Throws UsageError for a name no cell can hold, or one student more
-    // than a worksheet's rows, and WriteError.
+    // Throws UsageError for a name no cell can hold or no spreadsheet can
+    // read, or one student more than a worksheet's rows, and WriteError.
     void Add(const StudentReadings& student);
 
     // Writes the file. Throws WriteError.

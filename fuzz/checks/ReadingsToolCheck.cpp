@@ -132,7 +132,11 @@ std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
     }
     if (commandLine.format == OutputFormat::Xlsx) {
         for (const std::string& name : names) {
-            if (name.find('\0') != std::string::npos || Utf16Units(name) > kMaxCellUnits) {
+            // XML 1.0 has no NUL, U+FFFE or U+FFFF.
+            const bool unreadable = name.find('\0') != std::string::npos ||
+                                    name.find("\xef\xbf\xbe") != std::string::npos ||
+                                    name.find("\xef\xbf\xbf") != std::string::npos;
+            if (unreadable || Utf16Units(name) > kMaxCellUnits) {
                 return std::nullopt;
             }
         }

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -190,8 +191,6 @@ TEST_F(Xlsx, WhatNoCellCanHoldIsRefused) {
         std::string message;
     };
     const Case cases[] = {
-        {"a NUL character", "A\n" + std::string("B\0C\n", 4), 2,
-         "the name of student 2 holds a NUL character"},
         {"a name past a cell's 32767 characters", "A\n" + std::string(32768, 'x') + "\n", 2,
          "the name of student 2 has 32768 characters, more than a spreadsheet cell holds"},
         {"Cyrillic letters past it", Repeat("ж", 32768) + "\n", 2,
@@ -211,6 +210,77 @@ TEST_F(Xlsx, WhatNoCellCanHoldIsRefused) {
         EXPECT_EQ(fs::exists(workbook), c.exitCode == 0) << c.what;
         fs::remove(workbook);
         EXPECT_TRUE(fs::is_empty(folder_)) << c.what << ": a scratch file was left";
+    }
+}
+
+// A workbook is XML 1.0, which has no NUL, U+FFFE or U+FFFF, and only
+// discourages the other noncharacters and the C1 controls; C0 controls are
+// written as _xHHHH_. Each class of them in names: the workbook opens with
+// the names as given, or the tool names the student and the character and
+// writes no file.
+TEST_F(Xlsx, NamesWithCodePointsOutsideOrAtTheEdgeOfXml) {
+    const auto range = [](char32_t first, char32_t last) {
+        std::u32string codePoints;
+        for (char32_t c = first; c <= last; ++c) {
+            codePoints += c;
+        }
+        return codePoints;
+    };
+    std::u32string lastOfOtherPlanes;
+    for (char32_t plane = 1; plane <= 16; ++plane) {
+        lastOfOtherPlanes += {plane << 16 | 0xFFFE, plane << 16 | 0xFFFF};
+    }
+    struct Class {
+        const char* what;
+        std::u32string codePoints;
+        const char* refusal; // nullptr when the names are written
+    };
+    const Class classes[] = {
+        {"C0 controls but TAB, LF and CR", range(0x01, 0x08) + U"\x0b\x0c" + range(0x0e, 0x1f),
+         nullptr},
+        {"TAB", U"\t", nullptr},
+        {"DEL and the C1 controls", range(0x7f, 0x9f), nullptr},
+        {"the noncharacters U+FDD0 to U+FDEF", range(0xfdd0, 0xfdef), nullptr},
+        {"the last two code points of the other planes", lastOfOtherPlanes, nullptr},
+        {"the neighbours of U+FFFE and U+FFFF", U"\ufffd\ufeff\ue000\ud7ff", nullptr},
+        {"NUL", std::u32string(1, U'\0'), "(a NUL character), which a spreadsheet cannot read"},
+        {"U+FFFE and U+FFFF", U"\ufffe\uffff", "(a noncharacter), which a spreadsheet cannot read"},
+    };
+    const fs::path workbook = folder_ / "class.xlsx";
+    const auto run = [&](const std::vector<std::string>& names) {
+        return RunProcess(READINGS_TOOL, {"--format=xlsx", "--output=" + workbook.string()},
+                          Lines(names));
+    };
+    for (const Class& c : classes) {
+        std::vector<std::string> names;
+        for (const char32_t codePoint : c.codePoints) {
+            names.push_back("Иванов" + QString::fromUcs4(&codePoint, 1).toStdString() + "Пётр");
+        }
+        if (c.refusal == nullptr) {
+            const ProcessResult result = run(names);
+            ASSERT_EQ(result.exitCode, 0) << c.what << ": " << result.err;
+            const QJsonArray rows = ReadBack(workbook)["rows"].toArray();
+            ASSERT_EQ(rows.size(), static_cast<qsizetype>(names.size() + 1)) << c.what;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                EXPECT_EQ(rows[static_cast<qsizetype>(i + 1)][0]["value"].toString().toStdString(),
+                          names[i])
+                    << c.what << ", U+" << std::hex << static_cast<unsigned>(c.codePoints[i]);
+            }
+            fs::remove(workbook);
+            continue;
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            char number[16];
+            std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(c.codePoints[i]));
+            const ProcessResult result = run({"Петров", names[i]});
+            EXPECT_EQ(result.exitCode, 2) << c.what << ", " << number;
+            EXPECT_NE(result.err.find(std::string("the name of student 2 holds ") + number + " " +
+                                      c.refusal),
+                      std::string::npos)
+                << result.err;
+            EXPECT_TRUE(fs::is_empty(folder_)) << c.what << ", " << number << ": a file was left";
+            fs::remove(workbook);
+        }
     }
 }
 
