@@ -1,11 +1,13 @@
 // The xlsx workbook as a spreadsheet program reads it (openpyxl): the csv's
-// columns, numbers stored as numbers with formats that show their decimals,
-// names always text, the header bold and frozen, the columns wide enough.
+// values under Russian titles with units, S and a last, numbers stored as
+// numbers with formats that show their decimals, names always text, the
+// header bold and frozen, the columns wide enough.
 #include "RunProcess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -85,77 +87,120 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(Xlsx, ColumnsOfTheCsvAsNumbersAndText) {
+// A column of the workbook: its title, the csv column whose values it
+// holds, and the number format that shows their decimals.
+struct Column {
+    const char* title;
+    const char* csvColumn;
+    const char* format;
+};
+
+const Column kNameAndReadingColumns[] = {
+    {"Фамилия и имя", "name", ""}, {"h1, мм", "h1", "0.0"},
+    {"h2, мм", "h2", "0.0"},       {"h3, мм", "h3", "0.0"},
+    {"h4, мм", "h4", "0.0"},       {"h5, мм", "h5", "0.0"},
+    {"d1, мм", "d1", "0.00"},      {"d2, мм", "d2", "0.00"},
+    {"d3, мм", "d3", "0.00"},      {"d4, мм", "d4", "0.00"},
+    {"d5, мм", "d5", "0.00"},      {"Плотность, г/см³", "density", "0.0"}};
+const Column kAnswerKeyColumns[] = {{"Среднее h, мм", "mean_h", "0.00"},
+                                    {"Среднее d, мм", "mean_d", "0.000"},
+                                    {"Масса, г", "mass", "0.00"}};
+const Column kSumColumns[] = {{"S", "S", "0"}, {"a", "a", "0"}};
+
+std::size_t Characters(const std::string& text) {
+    return static_cast<std::size_t>(QString::fromStdString(text).size());
+}
+
+TEST_F(Xlsx, TheCsvValuesUnderRussianTitlesAsNumbersAndText) {
     const std::vector<std::string> names = ClassNames();
-    const fs::path workbook = folder_ / "class.xlsx";
-    const ProcessResult result =
-        RunProcess(READINGS_TOOL, {"--format=xlsx", "--key", "--output=" + workbook.string()},
-                   Lines(names), kRussianLocale);
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, "");
-
-    // The same values through the csv, with a point.
-    const ProcessResult csv =
-        RunProcess(READINGS_TOOL, {"--format=csv", "--key", "--separator=."}, Lines(names));
-    ASSERT_EQ(csv.exitCode, 0) << csv.err;
-    std::vector<std::vector<std::string>> records;
-    for (std::size_t start = 0; start < csv.out.size();) {
-        const auto end = csv.out.find("\r\n", start);
-        records.push_back(Fields(csv.out.substr(start, end - start)));
-        start = end + 2;
-    }
-    ASSERT_EQ(records.size(), names.size() + 1);
-
-    const QJsonObject read = ReadBack(workbook);
-    EXPECT_EQ(read["sheets"].toInt(), 1);
-    EXPECT_EQ(read["freeze"].toString(), "A2"); // the header row stays in view
-    const QJsonArray rows = read["rows"].toArray();
-    ASSERT_EQ(rows.size(), static_cast<qsizetype>(records.size()));
-
-    // Each column's number format shows the decimals its values have.
-    const std::vector<std::string> formats = {"",     "0",   "0",    "0.0",   "0.0",  "0.0",
-                                              "0.0",  "0.0", "0.00", "0.00",  "0.00", "0.00",
-                                              "0.00", "0.0", "0.00", "0.000", "0.00"};
-    const QJsonArray header = rows[0].toArray();
-    ASSERT_EQ(header.size(), static_cast<qsizetype>(records[0].size()));
-    for (qsizetype column = 0; column < header.size(); ++column) {
-        const QJsonObject cell = header[column].toObject();
-        const auto index = static_cast<std::size_t>(column);
-        EXPECT_EQ(cell["value"].toString().toStdString(), records[0][index]);
-        EXPECT_TRUE(cell["bold"].toBool()) << records[0][index];
-    }
-    for (qsizetype row = 1; row < rows.size(); ++row) {
-        const QJsonArray cells = rows[row].toArray();
-        const auto& record = records[static_cast<std::size_t>(row)];
-        const std::string& name = names[static_cast<std::size_t>(row - 1)];
-        ASSERT_EQ(cells.size(), static_cast<qsizetype>(record.size())) << name;
-        const QJsonObject nameCell = cells[0].toObject();
-        EXPECT_EQ(nameCell["type"].toString(), "s") << name;
-        EXPECT_EQ(nameCell["value"].toString().toStdString(), name);
-        EXPECT_FALSE(nameCell["bold"].toBool());
-        for (qsizetype column = 1; column < cells.size(); ++column) {
-            const QJsonObject cell = cells[column].toObject();
-            const auto index = static_cast<std::size_t>(column);
-            EXPECT_EQ(cell["type"].toString(), "n") << name << ", column " << column;
-            EXPECT_NEAR(cell["value"].toDouble(), std::stod(record[index]), 1e-9)
-                << name << ", column " << column;
-            EXPECT_EQ(cell["format"].toString().toStdString(), formats[index])
-                << "column " << column;
+    for (const bool withKey : {false, true}) {
+        const std::string key = withKey ? "with the key" : "without the key";
+        std::vector<Column> columns(std::begin(kNameAndReadingColumns),
+                                    std::end(kNameAndReadingColumns));
+        if (withKey) {
+            columns.insert(columns.end(), std::begin(kAnswerKeyColumns),
+                           std::end(kAnswerKeyColumns));
         }
-    }
+        columns.insert(columns.end(), std::begin(kSumColumns), std::end(kSumColumns));
 
-    // Wide enough: the longest name, and each header, in widths of a digit.
-    const QJsonObject widths = read["widths"].toObject();
-    std::size_t longestName = 0;
-    for (const std::string& name : names) {
-        longestName = std::max<std::size_t>(longestName, QString::fromStdString(name).size());
-    }
-    EXPECT_GE(widths["A"].toDouble(), static_cast<double>(longestName));
-    const std::string letters = "ABCDEFGHIJKLMNOPQ";
-    for (std::size_t column = 1; column < records[0].size(); ++column) {
-        EXPECT_GE(widths[QString(QChar(letters[column]))].toDouble(),
-                  static_cast<double>(std::max<std::size_t>(records[0][column].size(), 5)))
-            << records[0][column];
+        const fs::path workbook = folder_ / "class.xlsx";
+        std::vector<std::string> arguments = {"--format=xlsx", "--output=" + workbook.string()};
+        if (withKey) {
+            arguments.push_back("--key");
+        }
+        const ProcessResult result =
+            RunProcess(READINGS_TOOL, arguments, Lines(names), kRussianLocale);
+        ASSERT_EQ(result.exitCode, 0) << key << ": " << result.err;
+        EXPECT_EQ(result.out, "");
+
+        // The same values through the csv, with a point.
+        arguments = {"--format=csv", "--separator=."};
+        if (withKey) {
+            arguments.push_back("--key");
+        }
+        const ProcessResult csv = RunProcess(READINGS_TOOL, arguments, Lines(names));
+        ASSERT_EQ(csv.exitCode, 0) << csv.err;
+        std::vector<std::vector<std::string>> records;
+        for (std::size_t start = 0; start < csv.out.size();) {
+            const auto end = csv.out.find("\r\n", start);
+            records.push_back(Fields(csv.out.substr(start, end - start)));
+            start = end + 2;
+        }
+        ASSERT_EQ(records.size(), names.size() + 1);
+        ASSERT_EQ(records[0].size(), columns.size()) << key;
+        std::vector<std::size_t> csvIndex;
+        for (const Column& column : columns) {
+            const auto found = std::find(records[0].begin(), records[0].end(), column.csvColumn);
+            ASSERT_NE(found, records[0].end()) << column.csvColumn;
+            csvIndex.push_back(static_cast<std::size_t>(found - records[0].begin()));
+        }
+
+        const QJsonObject read = ReadBack(workbook);
+        EXPECT_EQ(read["sheets"].toInt(), 1);
+        EXPECT_EQ(read["title"].toString(), "Показания");
+        EXPECT_EQ(read["freeze"].toString(), "A2"); // the header row stays in view
+        const QJsonArray rows = read["rows"].toArray();
+        ASSERT_EQ(rows.size(), static_cast<qsizetype>(records.size())) << key;
+
+        const QJsonArray header = rows[0].toArray();
+        ASSERT_EQ(header.size(), static_cast<qsizetype>(columns.size())) << key;
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const QJsonObject cell = header[static_cast<qsizetype>(column)].toObject();
+            EXPECT_EQ(cell["value"].toString().toStdString(), columns[column].title) << key;
+            EXPECT_TRUE(cell["bold"].toBool()) << columns[column].title;
+        }
+        for (std::size_t row = 1; row < records.size(); ++row) {
+            const QJsonArray cells = rows[static_cast<qsizetype>(row)].toArray();
+            const std::string& name = names[row - 1];
+            ASSERT_EQ(cells.size(), static_cast<qsizetype>(columns.size())) << name;
+            const QJsonObject nameCell = cells[0].toObject();
+            EXPECT_EQ(nameCell["type"].toString(), "s") << name;
+            EXPECT_EQ(nameCell["value"].toString().toStdString(), name);
+            EXPECT_FALSE(nameCell["bold"].toBool());
+            for (std::size_t column = 1; column < columns.size(); ++column) {
+                const QJsonObject cell = cells[static_cast<qsizetype>(column)].toObject();
+                EXPECT_EQ(cell["type"].toString(), "n") << name << ", " << columns[column].title;
+                EXPECT_NEAR(cell["value"].toDouble(), std::stod(records[row][csvIndex[column]]),
+                            1e-9)
+                    << name << ", " << columns[column].title;
+                EXPECT_EQ(cell["format"].toString().toStdString(), columns[column].format)
+                    << columns[column].title;
+            }
+        }
+
+        // Each column fits its title and its widest value, in widths of a
+        // digit, and is not much wider.
+        const QJsonObject widths = read["widths"].toObject();
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            std::size_t widest = Characters(columns[column].title);
+            for (std::size_t row = 1; row < records.size(); ++row) {
+                widest = std::max(widest, Characters(records[row][csvIndex[column]]));
+            }
+            const double width = widths[QString(QChar('A' + static_cast<int>(column)))].toDouble();
+            EXPECT_GE(width, static_cast<double>(widest)) << columns[column].title;
+            EXPECT_LE(width, 2.0 * static_cast<double>(widest) + 2) << columns[column].title;
+        }
+        fs::remove(workbook);
     }
 }
 
