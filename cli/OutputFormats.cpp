@@ -75,7 +75,9 @@ void WriteCsv(std::string& out, const StudentReadings& student, std::string_view
         }
     }
     out += ',';
-    AppendCsvField(out, DensityText());
+    // With the readings' separator: the grid keeps the lab window's comma,
+    // but a csv read with a point would take "8,9" for text.
+    AppendCsvField(out, ReadingText(kDensity, separator));
     if (student.key) {
         const KeyTexts key = KeyTextsOf(*student.key, separator);
         for (const std::string* keyText : {&key.meanLength, &key.meanDiameter, &key.mass}) {

@@ -10,7 +10,8 @@
 // Appends the readings of every student to `out` in the chosen format.
 // Writes the report one student at a time, so that a long roster never has
 // to be held in memory whole. `withKey` adds the answer key's columns;
-// `decimalSeparator` writes the readings and the key.
+// `decimalSeparator` writes the readings, the key and, but in the grid,
+// which keeps the lab window's own text, the density.
 class ReportFormatter {
 public:
     ReportFormatter(OutputFormat format, bool withKey, std::string_view decimalSeparator);

@@ -123,7 +123,7 @@ TEST(ReadingsTool, AnswerKeyWithAMultiByteSeparator) {
         Tool({"--key", "--format=csv", "--separator=\u066b", "Петров Николай"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find(",31\u066b4,31\u066b1,"), std::string::npos) << result.out;
-    EXPECT_TRUE(result.out.ends_with(",\"8,9\",31\u066b46,31\u066b028,211\u066b71\r\n"))
+    EXPECT_TRUE(result.out.ends_with(",8\u066b9,31\u066b46,31\u066b028,211\u066b71\r\n"))
         << result.out;
 }
 

@@ -59,7 +59,7 @@ QJsonObject ReadBack(const fs::path& workbook) {
 }
 
 // The fields of a csv record whose quoted fields hold no quote (the names
-// here have none), with a point for the density's decimal comma.
+// here have none).
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields(1);
     bool quoted = false;
@@ -69,7 +69,7 @@ std::vector<std::string> Fields(const std::string& line) {
         } else if (c == ',' && !quoted) {
             fields.emplace_back();
         } else {
-            fields.back() += quoted && c == ',' ? '.' : c;
+            fields.back() += c;
         }
     }
     return fields;
