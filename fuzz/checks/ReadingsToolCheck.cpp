@@ -83,8 +83,8 @@ void ConfineFiles(std::vector<std::string>& arguments) {
             continue;
         }
         const bool takesValue = argument == "--format" || argument == "--separator" ||
-                                argument == "--output" || argument == "--input-encoding" ||
-                                argument == "--check";
+                                argument == "--delimiter" || argument == "--output" ||
+                                argument == "--input-encoding" || argument == "--check";
         if (!takesValue || i + 1 >= arguments.size()) {
             continue;
         }
