@@ -88,6 +88,13 @@ std::string ParseSeparator(const std::string& value) {
     return value;
 }
 
+char ParseDelimiter(const std::string& value) {
+    if (value != "," && value != ";") {
+        throw UsageError("unknown delimiter '" + value + "': use ',' or ';'");
+    }
+    return value[0];
+}
+
 void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorGiven) {
     if (commandLine.checkPath) {
         if (commandLine.namesGiven) {
@@ -106,6 +113,10 @@ void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorG
     if (commandLine.format == OutputFormat::Xlsx && separatorGiven) {
         throw UsageError("an xlsx workbook holds numbers, which the spreadsheet shows with its own "
                          "decimal mark: --separator does not apply");
+    }
+    if (commandLine.delimiterGiven && commandLine.format != OutputFormat::Csv) {
+        throw UsageError("--delimiter separates the fields of a csv report: it applies to "
+                         "--format=csv only");
     }
 }
 
@@ -168,6 +179,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             result.formatGiven = true;
         } else if (option == "--separator") {
             result.separator = ParseSeparator(value());
+        } else if (option == "--delimiter") {
+            result.delimiter = ParseDelimiter(value());
+            result.delimiterGiven = true;
         } else if (option == "--key") {
             noValue();
             result.answerKey = true;
@@ -215,9 +229,12 @@ Options:
                   h1..h5, d1..d5, density
   --format=json   an array with one object per name holding the same values as
                   numbers, and "cells": the table's four rows of six texts
-  --format=xlsx   a spreadsheet workbook with the csv's columns, the numbers
-                  stored as numbers; needs --output unless standard output is
-                  redirected
+  --format=xlsx   a spreadsheet workbook with the csv's values, the numbers
+                  stored as numbers, on the sheet "Показания" under Russian
+                  titles with units: "Фамилия и имя", "h1, мм" .. "h5, мм",
+                  "d1, мм" .. "d5, мм", "Плотность, г/см³", with --key
+                  "Среднее h, мм", "Среднее d, мм", "Масса, г", then S and a;
+                  needs --output unless standard output is redirected
   --output=FILE   write to FILE instead of standard output; FILE is replaced
                   only once the whole report is written
   --input-encoding=NAME
@@ -225,6 +242,9 @@ Options:
                   iconv knows (windows-1251, UTF-16, ...); default UTF-8
   --separator=C   decimal separator of the readings, one punctuation mark or
                   symbol (default: the locale's)
+  --delimiter=D   the delimiter between the fields of --format=csv: "," or
+                  ";", which Russian spreadsheets expect (default ","); a
+                  field that holds it is quoted
   --key           add the answer key: the mean length and mean diameter in mm,
                   written exactly (two and three decimals), and the mass in
                   grams, m = rho * pi * d^2 * h / 4 with rho = 8.9 g/cm^3, from

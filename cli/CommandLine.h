@@ -11,6 +11,8 @@ struct CommandLine {
     OutputFormat format = OutputFormat::Grid;
     bool formatGiven = false;
     std::optional<std::string> separator; // UTF-8 of one character; the locale's when absent
+    char delimiter = ',';                 // between a csv report's fields: ',' or ';'
+    bool delimiterGiven = false;
     bool answerKey = false;
     std::optional<std::string> outputPath;    // standard output when absent
     std::optional<std::string> inputEncoding; // an iconv name; UTF-8 when absent

@@ -2,9 +2,9 @@
 
 namespace {
 
-bool NeedsQuotes(std::string_view field) {
+bool NeedsQuotes(std::string_view field, char delimiter) {
     for (const char c : field) {
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n') {
             return true;
         }
     }
@@ -13,8 +13,8 @@ bool NeedsQuotes(std::string_view field) {
 
 } // namespace
 
-void AppendCsvField(std::string& out, std::string_view field) {
-    if (!NeedsQuotes(field)) {
+void AppendCsvField(std::string& out, std::string_view field, char delimiter) {
+    if (!NeedsQuotes(field, delimiter)) {
         out += field;
         return;
     }

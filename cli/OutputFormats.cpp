@@ -47,40 +47,45 @@ void WriteGrid(std::string& out, std::string_view name, const ReadingsTable& tab
     out += '\n';
 }
 
-void WriteCsvHeader(std::string& out, bool withKey) {
+void WriteCsvHeader(std::string& out, bool withKey, char delimiter) {
     for (const std::string_view column : kReadingColumns) {
         out += column;
-        out += column == kReadingColumns.back() ? "" : ",";
+        if (column != kReadingColumns.back()) {
+            out += delimiter;
+        }
     }
     if (withKey) {
         for (const std::string_view column : kKeyColumns) {
-            out += ',';
+            out += delimiter;
             out += column;
         }
     }
     out += "\r\n";
 }
 
-void WriteCsv(std::string& out, const StudentReadings& student, std::string_view separator) {
+void WriteCsv(std::string& out, const StudentReadings& student, std::string_view separator,
+              char delimiter) {
     const Readings& readings = student.readings;
-    AppendCsvField(out, student.name);
-    out += ',';
+    AppendCsvField(out, student.name, delimiter);
+    out += delimiter;
     AppendInteger(out, readings.nameSum);
-    out += ',';
+    out += delimiter;
     AppendInteger(out, readings.baseReading);
     for (const auto* measurements : {&readings.lengths, &readings.diameters}) {
         for (const Decimal& reading : *measurements) {
-            out += ',';
-            AppendCsvField(out, ReadingText(reading, separator));
+            out += delimiter;
+            AppendCsvField(out, ReadingText(reading, separator), delimiter);
         }
     }
-    out += ',';
-    AppendCsvField(out, DensityText());
+    out += delimiter;
+    // With the readings' separator: the grid keeps the lab window's comma,
+    // but a csv read with a point would take "8,9" for text.
+    AppendCsvField(out, ReadingText(kDensity, separator), delimiter);
     if (student.key) {
         const KeyTexts key = KeyTextsOf(*student.key, separator);
         for (const std::string* keyText : {&key.meanLength, &key.meanDiameter, &key.mass}) {
-            out += ',';
-            AppendCsvField(out, *keyText);
+            out += delimiter;
+            AppendCsvField(out, *keyText, delimiter);
         }
     }
     out += "\r\n";
@@ -193,16 +198,17 @@ void WriteJson(std::string& out, const StudentReadings& student, const ReadingsT
 } // namespace
 
 ReportFormatter::ReportFormatter(OutputFormat format, bool withKey,
-                                 std::string_view decimalSeparator)
+                                 std::string_view decimalSeparator, char delimiter)
     : format_(format)
     , withKey_(withKey)
-    , separator_(decimalSeparator) {
+    , separator_(decimalSeparator)
+    , delimiter_(delimiter) {
     WriteHeaderColumn(table_);
 }
 
 void ReportFormatter::Begin(std::string& out) const {
     if (format_ == OutputFormat::Csv) {
-        WriteCsvHeader(out, withKey_);
+        WriteCsvHeader(out, withKey_, delimiter_);
     } else if (format_ == OutputFormat::Json) {
         out += '[';
     }
@@ -216,7 +222,7 @@ void ReportFormatter::Add(std::string& out, const StudentReadings& student) {
         WriteGrid(out, student.name, table_, student.key, separator_);
         break;
     case OutputFormat::Csv:
-        WriteCsv(out, student, separator_);
+        WriteCsv(out, student, separator_, delimiter_);
         break;
     case OutputFormat::Json:
         BuildReadings(student.readings, table_, separator_);

@@ -10,10 +10,13 @@
 // Appends the readings of every student to `out` in the chosen format.
 // Writes the report one student at a time, so that a long roster never has
 // to be held in memory whole. `withKey` adds the answer key's columns;
-// `decimalSeparator` writes the readings and the key.
+// `decimalSeparator` writes the readings, the key and, but in the grid,
+// which keeps the lab window's own text, the density; `delimiter` goes
+// between the csv's fields.
 class ReportFormatter {
 public:
-    ReportFormatter(OutputFormat format, bool withKey, std::string_view decimalSeparator);
+    ReportFormatter(OutputFormat format, bool withKey, std::string_view decimalSeparator,
+                    char delimiter = ',');
 
     void Begin(std::string& out) const;
     void Add(std::string& out, const StudentReadings& student);
@@ -23,6 +26,7 @@ private:
     OutputFormat format_;
     bool withKey_;
     std::string separator_;
+    char delimiter_;
     bool holdsStudents_ = false; // whether the report holds a student already
     ReadingsTable table_;        // the grid's texts, header column written once
 };

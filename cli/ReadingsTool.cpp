@@ -114,7 +114,8 @@ void RefuseKeysBeyondRange(Names names) {
 void WriteReport(const CommandLine& commandLine, Names names, const std::string& separator,
                  std::FILE* out) {
     std::string report;
-    ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator);
+    ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator,
+                              commandLine.delimiter);
     formatter.Begin(report);
     while (const std::optional<std::string_view> name = names.Next()) {
         formatter.Add(report, ComputeStudentReadings(*name, commandLine.answerKey));

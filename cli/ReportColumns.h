@@ -1,7 +1,9 @@
 #pragma once
 
-// The columns of the tool's reports, in order: the csv header and the
-// workbook's, and the answer key's columns that a check file may hold.
+// The columns of the tool's csv report by their machine names, in order,
+// which the json and a check file keep too (the workbook titles them for
+// people, WorkbookTitles.h), and the answer key's columns that a check file
+// may hold.
 
 #include <array>
 #include <string_view>

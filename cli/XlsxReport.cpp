@@ -1,23 +1,18 @@
 #include "XlsxReport.h"
 
+#include "CodePoints.h"
 #include "CommandLine.h"
 #include "NumberText.h"
 #include "OutputFile.h"
-#include "ReportColumns.h"
+#include "WorkbookTitles.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace {
-
-// The header, the answer key's columns last. Each is a whole literal, so its
-// data() ends in a NUL, as libxlsxwriter wants.
-constexpr std::array<std::string_view, kReadingColumns.size() + kKeyColumns.size()> kHeader = [] {
-    std::array<std::string_view, kReadingColumns.size() + kKeyColumns.size()> header;
-    std::copy(kKeyColumns.begin(), kKeyColumns.end(),
-              std::copy(kReadingColumns.begin(), kReadingColumns.end(), header.begin()));
-    return header;
-}();
 
 // A worksheet's rows, the header's among them.
 constexpr std::uint32_t kMaxRows = LXW_ROW_MAX;
@@ -37,6 +32,34 @@ std::size_t Utf16Units(std::string_view utf8) {
         units += byte >= 0xf0 ? 1 : 0;
     }
     return units;
+}
+
+// What a workbook's XML cannot carry, for which a spreadsheet refuses the
+// whole file: NUL, U+FFFE and U+FFFF. The writer stores the other C0
+// controls but TAB and LF as _xHHHH_; the C1 controls and the other
+// noncharacters are characters to XML 1.0.
+const char* UnreadableKind(char32_t c) {
+    if (c == 0) {
+        return "a NUL character";
+    }
+    if (c == 0xFFFE || c == 0xFFFF) {
+        return "a noncharacter";
+    }
+    return nullptr;
+}
+
+// "U+FFFE (a noncharacter)" for the first such character of `utf8`, valid
+// UTF-8.
+std::optional<std::string> UnreadableCharacter(std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t c = NextCodePoint(utf8, at);
+        if (const char* kind = UnreadableKind(c)) {
+            char number[16];
+            std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(c));
+            return std::string(number) + " (" + kind + ")";
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsHexDigit(char c) {
@@ -87,7 +110,7 @@ XlsxReport::XlsxReport(const std::string& path, bool withKey)
     if (workbook_ == nullptr) {
         throw WriteError("cannot start the workbook");
     }
-    sheet_ = workbook_add_worksheet(workbook_, nullptr);
+    sheet_ = workbook_add_worksheet(workbook_, kSheetTitle.data());
     header_ = workbook_add_format(workbook_);
     if (sheet_ == nullptr || header_ == nullptr) {
         throw WriteError("cannot start the workbook");
@@ -102,14 +125,17 @@ XlsxReport::XlsxReport(const std::string& path, bool withKey)
         format_set_num_format(decimals_[decimals], pattern.c_str());
     }
 
-    const auto columns =
-        static_cast<int>(kReadingColumns.size() + (withKey_ ? kKeyColumns.size() : 0));
-    for (int column = 0; column < columns; ++column) {
-        const auto index = static_cast<std::size_t>(column);
-        Check(worksheet_write_string(sheet_, 0, static_cast<lxw_col_t>(column),
-                                     kHeader[index].data(), header_));
-        widths_[index] = kHeader[index].size();
+    std::vector<std::string_view> titles(kReadingTitles.begin(), kReadingTitles.end());
+    if (withKey_) {
+        titles.insert(titles.end(), kKeyTitles.begin(), kKeyTitles.end());
     }
+    titles.insert(titles.end(), kSumTitles.begin(), kSumTitles.end());
+    for (std::size_t column = 0; column < titles.size(); ++column) {
+        Check(worksheet_write_string(sheet_, 0, static_cast<lxw_col_t>(column),
+                                     titles[column].data(), header_));
+        widths_[column] = Utf16Units(titles[column]);
+    }
+    columns_ = titles.size();
     worksheet_freeze_panes(sheet_, 1, 0);
     row_ = 1;
 }
@@ -148,9 +174,9 @@ void XlsxReport::Add(const StudentReadings& student) {
         throw UsageError("more than " + std::to_string(kMaxRows - 1) +
                          " names: a worksheet has no more rows");
     }
-    if (student.name.find('\0') != std::string_view::npos) {
-        throw UsageError("the name of " + studentNumber +
-                         " holds a NUL character, which a spreadsheet cell cannot hold");
+    if (const std::optional<std::string> character = UnreadableCharacter(student.name)) {
+        throw UsageError("the name of " + studentNumber + " holds " + *character +
+                         ", which a spreadsheet cannot read");
     }
     const std::size_t units = Utf16Units(student.name);
     if (units > kMaxCellUnits) {
@@ -163,9 +189,7 @@ void XlsxReport::Add(const StudentReadings& student) {
     widths_[0] = std::max(widths_[0], units);
 
     const Readings& readings = student.readings;
-    Write(1, {readings.nameSum, 0}, 0);
-    Write(2, {readings.baseReading, 0}, 0);
-    int column = 3;
+    int column = 1;
     // Lengths to 0.1 mm, diameters to 0.01 mm: a diameter of 31 mm shows
     // as 31.00, as on a micrometer.
     for (const Decimal& length : readings.lengths) {
@@ -180,16 +204,15 @@ void XlsxReport::Add(const StudentReadings& student) {
         Write(column++, student.key->meanDiameter, 3);
         Write(column++, student.key->mass, 2);
     }
+    Write(column++, {readings.nameSum, 0}, 0);
+    Write(column, {readings.baseReading, 0}, 0);
     ++row_;
 }
 
 void XlsxReport::Close() {
-    const auto columns =
-        static_cast<int>(kReadingColumns.size() + (withKey_ ? kKeyColumns.size() : 0));
-    for (int column = 0; column < columns; ++column) {
-        const double width = std::min(
-            kMaxWidth, 2 + kWidthPerCharacter *
-                               static_cast<double>(widths_[static_cast<std::size_t>(column)]));
+    for (std::size_t column = 0; column < columns_; ++column) {
+        const double width =
+            std::min(kMaxWidth, 2 + kWidthPerCharacter * static_cast<double>(widths_[column]));
         Check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),
                                    static_cast<lxw_col_t>(column), width, nullptr));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportColumns.h"
 #include "StudentReadings.h"
+#include "WorkbookTitles.h"
 
 #include <array>
 #include <memory>
@@ -11,11 +11,11 @@ struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
 
-// The report as a spreadsheet workbook: the csv's columns, a bold header row
-// kept in view, the readings and the answer key stored as numbers with
-// number formats that show their decimals (the spreadsheet writes them with
-// its own decimal mark), the names always as text. Rows are written as they
-// come, so that a long roster takes little memory.
+// The report as a spreadsheet workbook: the csv's values under the titles
+// of WorkbookTitles.h, a bold header row kept in view, the readings and the answer key stored as
+// numbers with number formats that show their decimals (the spreadsheet writes them with its own
+// decimal mark), the names always as text. Rows are written as they come, so that a long roster
+// takes little memory.
 class XlsxReport {
 public:
     // Starts the workbook at `path`. Throws WriteError.
@@ -24,8 +24,8 @@ public:
     XlsxReport(const XlsxReport&) = delete;
     XlsxReport& operator=(const XlsxReport&) = delete;
 
-    // Throws UsageError for a name no cell can hold, or one student more
-    // than a worksheet's rows, and WriteError.
+    // Throws UsageError for a name no cell can hold or no spreadsheet can
+    // read, or one student more than a worksheet's rows, and WriteError.
     void Add(const StudentReadings& student);
 
     // Writes the file. Throws WriteError.
@@ -39,9 +39,11 @@ private:
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     bool withKey_;
+    std::size_t columns_ = 0;
     std::uint32_t row_ = 0;
     lxw_format* header_ = nullptr;
     std::array<lxw_format*, 4> decimals_{}; // "0", "0.0", "0.00", "0.000"
     // The widest text of each column so far, in characters.
-    std::array<std::size_t, kReadingColumns.size() + kKeyColumns.size()> widths_{};
+    std::array<std::size_t, kReadingTitles.size() + kKeyTitles.size() + kSumTitles.size()>
+        widths_{};
 };

@@ -3,7 +3,7 @@
 namespace {
 
 // Reads one field at `pos` and moves past it; false when it is malformed.
-bool ReadField(std::string_view text, std::size_t& pos, std::string& field) {
+bool ReadField(std::string_view text, char delimiter, std::size_t& pos, std::string& field) {
     if (pos < text.size() && text[pos] == '"') {
         ++pos;
         while (true) {
@@ -22,7 +22,7 @@ bool ReadField(std::string_view text, std::size_t& pos, std::string& field) {
             field += text[pos++];
         }
     }
-    while (pos < text.size() && text[pos] != ',' && text[pos] != '\r') {
+    while (pos < text.size() && text[pos] != delimiter && text[pos] != '\r') {
         if (text[pos] == '"' || text[pos] == '\n') {
             return false; // must have been quoted
         }
@@ -33,18 +33,18 @@ bool ReadField(std::string_view text, std::size_t& pos, std::string& field) {
 
 } // namespace
 
-std::optional<std::vector<CsvRecord>> ParseCsv(std::string_view text) {
+std::optional<std::vector<CsvRecord>> ParseCsv(std::string_view text, char delimiter) {
     std::vector<CsvRecord> records;
     std::size_t pos = 0;
     while (pos < text.size()) {
         CsvRecord record;
         while (true) {
             std::string field;
-            if (!ReadField(text, pos, field)) {
+            if (!ReadField(text, delimiter, pos, field)) {
                 return std::nullopt;
             }
             record.push_back(std::move(field));
-            if (pos < text.size() && text[pos] == ',') {
+            if (pos < text.size() && text[pos] == delimiter) {
                 ++pos;
                 continue;
             }

@@ -83,8 +83,8 @@ void ConfineFiles(std::vector<std::string>& arguments) {
             continue;
         }
         const bool takesValue = argument == "--format" || argument == "--separator" ||
-                                argument == "--output" || argument == "--input-encoding" ||
-                                argument == "--check";
+                                argument == "--delimiter" || argument == "--output" ||
+                                argument == "--input-encoding" || argument == "--check";
         if (!takesValue || i + 1 >= arguments.size()) {
             continue;
         }
@@ -132,7 +132,11 @@ std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
     }
     if (commandLine.format == OutputFormat::Xlsx) {
         for (const std::string& name : names) {
-            if (name.find('\0') != std::string::npos || Utf16Units(name) > kMaxCellUnits) {
+            // XML 1.0 has no NUL, U+FFFE or U+FFFF.
+            const bool unreadable = name.find('\0') != std::string::npos ||
+                                    name.find("\xef\xbf\xbe") != std::string::npos ||
+                                    name.find("\xef\xbf\xbf") != std::string::npos;
+            if (unreadable || Utf16Units(name) > kMaxCellUnits) {
                 return std::nullopt;
             }
         }

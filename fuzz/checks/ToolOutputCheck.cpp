@@ -65,8 +65,9 @@ Problem CheckGrid(std::string_view report, bool withKey, const std::vector<std::
     return std::nullopt;
 }
 
-Problem CheckCsv(std::string_view report, bool withKey, const std::vector<std::string>& names) {
-    const auto records = ParseCsv(report);
+Problem CheckCsv(std::string_view report, bool withKey, char delimiter,
+                 const std::vector<std::string>& names) {
+    const auto records = ParseCsv(report, delimiter);
     if (!records) {
         return "CSV output is not RFC 4180";
     }
@@ -158,7 +159,7 @@ Problem CheckReportShape(std::string_view report, const CommandLine& commandLine
     case OutputFormat::Grid:
         return CheckGrid(report, commandLine.answerKey, names);
     case OutputFormat::Csv:
-        return CheckCsv(report, commandLine.answerKey, names);
+        return CheckCsv(report, commandLine.answerKey, commandLine.delimiter, names);
     case OutputFormat::Json:
         return CheckJson(report, commandLine.answerKey, names);
     case OutputFormat::Xlsx:

@@ -1,5 +1,5 @@
-// The name field of a csv record: quoted exactly when it holds a comma, a
-// quote, a CR or an LF, wherever the byte is in the name.
+// The name field of a csv record: quoted exactly when it holds the delimiter
+// in use, a quote, a CR or an LF, wherever the byte is in the name.
 #include "OutputFormats.h"
 #include "StudentReadings.h"
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-std::string CsvRecord(const std::string& name) {
-    ReportFormatter formatter(OutputFormat::Csv, false, ".");
+std::string CsvRecord(const std::string& name, char delimiter) {
+    ReportFormatter formatter(OutputFormat::Csv, false, ".", delimiter);
     std::string report;
     formatter.Add(report, ComputeStudentReadings(name, false));
     return report;
@@ -18,6 +18,7 @@ std::string CsvRecord(const std::string& name) {
 struct QuotedByteCase {
     const char* what;
     char byte;
+    char delimiter;
 };
 
 void PrintTo(const QuotedByteCase& c, std::ostream* os) {
@@ -27,7 +28,7 @@ void PrintTo(const QuotedByteCase& c, std::ostream* os) {
 class CsvQuotedName : public testing::TestWithParam<QuotedByteCase> {};
 
 TEST_P(CsvQuotedName, WhereverTheByteIs) {
-    const char byte = GetParam().byte;
+    const auto [what, byte, delimiter] = GetParam();
     for (std::size_t size = 1; size <= 40; ++size) {
         for (std::size_t place = 0; place < size; ++place) {
             std::string name(size, 'a');
@@ -36,29 +37,38 @@ TEST_P(CsvQuotedName, WhereverTheByteIs) {
             if (byte == '"') {
                 field.insert(place + 1, 1, '"');
             }
-            ASSERT_EQ(CsvRecord(name).substr(0, field.size() + 1), field + ',')
+            ASSERT_EQ(CsvRecord(name, delimiter).substr(0, field.size() + 1), field + delimiter)
                 << "size " << size << ", place " << place;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadingsTool, CsvQuotedName,
-                         testing::Values(QuotedByteCase{"Comma", ','}, QuotedByteCase{"Quote", '"'},
-                                         QuotedByteCase{"CarriageReturn", '\r'},
-                                         QuotedByteCase{"LineFeed", '\n'}),
+                         testing::Values(QuotedByteCase{"Comma", ',', ','},
+                                         QuotedByteCase{"Quote", '"', ','},
+                                         QuotedByteCase{"CarriageReturn", '\r', ','},
+                                         QuotedByteCase{"LineFeed", '\n', ','},
+                                         QuotedByteCase{"SemicolonBetweenSemicolons", ';', ';'},
+                                         QuotedByteCase{"QuoteBetweenSemicolons", '"', ';'},
+                                         QuotedByteCase{"LineFeedBetweenSemicolons", '\n', ';'}),
                          [](const testing::TestParamInfo<QuotedByteCase>& test) {
                              return std::string(test.param.what);
                          });
 
 TEST(CsvName, UnquotedWithoutSuchAByte) {
-    // The bytes next to those that need quotes, a NUL and Cyrillic letters.
-    const std::string letters = std::string("+!#-\x0c\x0e\t\0\x0b", 9) + "Петров Николай";
-    for (std::size_t size = 0; size <= letters.size(); ++size) {
-        if (size < letters.size() && (letters[size] & 0xc0) == 0x80) {
-            continue; // it would cut a letter in two
+    // The bytes next to those that need quotes, a NUL, the other delimiter
+    // and Cyrillic letters.
+    for (const char delimiter : {',', ';'}) {
+        const std::string letters = std::string("+!#-\x0c\x0e\t\0\x0b", 9) +
+                                    (delimiter == ',' ? ";" : ",") + "Петров Николай";
+        for (std::size_t size = 0; size <= letters.size(); ++size) {
+            if (size < letters.size() && (letters[size] & 0xc0) == 0x80) {
+                continue; // it would cut a letter in two
+            }
+            const std::string name = letters.substr(0, size);
+            ASSERT_EQ(CsvRecord(name, delimiter).substr(0, size + 1), name + delimiter)
+                << "delimiter " << delimiter << ", size " << size;
         }
-        const std::string name = letters.substr(0, size);
-        ASSERT_EQ(CsvRecord(name).substr(0, size + 1), name + ',') << "size " << size;
     }
 }
 

@@ -72,6 +72,24 @@ TEST(ReadingsTool, Csv) {
                           "\"27,02\",\"27,01\",27,\"27,07\",\"27,04\",\"8,9\"\r\n");
 }
 
+TEST(ReadingsTool, CsvWithSemicolonsForRussianSpreadsheets) {
+    // The option's value as the next argument, too. ';' sums to 59, 27 more
+    // than the space of "Петров Николай": S = -286, a = 28.
+    for (const std::string option : {"--delimiter=;", "--delimiter"}) {
+        std::vector<std::string> arguments = {"--format=csv", "--key", option};
+        if (option == "--delimiter") {
+            arguments.push_back(";");
+        }
+        arguments.push_back("Петров;Николай");
+        const ProcessResult result = Tool(arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out,
+                  "name;S;a;h1;h2;h3;h4;h5;d1;d2;d3;d4;d5;density;mean_h;mean_d;mass\r\n"
+                  "\"Петров;Николай\";-286;28;28,4;28,1;28,7;28,7;28,4;28,02;28,01;28;"
+                  "28,07;28,04;8,9;28,46;28,028;156,28\r\n");
+    }
+}
+
 // The cells of the lab window's table for a base reading `a`, as JSON.
 std::string JsonCells(const std::string& a, const std::string& s) {
     return "[[\"\", \"     1\", \"     2\", \"     3\", \"     4\", \"     5\"], "
@@ -123,7 +141,7 @@ TEST(ReadingsTool, AnswerKeyWithAMultiByteSeparator) {
         Tool({"--key", "--format=csv", "--separator=\u066b", "Петров Николай"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find(",31\u066b4,31\u066b1,"), std::string::npos) << result.out;
-    EXPECT_TRUE(result.out.ends_with(",\"8,9\",31\u066b46,31\u066b028,211\u066b71\r\n"))
+    EXPECT_TRUE(result.out.ends_with(",8\u066b9,31\u066b46,31\u066b028,211\u066b71\r\n"))
         << result.out;
 }
 
@@ -171,6 +189,8 @@ TEST(ReadingsTool, HelpAndVersion) {
     EXPECT_NE(help.out.find("Usage: cylinder-lab-readings"), std::string::npos);
     EXPECT_NE(help.out.find("rounded to 0.01 g"), std::string::npos);
     EXPECT_NE(help.out.find("a name that begins with \"-\" follows \"--\""), std::string::npos);
+    EXPECT_NE(help.out.find("--delimiter=D"), std::string::npos);
+    EXPECT_NE(help.out.find("\"Плотность, г/см³\""), std::string::npos);
     const ProcessResult version = Tool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
@@ -209,6 +229,14 @@ TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo) {
         {{"--check=results.csv", "--separator=,"}, "", "--format, --key and --separator"},
         {{"--input-encoding=windows-1251", "Петров"}, "", "not for names given as arguments"},
         {{"--format=xlsx", "--separator=,", "A"}, "", "--separator does not apply"},
+        {{"--delimiter=;", "A"}, "", "it applies to --format=csv only"},
+        {{"--format=json", "--delimiter=,", "A"}, "", "it applies to --format=csv only"},
+        {{"--format=xlsx", "--delimiter=;", "A"}, "", "it applies to --format=csv only"},
+        {{"--format=csv", "--delimiter=\t", "A"}, "", "unknown delimiter '\t': use ',' or ';'"},
+        {{"--format=csv", "--delimiter=:", "A"}, "", "unknown delimiter ':'"},
+        {{"--format=csv", "--delimiter=;;", "A"}, "", "unknown delimiter ';;'"},
+        {{"--format=csv", "--delimiter=", "A"}, "", "unknown delimiter ''"},
+        {{"--format=csv", "--delimiter"}, "", "option --delimiter needs a value"},
         {{"--output=", "A"}, "", "option --output needs a value"},
         {{"--check="}, "", "option --check needs a value"},
         {{"--input-encoding="}, "", "option --input-encoding needs a value"},

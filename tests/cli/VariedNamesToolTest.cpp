@@ -4,7 +4,8 @@
 // grid got its name lines and json its numbers (checked then to hold the
 // same readings as before), and again when the names holding U+2028, a line
 // end the tool refuses, left the roster (the rest compared byte for byte
-// with the tool before).
+// with the tool before), and when the csv's density took the readings'
+// separator (the C locale's csv back to the old one with 8.9 made "8,9").
 #include "LineEnd.h"
 #include "RunProcess.h"
 #include "VariedNames.h"
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportCase{"CsvRussian", "csv", "ru_RU.UTF-8", 0xfd1d861f76975e14u},
                     ReportCase{"JsonRussian", "json", "ru_RU.UTF-8", 0xd290adc4de7714d6u},
                     ReportCase{"GridC", "grid", "C", 0xfd1225d0458458cfu},
-                    ReportCase{"CsvC", "csv", "C", 0x147a95d75305df08u},
+                    ReportCase{"CsvC", "csv", "C", 0x5909c1abae81260cu},
                     ReportCase{"JsonC", "json", "C", 0x4dd032d34d609f0u}),
     [](const testing::TestParamInfo<ReportCase>& test) { return std::string(test.param.what); });
 

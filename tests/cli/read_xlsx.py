@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints a workbook as JSON, as a spreadsheet program reads it: per cell
-its value, type, number format and boldness; the frozen panes; the column
-widths; the number of sheets.
+its value, type, number format and boldness; the first sheet's title; the
+frozen panes; the column widths; the number of sheets.
 
     read_xlsx.py WORKBOOK
 """
@@ -20,5 +20,5 @@ for row in sheet.iter_rows():
     rows.append([{"value": unescape(cell.value) if cell.data_type == "s" else cell.value, "type": cell.data_type, "format": cell.number_format,
                   "bold": bool(cell.font.b)} for cell in row])
 widths = {letter: dimension.width for letter, dimension in sheet.column_dimensions.items()}
-json.dump({"sheets": len(workbook.worksheets), "freeze": sheet.freeze_panes, "rows": rows,
+json.dump({"sheets": len(workbook.worksheets), "title": sheet.title, "freeze": sheet.freeze_panes, "rows": rows,
            "widths": widths}, sys.stdout, ensure_ascii=False)

@@ -1,0 +1,31 @@
+#pragma once
+
+// The workbook is for people: its sheet and its columns are titled in
+// Russian, with units. It holds the csv's values (ReportColumns.h has their
+// machine names), with S and a, which only tell how the readings came
+// about, last.
+
+#include "ReportColumns.h"
+
+#include <array>
+#include <string_view>
+
+// Each title is a whole literal, so its data() ends in a NUL, as
+// libxlsxwriter wants.
+
+inline constexpr std::string_view kSheetTitle = "Показания";
+
+// The name, h1..h5, d1..d5 and the density.
+inline constexpr std::array<std::string_view, 12> kReadingTitles = {
+    "Фамилия и имя", "h1, мм", "h2, мм", "h3, мм", "h4, мм", "h5, мм",
+    "d1, мм",        "d2, мм", "d3, мм", "d4, мм", "d5, мм", "Плотность, г/см³"};
+
+// In the order of kKeyColumns.
+inline constexpr std::array<std::string_view, 3> kKeyTitles = {"Среднее h, мм", "Среднее d, мм",
+                                                               "Масса, г"};
+
+// The byte sum S and the base value a, after the key's columns.
+inline constexpr std::array<std::string_view, 2> kSumTitles = {"S", "a"};
+
+static_assert(kReadingTitles.size() + kSumTitles.size() == kReadingColumns.size());
+static_assert(kKeyTitles.size() == kKeyColumns.size());
