@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "BoundedInput.h"
 #include "CodePoints.h"
 #include "LineEnd.h"
 
@@ -239,7 +240,9 @@ Options:
   --help          show this text and exit
   --version       show the version and exit
 
-Exit status: 0 on success, 1 when the output cannot be written, 2 on bad usage
-or input (then nothing is printed on standard output).
+Exit status: 0 on success, 1 when the output cannot be written or memory runs
+out, 2 on bad usage or input, standard input or a --check file over )" +
+           InputCapText() + R"(
+included (then nothing is printed on standard output).
 )";
 }

@@ -1,5 +1,6 @@
 #include "ReadingsTool.h"
 
+#include "BoundedInput.h"
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
 #include "InputEncoding.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <unistd.h>
 
@@ -22,23 +24,10 @@ namespace {
 constexpr int kExitOutputFailed = 1;
 constexpr int kExitBadUsage = 2;
 
-std::string ReadAll(std::FILE* in, const std::string& what) {
-    std::string text;
-    char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        text.append(buffer, count);
-    }
-    if (std::ferror(in)) {
-        throw UsageError("cannot read " + what + ": " + std::strerror(errno));
-    }
-    return text;
-}
-
 // The text of standard input or of the --check file, as UTF-8.
 std::string ReadInput(std::FILE* in, const std::string& what,
                       const std::optional<std::string>& encoding) {
-    std::string bytes = ReadAll(in, what);
+    std::string bytes = ReadBounded(in, what);
     if (encoding) {
         return DecodeInput(bytes, *encoding, what);
     }
@@ -174,10 +163,7 @@ int BadUsage(std::FILE* err, const UsageError& error) {
     return kExitBadUsage;
 }
 
-} // namespace
-
-int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out,
-                    std::FILE* err) {
+int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {
     // Everything that can reject the input happens before anything is
     // written, so that bad input leaves standard output empty.
     CommandLine commandLine;
@@ -234,4 +220,18 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
         return kExitOutputFailed;
     }
     return 0;
+}
+
+} // namespace
+
+int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out,
+                    std::FILE* err) {
+    try {
+        return Run(arguments, in, out, err);
+    } catch (const std::bad_alloc&) {
+        // A roster or check file near the input cap under a memory limit:
+        // reported, not an abort. Whatever was allocated is freed by now.
+        std::fputs("cylinder-lab-readings: out of memory\n", err);
+        return kExitOutputFailed;
+    }
 }
