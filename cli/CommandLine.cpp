@@ -219,8 +219,10 @@ Options:
   --format=xlsx   a spreadsheet workbook with the csv's columns, the numbers
                   stored as numbers; needs --output unless standard output is
                   redirected
-  --output=FILE   write to FILE instead of standard output; FILE is replaced
-                  only once the whole report is written
+  --output=FILE   write to FILE instead of standard output; a regular file is
+                  replaced whole once the report is complete, keeping its
+                  permissions, a symbolic link followed to the file it names;
+                  a device or a pipe is written straight into
   --input-encoding=NAME
                   the encoding of standard input or the --check file, any name
                   iconv knows (windows-1251, UTF-16, ...); default UTF-8
@@ -243,6 +245,7 @@ Options:
 Exit status: 0 on success, 1 when the output cannot be written or memory runs
 out, 2 on bad usage or input, standard input or a --check file over )" +
            InputCapText() + R"(
-included (then nothing is printed on standard output).
+included (then nothing is printed on standard output). A reader that closes
+the pipe early ends the tool silently, by SIGPIPE.
 )";
 }
