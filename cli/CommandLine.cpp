@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "BoundedInput.h"
 #include "CodePoints.h"
 #include "LineEnd.h"
 
@@ -235,8 +236,10 @@ Options:
                   "d1, мм" .. "d5, мм", "Плотность, г/см³", with --key
                   "Среднее h, мм", "Среднее d, мм", "Масса, г", then S and a;
                   needs --output unless standard output is redirected
-  --output=FILE   write to FILE instead of standard output; FILE is replaced
-                  only once the whole report is written
+  --output=FILE   write to FILE instead of standard output; a regular file is
+                  replaced whole once the report is complete, keeping its
+                  permissions, a symbolic link followed to the file it names;
+                  a device or a pipe is written straight into
   --input-encoding=NAME
                   the encoding of standard input or the --check file, any name
                   iconv knows (windows-1251, UTF-16, ...); default UTF-8
@@ -269,7 +272,10 @@ Options:
   --help          show this text and exit
   --version       show the version and exit
 
-Exit status: 0 on success, 1 when the output cannot be written, 2 on bad usage
-or input (then nothing is printed on standard output).
+Exit status: 0 on success, 1 when the output cannot be written or memory runs
+out, 2 on bad usage or input, standard input or a --check file over )" +
+           InputCapText() + R"(
+included (then nothing is printed on standard output). A reader that closes
+the pipe early ends the tool silently, by SIGPIPE.
 )";
 }

@@ -1,5 +1,6 @@
 #include "ReadingsTool.h"
 
+#include "BoundedInput.h"
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
 #include "InputEncoding.h"
@@ -14,7 +15,9 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,23 +25,10 @@ namespace {
 constexpr int kExitOutputFailed = 1;
 constexpr int kExitBadUsage = 2;
 
-std::string ReadAll(std::FILE* in, const std::string& what) {
-    std::string text;
-    char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        text.append(buffer, count);
-    }
-    if (std::ferror(in)) {
-        throw UsageError("cannot read " + what + ": " + std::strerror(errno));
-    }
-    return text;
-}
-
 // The text of standard input or of the --check file, as UTF-8.
 std::string ReadInput(std::FILE* in, const std::string& what,
                       const std::optional<std::string>& encoding) {
-    std::string bytes = ReadAll(in, what);
+    std::string bytes = ReadBounded(in, what);
     if (encoding) {
         return DecodeInput(bytes, *encoding, what);
     }
@@ -63,7 +53,7 @@ bool Write(std::FILE* out, std::string_view text) {
 }
 
 [[noreturn]] void OutputFailed() {
-    throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+    ThrowWriteError("cannot write the output");
 }
 
 void WriteOrThrow(std::FILE* out, std::string_view text) {
@@ -153,19 +143,58 @@ void WriteOutput(const CommandLine& commandLine, std::FILE* out, WriteTo write) 
 }
 
 void WriteWorkbookOutput(const CommandLine& commandLine, const Names& names, std::FILE* out) {
+    std::optional<OutputFile> file;
     if (commandLine.outputPath) {
-        OutputFile file(*commandLine.outputPath);
-        file.CloseStream();
-        WriteWorkbook(commandLine, names, file.temporaryPath());
-        file.Commit();
-        return;
+        file.emplace(*commandLine.outputPath);
+        if (file->replaces()) {
+            file->CloseStream();
+            WriteWorkbook(commandLine, names, file->temporaryPath());
+            file->Commit();
+            return;
+        }
     }
-    // The workbook is a zip archive, written to a file of its own first.
+    // The workbook is a zip archive that libxlsxwriter writes to a named
+    // file: for standard output, a device or a pipe, a file of its own
+    // first, then copied.
     const ScratchFile scratch;
     WriteWorkbook(commandLine, names, scratch.path());
+    if (file) {
+        scratch.CopyTo(file->stream());
+        file->Commit();
+        return;
+    }
     scratch.CopyTo(out);
     if (std::fflush(out) != 0) {
         OutputFailed();
+    }
+}
+
+// Whether `a` and `b` are the same regular file, by device and inode.
+bool SameRegularFile(const struct stat& a, const struct stat& b) {
+    return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// --check=F --output=F would replace the class's results with the report
+// on them, also where F goes by two names (a link, or standard input).
+// Devices are left alone: /dev/stdin and /dev/stdout are one terminal.
+void RefuseCheckFileAsOutput(const CommandLine& commandLine, std::FILE* in) {
+    if (!commandLine.checkPath || !commandLine.outputPath) {
+        return;
+    }
+    const std::string& check = *commandLine.checkPath;
+    const std::string& output = *commandLine.outputPath;
+    bool same = check != "-" && check == output;
+    struct stat outputStatus{};
+    if (!same && stat(output.c_str(), &outputStatus) == 0) {
+        struct stat checkStatus{};
+        const bool checkFound = check == "-"
+                                    ? fileno(in) >= 0 && fstat(fileno(in), &checkStatus) == 0
+                                    : stat(check.c_str(), &checkStatus) == 0;
+        same = checkFound && SameRegularFile(checkStatus, outputStatus);
+    }
+    if (same) {
+        throw UsageError("--check and --output name the same file, " + output +
+                         ": the report would replace the results it checks");
     }
 }
 
@@ -175,10 +204,7 @@ int BadUsage(std::FILE* err, const UsageError& error) {
     return kExitBadUsage;
 }
 
-} // namespace
-
-int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out,
-                    std::FILE* err) {
+int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {
     // Everything that can reject the input happens before anything is
     // written, so that bad input leaves standard output empty.
     CommandLine commandLine;
@@ -194,6 +220,7 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
                          : std::string("cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
             commandLine.outputPath.reset();
         } else if (commandLine.checkPath) {
+            RefuseCheckFileAsOutput(commandLine, in);
             report = CheckSubmittedResults(
                 ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding));
         } else {
@@ -230,9 +257,27 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
     } catch (const UsageError& error) {
         // Only what a workbook cannot hold, found before any of it is out.
         return BadUsage(err, error);
+    } catch (const BrokenPipe&) {
+        // The reader has all it wanted (`| head`); the temporary and scratch
+        // files are gone with the objects that held them.
+        return kExitBrokenPipe;
     } catch (const WriteError& error) {
         std::fprintf(err, "cylinder-lab-readings: %s\n", error.what());
         return kExitOutputFailed;
     }
     return 0;
+}
+
+} // namespace
+
+int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out,
+                    std::FILE* err) {
+    try {
+        return Run(arguments, in, out, err);
+    } catch (const std::bad_alloc&) {
+        // A roster or check file near the input cap under a memory limit:
+        // reported, not an abort. Whatever was allocated is freed by now.
+        std::fputs("cylinder-lab-readings: out of memory\n", err);
+        return kExitOutputFailed;
+    }
 }

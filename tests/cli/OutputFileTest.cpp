@@ -1,14 +1,20 @@
-// --output=FILE: the report under its final name only once complete; a
-// failed write leaves what was there before and no scratch file.
+// --output=FILE: a regular file replaced by the report only once complete,
+// keeping its permissions, through symbolic links; a failed write leaves
+// what was there before and no scratch file. Devices, FIFOs and standard
+// output written straight into, in a folder of the test's own (a device in
+// a tmpfs of a private mount namespace), never the real /dev.
 #include "RunProcess.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -135,8 +141,9 @@ TEST_F(OutputFile, WriteErrorLeavesNoPartialFile) {
     }
 }
 
-TEST_F(OutputFile, FailedRenameLeavesNoScratchFile) {
-    // A folder of that name, not empty, cannot be replaced by a file.
+TEST_F(OutputFile, FolderIsAWriteError) {
+    // A folder of that name is no regular file to replace, and cannot be
+    // written into.
     const fs::path report = folder_ / "report.csv";
     fs::create_directory(report);
     WriteFile(report / "inside", "kept");
@@ -176,6 +183,306 @@ TEST_F(OutputFile, HasTheUsualPermissions) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(fs::status(report).permissions(), fs::perms::owner_read | fs::perms::owner_write |
                                                     fs::perms::group_read | fs::perms::others_read);
+}
+
+// --- Links, permissions, long names ------------------------------------------
+
+const std::vector<std::string> kTwoNames = {"Петров Николай", "Семёнов Пётр"};
+
+std::vector<std::string> Joined(std::vector<std::string> arguments,
+                                const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+// What the tool writes on standard output for `arguments`.
+std::string StandardOutputOf(const std::vector<std::string>& arguments) {
+    const ProcessResult result = RunProcess(READINGS_TOOL, arguments, {}, kRussianLocale);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return result.out;
+}
+
+std::string Repeat(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+mode_t Mode(const fs::path& path) {
+    struct stat status{};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+ino_t Inode(const fs::path& path) {
+    struct stat status{};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
+}
+
+TEST_F(OutputFile, ReplacesWhatALinkNamesAndKeepsTheLink) {
+    fs::create_directory(folder_ / "data");
+    fs::create_directory(folder_ / "links");
+    const fs::path report = folder_ / "data" / "report.csv";
+    fs::create_symlink("data/report.csv", folder_ / "relative");
+    fs::create_symlink(report, folder_ / "absolute");
+    // A chain: a relative link in another folder, to an absolute link, to
+    // the relative one.
+    fs::create_symlink(folder_ / "relative", folder_ / "to-relative");
+    fs::create_symlink("../to-relative", folder_ / "links" / "chain");
+    const std::string expected = StandardOutputOf(Joined({"--format=csv"}, kTwoNames));
+    for (const char* link : {"relative", "absolute", "links/chain"}) {
+        SCOPED_TRACE(link);
+        WriteFile(report, "an older report, longer than the new one will be" + expected);
+        const ino_t older = Inode(report);
+        const ProcessResult result =
+            RunProcess(READINGS_TOOL,
+                       Joined({"--format=csv", "--output=" + (folder_ / link).string()}, kTwoNames),
+                       {}, kRussianLocale);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(ReadFile(report), expected);
+        // Replaced by another file, not written over.
+        EXPECT_NE(Inode(report), older);
+        EXPECT_EQ(Entries(folder_ / "data"), std::vector<std::string>{"report.csv"});
+        EXPECT_EQ(Entries(folder_ / "links"), std::vector<std::string>{"chain"});
+        EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"absolute", "data", "links",
+                                                              "relative", "to-relative"}));
+    }
+    EXPECT_EQ(fs::read_symlink(folder_ / "relative"), "data/report.csv");
+    EXPECT_EQ(fs::read_symlink(folder_ / "absolute"), report);
+    EXPECT_EQ(fs::read_symlink(folder_ / "to-relative"), folder_ / "relative");
+    EXPECT_EQ(fs::read_symlink(folder_ / "links" / "chain"), "../to-relative");
+}
+
+TEST_F(OutputFile, LinkToNoFileYetMakesTheFile) {
+    fs::create_directory(folder_ / "data");
+    fs::create_symlink("data/new.csv", folder_ / "link");
+    const ProcessResult result =
+        RunProcess(READINGS_TOOL,
+                   Joined({"--format=csv", "--output=" + (folder_ / "link").string()}, kTwoNames),
+                   {}, kRussianLocale);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadFile(folder_ / "data" / "new.csv"),
+              StandardOutputOf(Joined({"--format=csv"}, kTwoNames)));
+    EXPECT_EQ(fs::read_symlink(folder_ / "link"), "data/new.csv");
+    EXPECT_EQ(Entries(folder_ / "data"), std::vector<std::string>{"new.csv"});
+}
+
+TEST_F(OutputFile, KeepsThePermissionsOfTheFileItReplaces) {
+    // Not those of a new file under the umask: a private file stays private.
+    const fs::path report = folder_ / "report.csv";
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0444}, mode_t{0664}}) {
+        SCOPED_TRACE(mode);
+        WriteFile(report, "older");
+        ASSERT_EQ(chmod(report.c_str(), mode), 0);
+        const ProcessResult result =
+            ToolThroughShell("umask 022", {"--format=csv", "--output=" + report.string(), "A"}, {});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(ReadFile(report), "older");
+        EXPECT_EQ(Mode(report), mode);
+        EXPECT_EQ(Entries(folder_), std::vector<std::string>{"report.csv"});
+    }
+}
+
+TEST_F(OutputFile, KeepsTheOwnerAndGroupOfTheFileItReplaces) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another owner";
+    }
+    const fs::path report = folder_ / "report.csv";
+    WriteFile(report, "older");
+    ASSERT_EQ(chown(report.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(chmod(report.c_str(), 0640), 0);
+    const ProcessResult result =
+        RunProcess(READINGS_TOOL, {"--output=" + report.string(), "A"}, {}, kRussianLocale);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    struct stat status{};
+    ASSERT_EQ(stat(report.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 8765u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST_F(OutputFile, NameOfTheMostBytesAllowed) {
+    // The temporary file's name adds a dot and a suffix; cut short to fit,
+    // also in letters of two and three bytes.
+    const std::string expected = StandardOutputOf({"--format=csv", "A"});
+    for (const std::string& name :
+         {std::string(250, 'r'), Repeat("ж", 125), Repeat("€", 85), Repeat("ж", 127) + "r"}) {
+        SCOPED_TRACE(name.size());
+        const fs::path report = folder_ / name;
+        // Once made, once replaced.
+        for (int run = 0; run < 2; ++run) {
+            const ProcessResult result =
+                RunProcess(READINGS_TOOL, {"--format=csv", "--output=" + report.string(), "A"}, {},
+                           kRussianLocale);
+            ASSERT_EQ(result.exitCode, 0) << result.err;
+            EXPECT_EQ(result.err, "");
+            EXPECT_EQ(ReadFile(report), expected);
+            EXPECT_EQ(Entries(folder_), std::vector<std::string>{name});
+        }
+        fs::remove(report);
+    }
+}
+
+// --- The --check file ----------------------------------------------------------
+
+TEST_F(OutputFile, CheckFileIsRefusedAsOutput) {
+    // However it is named, --check's file is not replaced by the report on it.
+    const std::string results = "name;mass\r\nПетров Николай;211,71\r\n";
+    const fs::path file = folder_ / "results.csv";
+    WriteFile(file, results);
+    fs::create_symlink("results.csv", folder_ / "link.csv");
+    fs::create_hard_link(file, folder_ / "hard.csv");
+    const std::vector<std::string> entries = {"hard.csv", "link.csv", "results.csv"};
+    struct Case {
+        const char* what;
+        fs::path check, output;
+    };
+    for (const Case& c : {Case{"the same name", file, file},
+                          Case{"a link to it as --output", file, folder_ / "link.csv"},
+                          Case{"a link to it as --check", folder_ / "link.csv", file},
+                          Case{"a hard link", folder_ / "hard.csv", file}}) {
+        SCOPED_TRACE(c.what);
+        const ProcessResult result = RunProcess(
+            READINGS_TOOL, {"--check=" + c.check.string(), "--output=" + c.output.string()});
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_NE(result.err.find("--check and --output name the same file"), std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(ReadFile(file), results);
+        EXPECT_EQ(Entries(folder_), entries);
+    }
+    // Standard input, when it is the file.
+    const ProcessResult result = ToolThroughShell("exec < '" + file.string() + "'",
+                                                  {"--check=-", "--output=" + file.string()}, {});
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_NE(result.err.find("the same file"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFile(file), results);
+    // A copy is another file.
+    fs::copy_file(file, folder_ / "copy.csv");
+    const ProcessResult copy = RunProcess(
+        READINGS_TOOL, {"--check=" + file.string(), "--output=" + (folder_ / "copy.csv").string()});
+    EXPECT_EQ(copy.exitCode, 0) << copy.err;
+    EXPECT_NE(ReadFile(folder_ / "copy.csv"), results);
+}
+
+// --- Written straight into -----------------------------------------------------
+
+TEST_F(OutputFile, FifoIsWrittenStraightInto) {
+    const fs::path fifo = folder_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder_ / "tmp");
+    std::map<std::string, std::string> environment = kRussianLocale;
+    environment["TMPDIR"] = (folder_ / "tmp").string();
+    for (const std::string format : {"csv", "xlsx"}) {
+        SCOPED_TRACE(format);
+        // Killed on destruction should the tool fail before it opens the FIFO.
+        StartedProcess reader("/bin/cat", {fifo.string()});
+        const ProcessResult result = RunProcess(
+            READINGS_TOOL, Joined({"--format=" + format, "--output=" + fifo.string()}, kTwoNames),
+            {}, environment);
+        // Had the tool not written into the FIFO, the reader would wait for
+        // a writer still: one that writes nothing ends it.
+        ASSERT_TRUE(fs::is_fifo(fifo));
+        if (const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+            close(writer);
+        }
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        const ProcessResult read = reader.Wait();
+        if (format == "csv") {
+            EXPECT_EQ(read.out, StandardOutputOf(Joined({"--format=csv"}, kTwoNames)));
+        } else {
+            // Whole: a workbook that a spreadsheet reads.
+            const fs::path copy = folder_ / "tmp" / "read.xlsx";
+            WriteFile(copy, read.out);
+            const ProcessResult workbook =
+                RunProcess("/usr/bin/python3", {READ_XLSX, copy.string()});
+            EXPECT_EQ(workbook.exitCode, 0) << workbook.err;
+            EXPECT_NE(workbook.out.find("Семёнов Пётр"), std::string::npos) << workbook.out;
+            fs::remove(copy);
+        }
+        EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"fifo", "tmp"}));
+        // The workbook's scratch file is gone.
+        EXPECT_EQ(Entries(folder_ / "tmp"), std::vector<std::string>{});
+    }
+}
+
+TEST_F(OutputFile, LinkToStandardOutputWritesIt) {
+    // /dev/stdout is such a link; the kernel's link of the tool's own
+    // descriptor leads to RunProcess's file for its standard output, which
+    // has no name left to replace.
+    fs::create_symlink("/proc/self/fd/1", folder_ / "stdout");
+    fs::create_symlink("stdout", folder_ / "chain");
+    for (const char* link : {"stdout", "chain"}) {
+        SCOPED_TRACE(link);
+        const ProcessResult result =
+            RunProcess(READINGS_TOOL,
+                       Joined({"--format=csv", "--output=" + (folder_ / link).string()}, kTwoNames),
+                       {}, kRussianLocale);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, StandardOutputOf(Joined({"--format=csv"}, kTwoNames)));
+        EXPECT_EQ(fs::read_symlink(folder_ / "stdout"), "/proc/self/fd/1");
+        EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"chain", "stdout"}));
+    }
+    const ProcessResult workbook = RunProcess(
+        READINGS_TOOL,
+        Joined({"--format=xlsx", "--output=" + (folder_ / "stdout").string()}, kTwoNames), {},
+        kRussianLocale);
+    ASSERT_EQ(workbook.exitCode, 0) << workbook.err;
+    EXPECT_TRUE(workbook.out.starts_with("PK\x03\x04"));
+
+    // Standard output a file that has a name, which the link's text shows:
+    // still written into, not replaced by another file of that name.
+    const fs::path captured = folder_ / "captured";
+    WriteFile(captured, "older");
+    const ino_t before = Inode(captured);
+    const ProcessResult result = ToolThroughShell(
+        "exec > '" + captured.string() + "'",
+        Joined({"--format=csv", "--output=" + (folder_ / "stdout").string()}, kTwoNames), {});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadFile(captured), StandardOutputOf(Joined({"--format=csv"}, kTwoNames)));
+    EXPECT_EQ(Inode(captured), before);
+}
+
+// Runs `script` under sh in a private mount namespace, where the folder $0
+// holds a tmpfs of its own (the test's folder may be mounted nodev, and the
+// real /dev is left alone), in which the script may make device nodes; $1
+// is the tool.
+ProcessResult InPrivateDeviceFolder(const fs::path& folder, const std::string& script) {
+    fs::create_directories(folder);
+    return RunProcess("/usr/bin/unshare",
+                      {"--mount", "/bin/sh", "-c", "mount -t tmpfs tmpfs \"$0\" && " + script,
+                       folder.string(), READINGS_TOOL},
+                      {}, kRussianLocale);
+}
+
+TEST_F(OutputFile, DeviceIsWrittenStraightInto) {
+    const fs::path devices = folder_ / "devices";
+    if (!fs::exists("/usr/bin/unshare")) {
+        GTEST_SKIP() << "no unshare(1) for a private mount namespace";
+    }
+    const ProcessResult probe =
+        InPrivateDeviceFolder(devices, "mknod \"$0/probe\" c 1 3 && test -c \"$0/probe\"");
+    if (probe.exitCode != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs and make a device node in a private mount "
+                        "namespace (needs root, as in CI): "
+                     << probe.err;
+    }
+    // The null device takes the report; the full one refuses it, which is
+    // reported as a full disk would be.
+    const ProcessResult result = InPrivateDeviceFolder(
+        devices, "mknod \"$0/null\" c 1 3 && mknod \"$0/full\" c 1 7 && "
+                 "\"$1\" --output=\"$0/null\" Петров; echo \"null $?\"; "
+                 "\"$1\" --format=xlsx --output=\"$0/null\" Петров; echo \"xlsx $?\"; "
+                 "\"$1\" --output=\"$0/full\" Петров; echo \"full $?\"; "
+                 "test -c \"$0/null\" && test -c \"$0/full\" && ls -A \"$0\"");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "null 0\nxlsx 0\nfull 1\nfull\nnull\n");
+    EXPECT_EQ(result.err, "cylinder-lab-readings: cannot write " + (devices / "full").string() +
+                              ": No space left on device\n");
 }
 
 } // namespace

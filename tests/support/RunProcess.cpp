@@ -1,6 +1,7 @@
 #include "RunProcess.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -81,17 +82,21 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 } // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& input,
-                         const std::map<std::string, std::string>& environment) {
+struct StartedProcess::Files {
     TempFile in, out, err;
-    in.Write(input);
+};
+
+StartedProcess::StartedProcess(const std::string& program,
+                               const std::vector<std::string>& arguments, const std::string& input,
+                               const std::map<std::string, std::string>& environment)
+    : files_(std::make_unique<Files>()) {
+    files_->in.Write(input);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.fd(), 0);
-    posix_spawn_file_actions_adddup2(&actions, out.fd(), 1);
-    posix_spawn_file_actions_adddup2(&actions, err.fd(), 2);
+    posix_spawn_file_actions_adddup2(&actions, files_->in.fd(), 0);
+    posix_spawn_file_actions_adddup2(&actions, files_->out.fd(), 1);
+    posix_spawn_file_actions_adddup2(&actions, files_->err.fd(), 2);
 
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -99,20 +104,36 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     auto argvPointers = Pointers(argv);
     auto envpPointers = Pointers(envp);
 
-    pid_t pid = 0;
-    const int spawnError = posix_spawn(&pid, program.c_str(), &actions, nullptr,
+    const int spawnError = posix_spawn(&pid_, program.c_str(), &actions, nullptr,
                                        argvPointers.data(), envpPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawnError != 0) {
         throw std::runtime_error("cannot start " + program);
     }
+}
 
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+StartedProcess::~StartedProcess() {
+    if (!waited_) {
+        kill(pid_, SIGKILL);
+        Wait();
     }
+}
+
+ProcessResult StartedProcess::Wait() {
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    waited_ = true;
     ProcessResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = out.ReadAll();
-    result.err = err.ReadAll();
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    result.out = files_->out.ReadAll();
+    result.err = files_->err.ReadAll();
     return result;
+}
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input,
+                         const std::map<std::string, std::string>& environment) {
+    return StartedProcess(program, arguments, input, environment).Wait();
 }

@@ -1,0 +1,197 @@
+// The tool stopped part-way: by SIGINT, SIGTERM or SIGHUP, which leave no
+// temporary file and the old report as it was, and by a reader that closes
+// the pipe early, which ends it as quietly as cat.
+#include "CodePoints.h"
+#include "OutputFile.h"
+#include "RunProcess.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::map<std::string, std::string> kRussianLocale = {
+    {"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}, {"LANG", "ru_RU.UTF-8"}};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Roster(int names) {
+    std::string roster;
+    for (int i = 0; i < names; ++i) {
+        roster += "Студент номер " + std::to_string(i) + "\n";
+    }
+    return roster;
+}
+
+// A roster whose report takes the tool a second or more to write, long
+// after its temporary file appears.
+const std::string& LongRoster() {
+    static const std::string roster = Roster(600000);
+    return roster;
+}
+
+bool HasEnded(pid_t pid) {
+    siginfo_t info{};
+    // WNOWAIT: left for StartedProcess::Wait to collect.
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+}
+
+// Waits until `folder` holds an entry besides `besides`, the tool's
+// temporary or scratch file; false should the tool end first.
+bool WaitForNewEntry(const fs::path& folder, const std::vector<std::string>& besides, pid_t tool) {
+    while (!HasEnded(tool)) {
+        if (Entries(folder) != besides) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+class InterruptedOutput : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(testing::TempDir()) / "interrupted-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+};
+
+struct SignalCase {
+    int signal;
+    const char* format;
+};
+
+std::string SignalName(int signal) {
+    switch (signal) {
+    case SIGINT:
+        return "SIGINT";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    }
+    return std::to_string(signal);
+}
+
+void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << SignalName(c.signal) << ", " << c.format;
+}
+
+class SignalDuringOutput : public InterruptedOutput,
+                           public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SignalDuringOutput, RemovesTheTemporaryFileAndEndsByTheSignal) {
+    const auto [signal, format] = GetParam();
+    const fs::path report = folder_ / "report";
+    WriteFile(report, "older");
+    StartedProcess tool(READINGS_TOOL,
+                        {"--key", std::string("--format=") + format, "--output=" + report.string()},
+                        LongRoster(), kRussianLocale);
+    ASSERT_TRUE(WaitForNewEntry(folder_, {"report"}, tool.pid()))
+        << "the tool ended before its temporary file was seen";
+    const std::vector<std::string> during = Entries(folder_);
+    ASSERT_EQ(kill(tool.pid(), signal), 0);
+    const ProcessResult result = tool.Wait();
+    EXPECT_EQ(result.signal, signal) << "exit status " << result.exitCode << ", " << result.err;
+    EXPECT_EQ(result.err, "");
+    ASSERT_EQ(during.size(), 2u);
+    EXPECT_TRUE(during[0].starts_with(".report.")) << during[0];
+    EXPECT_EQ(Entries(folder_), std::vector<std::string>{"report"});
+    EXPECT_EQ(ReadFile(report), "older");
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingsTool, SignalDuringOutput,
+                         testing::Values(SignalCase{SIGINT, "csv"}, SignalCase{SIGTERM, "csv"},
+                                         SignalCase{SIGHUP, "csv"}, SignalCase{SIGTERM, "xlsx"}),
+                         [](const testing::TestParamInfo<SignalCase>& test) {
+                             return SignalName(test.param.signal) + "_" + test.param.format;
+                         });
+
+TEST_F(InterruptedOutput, SignalRemovesTheWorkbooksScratchFile) {
+    // A workbook for standard output is made in a scratch file first.
+    std::map<std::string, std::string> environment = kRussianLocale;
+    environment["TMPDIR"] = folder_.string();
+    StartedProcess tool(READINGS_TOOL, {"--format=xlsx"}, LongRoster(), environment);
+    ASSERT_TRUE(WaitForNewEntry(folder_, {}, tool.pid()))
+        << "the tool ended before its scratch file was seen";
+    ASSERT_EQ(kill(tool.pid(), SIGINT), 0);
+    const ProcessResult result = tool.Wait();
+    EXPECT_EQ(result.signal, SIGINT) << "exit status " << result.exitCode << ", " << result.err;
+    EXPECT_EQ(Entries(folder_), std::vector<std::string>{});
+}
+
+TEST_F(InterruptedOutput, PipeClosedEarlyEndsTheToolQuietly) {
+    // As `cat | head -c 10` ends: nothing on standard error, ended by
+    // SIGPIPE (a shell's 141), and no scratch file left behind.
+    fs::create_directory(folder_ / "tmp");
+    std::map<std::string, std::string> environment = kRussianLocale;
+    environment["TMPDIR"] = (folder_ / "tmp").string();
+    const fs::path status = folder_ / "status";
+    for (const std::string format : {"grid", "csv", "json", "xlsx"}) {
+        SCOPED_TRACE(format);
+        const ProcessResult result =
+            RunProcess("/bin/sh",
+                       {"-c", "{ \"$0\" --format=\"$1\" --key; echo $? > \"$2\"; } | head -c 10",
+                        READINGS_TOOL, format, status.string()},
+                       Roster(20000), environment);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out.size(), 10u);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(ReadFile(status), "141\n");
+        EXPECT_EQ(Entries(folder_ / "tmp"), std::vector<std::string>{});
+    }
+}
+
+TEST(TemporaryName, FitsTheFolderOnACharactersBoundary) {
+    EXPECT_EQ(TemporaryName("report.csv", 255), ".report.csv.XXXXXX");
+    for (const std::string letter : {"r", "ж", "€", "𝄞"}) {
+        for (std::size_t length = 1; length <= 255; ++length) {
+            std::string name;
+            while (name.size() + letter.size() <= length) {
+                name += letter;
+            }
+            const std::string temporary = TemporaryName(name, 255);
+            ASSERT_LE(temporary.size(), 255u) << name;
+            ASSERT_TRUE(temporary.starts_with(".") && temporary.ends_with(".XXXXXX")) << temporary;
+            const std::string kept = temporary.substr(1, temporary.size() - 8);
+            EXPECT_TRUE(IsValidUtf8(kept)) << name;
+            EXPECT_TRUE(name.starts_with(kept)) << name;
+            // Cut no more than one letter short of the room.
+            EXPECT_GE(kept.size() + letter.size(), std::min(name.size(), std::size_t{247})) << name;
+        }
+    }
+}
+
+} // namespace
