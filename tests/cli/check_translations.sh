@@ -1,0 +1,16 @@
+#!/bin/sh
+# Every message of the tool has its Russian translation, and the catalog
+# holds no message the code no longer has.
+#
+#   check_translations.sh SOURCE_DIR WORK_DIR
+set -eu
+source_dir="$1"
+work_dir="$2"
+mkdir -p "$work_dir"
+xgettext --from-code=UTF-8 --language=C++ --keyword=Tr --flag=Tr:1:c-format \
+    --output="$work_dir/cylinder-lab-readings.pot" "$source_dir"/cli/*.cpp
+catalog="$source_dir/cli/po/ru.po"
+msgfmt --check --output-file=/dev/null "$catalog"
+# Untranslated or fuzzy messages count as missing.
+msgcmp "$catalog" "$work_dir/cylinder-lab-readings.pot"
+msgcmp --use-untranslated "$work_dir/cylinder-lab-readings.pot" "$catalog"
