@@ -1,6 +1,7 @@
 #include "BoundedInput.h"
 
 #include "CommandLine.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,9 +10,9 @@
 std::string InputCapText(std::size_t cap) {
     constexpr std::size_t kMebibyte = std::size_t{1} << 20;
     if (cap >= kMebibyte && cap % kMebibyte == 0) {
-        return std::to_string(cap / kMebibyte) + " MiB";
+        return Format(Tr("%s MiB"), {std::to_string(cap / kMebibyte)});
     }
-    return std::to_string(cap) + (cap == 1 ? " byte" : " bytes");
+    return Format(TrPlural("%s byte", "%s bytes", cap), {std::to_string(cap)});
 }
 
 std::string ReadBounded(std::FILE* in, const std::string& what, std::size_t cap) {
@@ -34,12 +35,12 @@ std::string ReadBounded(std::FILE* in, const std::string& what, std::size_t cap)
         // One byte more tells a stream of exactly `cap` bytes from a longer one.
         char extra;
         if (std::fread(&extra, 1, 1, in) == 1) {
-            throw UsageError(what + " is larger than " + InputCapText(cap) +
-                             ", the most the tool reads");
+            throw UsageError(Format(Tr("%s is larger than %s, the most the tool reads"),
+                                    {what, InputCapText(cap)}));
         }
     }
     if (std::ferror(in)) {
-        throw UsageError("cannot read " + what + ": " + std::strerror(errno));
+        throw UsageError(Format(Tr("cannot read %s: %s"), {what, std::strerror(errno)}));
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "BoundedInput.h"
 #include "CodePoints.h"
 #include "LineEnd.h"
+#include "Translation.h"
 
 #include <QChar>
 
@@ -21,7 +22,7 @@ OutputFormat ParseFormat(const std::string& value) {
     if (value == "xlsx") {
         return OutputFormat::Xlsx;
     }
-    throw UsageError("unknown format '" + value + "': use grid, csv, json or xlsx");
+    throw UsageError(Format(Tr("unknown format '%s': use grid, csv, json or xlsx"), {value}));
 }
 
 // What kind of character `c` is, when it cannot separate a reading's
@@ -30,7 +31,7 @@ OutputFormat ParseFormat(const std::string& value) {
 // format or combining character cannot be seen or breaks the grid apart.
 const char* UnfitSeparatorKind(char32_t c) {
     if (c == U'+' || c == U'-' || c == U'\u2212') {
-        return "a sign";
+        return TrNoop("a sign");
     }
     switch (QChar::category(c)) {
     case QChar::Punctuation_Connector:
@@ -50,48 +51,49 @@ const char* UnfitSeparatorKind(char32_t c) {
     case QChar::Letter_Titlecase:
     case QChar::Letter_Modifier:
     case QChar::Letter_Other:
-        return "a letter";
+        return TrNoop("a letter");
     case QChar::Number_DecimalDigit:
     case QChar::Number_Letter:
     case QChar::Number_Other:
-        return "a digit";
+        return TrNoop("a digit");
     case QChar::Separator_Space:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
-        return "a space";
+        return TrNoop("a space");
     case QChar::Other_Control:
-        return "a control character";
+        return TrNoop("a control character");
     case QChar::Other_Format:
-        return "a format character";
+        return TrNoop("a format character");
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
     case QChar::Mark_Enclosing:
-        return "a combining mark";
+        return TrNoop("a combining mark");
     case QChar::Other_Surrogate:
     case QChar::Other_PrivateUse:
     case QChar::Other_NotAssigned:
         break;
     }
-    return "not a character in use";
+    return TrNoop("not a character in use");
 }
 
 std::string ParseSeparator(const std::string& value) {
     // The value is valid UTF-8 (every argument is checked first).
     const std::u32string characters = CodePointsOfUtf8(value);
     if (characters.size() != 1) {
-        throw UsageError("the separator must be exactly one character, not '" + value + "'");
+        throw UsageError(
+            Format(Tr("the separator must be exactly one character, not '%s'"), {value}));
     }
     if (const char* kind = UnfitSeparatorKind(characters.front())) {
-        throw UsageError("the separator must be a visible punctuation mark or symbol such as "
-                         "',' or '.', not '" +
-                         value + "' (" + kind + ")");
+        throw UsageError(Format(Tr("the separator must be a visible punctuation mark or symbol "
+                                   "such as ',' or '.', not '%s' (%s)"),
+                                {value, Tr(kind)}));
     }
     return value;
 }
 
 char ParseDelimiter(const std::string& value) {
     if (value != "," && value != ";") {
-        throw UsageError("unknown delimiter '" + value + "': use ',' or ';'");
+        throw UsageError(Format(Tr("unknown delimiter '%s': use ',' or ';'"), {value}));
     }
     return value[0];
 }
@@ -99,7 +101,7 @@ char ParseDelimiter(const std::string& value) {
 void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorGiven) {
     if (commandLine.checkPath) {
         if (commandLine.namesGiven) {
-            throw UsageError("--check takes the names from its file: give no names");
+            throw UsageError(Tr("--check takes the names from its file: give no names"));
         }
         if (commandLine.formatGiven || commandLine.answerKey || separatorGiven) {
             throw UsageError("--check writes a csv report of its own: --format, --key and "
@@ -108,16 +110,16 @@ void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorG
         return;
     }
     if (commandLine.inputEncoding && commandLine.namesGiven) {
-        throw UsageError("--input-encoding is for a roster on standard input or a --check file, "
-                         "not for names given as arguments");
+        throw UsageError(Tr("--input-encoding is for a roster on standard input or a --check "
+                            "file, not for names given as arguments"));
     }
     if (commandLine.format == OutputFormat::Xlsx && separatorGiven) {
-        throw UsageError("an xlsx workbook holds numbers, which the spreadsheet shows with its own "
-                         "decimal mark: --separator does not apply");
+        throw UsageError(Tr("an xlsx workbook holds numbers, which the spreadsheet shows with "
+                            "its own decimal mark: --separator does not apply"));
     }
     if (commandLine.delimiterGiven && commandLine.format != OutputFormat::Csv) {
-        throw UsageError("--delimiter separates the fields of a csv report: it applies to "
-                         "--format=csv only");
+        throw UsageError(Tr("--delimiter separates the fields of a csv report: it applies to "
+                            "--format=csv only"));
     }
 }
 
@@ -130,15 +132,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         const std::size_t number = i + 1;
         if (!IsValidUtf8(argument)) {
-            throw UsageError("argument " + std::to_string(number) + " is not valid UTF-8");
+            throw UsageError(
+                Format(Tr("argument %s is not valid UTF-8"), {std::to_string(number)}));
         }
         if (optionsEnded || argument.empty() || argument[0] != '-') {
             // The lab window's name box keeps one line, and a name of more
             // would split the report's lines.
             if (FindLineEnd(argument) != std::string::npos) {
-                throw UsageError("argument " + std::to_string(number) +
-                                 " is a name with a line end (CR, LF, U+2028 or U+2029), "
-                                 "which a name cannot hold");
+                throw UsageError(Format(Tr("argument %s is a name with a line end (CR, LF, "
+                                           "U+2028 or U+2029), which a name cannot hold"),
+                                        {std::to_string(number)}));
             }
             result.names.push_back(argument);
             result.namesGiven = true;
@@ -153,23 +156,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return argument.substr(equals + 1);
             }
             if (i + 1 >= arguments.size()) {
-                throw UsageError("option " + option + " needs a value");
+                throw UsageError(Format(Tr("option %s needs a value"), {option}));
             }
             if (!IsValidUtf8(arguments[i + 1])) {
-                throw UsageError("argument " + std::to_string(number + 1) + " is not valid UTF-8");
+                throw UsageError(
+                    Format(Tr("argument %s is not valid UTF-8"), {std::to_string(number + 1)}));
             }
             return arguments[++i];
         };
         auto nonEmptyValue = [&] {
             std::string text = value();
             if (text.empty()) {
-                throw UsageError("option " + option + " needs a value");
+                throw UsageError(Format(Tr("option %s needs a value"), {option}));
             }
             return text;
         };
         auto noValue = [&] {
             if (equals != std::string::npos) {
-                throw UsageError("option " + option + " takes no value");
+                throw UsageError(Format(Tr("option %s takes no value"), {option}));
             }
         };
 
@@ -199,7 +203,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             noValue();
             result.version = true;
         } else {
-            throw UsageError("unknown option '" + argument + "'");
+            throw UsageError(Format(Tr("unknown option '%s'"), {argument}));
         }
     }
     if (!result.help && !result.version) {
@@ -209,7 +213,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-    return R"(Usage: cylinder-lab-readings [OPTION ...] [--] [NAME ...]
+    // In pieces, each translated on its own; the Russian titles are values,
+    // the same in both languages.
+    std::string text = Tr(R"(Usage: cylinder-lab-readings [OPTION ...] [--] [NAME ...]
   or:  cylinder-lab-readings --check=FILE [--input-encoding=NAME] [--output=FILE]
 
 Prints the readings that the laboratory work "measuring the mass of a cylinder"
@@ -222,7 +228,8 @@ input, one per line (a UTF-8 byte order mark at the start is dropped, a
 trailing CR is dropped; every other character, spaces included, belongs to
 the name; empty lines are skipped).
 
-Options:
+)");
+    text += Tr(R"(Options:
   --format=grid   per name: the name on a line of its own, the four rows of the
                   lab window's table, cells separated by a TAB, then an empty
                   line (default)
@@ -230,13 +237,17 @@ Options:
                   h1..h5, d1..d5, density
   --format=json   an array with one object per name holding the same values as
                   numbers, and "cells": the table's four rows of six texts
-  --format=xlsx   a spreadsheet workbook with the csv's values, the numbers
-                  stored as numbers, on the sheet "Показания" under Russian
-                  titles with units: "Фамилия и имя", "h1, мм" .. "h5, мм",
-                  "d1, мм" .. "d5, мм", "Плотность, г/см³", with --key
-                  "Среднее h, мм", "Среднее d, мм", "Масса, г", then S and a;
+)");
+    text += Format(Tr(R"(  --format=xlsx   a spreadsheet workbook with the csv's values, the numbers
+                  stored as numbers, on the sheet "%s" under Russian
+                  titles with units: %s, then S and a;
                   needs --output unless standard output is redirected
-  --output=FILE   write to FILE instead of standard output; a regular file is
+)"),
+                   {"Показания", "\"Фамилия и имя\", \"h1, мм\" .. \"h5, мм\",\n                  "
+                                 "\"d1, мм\" .. \"d5, мм\", \"Плотность, г/см³\", with --key\n"
+                                 "                  \"Среднее h, мм\", \"Среднее d, мм\", "
+                                 "\"Масса, г\""});
+    text += Tr(R"(  --output=FILE   write to FILE instead of standard output; a regular file is
                   replaced whole once the report is complete, keeping its
                   permissions, a symbolic link followed to the file it names;
                   a device or a pipe is written straight into
@@ -252,13 +263,14 @@ Options:
                   written exactly (two and three decimals), and the mass in
                   grams, m = rho * pi * d^2 * h / 4 with rho = 8.9 g/cm^3, from
                   the means, rounded to 0.01 g (a half away from zero)
-  --check=FILE    grade a class's submitted results against the answer key
+)");
+    text += Format(Tr(R"(  --check=FILE    grade a class's submitted results against the answer key
                   ("-" reads standard input). FILE is csv with a header line
-                  holding name (or ФИО, имя) and any of mean_h, mean_d, mass
-                  (or среднее h, среднее d, масса), delimited by ";", TAB or
+                  holding name (or %s) and any of mean_h, mean_d, mass
+                  (or %s), delimited by ";", TAB or
                   ","; a spreadsheet's "sep=;" line and blank lines may come
                   first. Values may use a decimal comma or point and a unit
-                  (мм, м, г, кг or mm, m, g, kg); metres and kilograms are
+                  (%s or mm, m, g, kg); metres and kilograms are
                   also told by their size. Writes csv: name, verdict, the
                   submitted and the expected value of each column, and a
                   note in Russian. The verdict is right; imprecise (coarser
@@ -269,13 +281,16 @@ Options:
                   unreadable (a value that is no number, with its line).
                   Students with the same readings are named in each other's
                   note.
-  --help          show this text and exit
+)"),
+                   {"ФИО, имя", "среднее h, среднее d, масса", "мм, м, г, кг"});
+    text += Format(Tr(R"(  --help          show this text and exit
   --version       show the version and exit
 
 Exit status: 0 on success, 1 when the output cannot be written or memory runs
-out, 2 on bad usage or input, standard input or a --check file over )" +
-           InputCapText() + R"(
+out, 2 on bad usage or input, standard input or a --check file over %s
 included (then nothing is printed on standard output). A reader that closes
 the pipe early ends the tool silently, by SIGPIPE.
-)";
+)"),
+                   {InputCapText()});
+    return text;
 }

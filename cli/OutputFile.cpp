@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include "Translation.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -134,12 +136,12 @@ void NoLongerRemoveOnSignal(const std::string& path) {
 int MakeTemporary(std::string& pattern, const std::string& forWhat) {
     if (pattern.size() >= sizeof gDoomedPaths[0]) {
         errno = ENAMETOOLONG;
-        throw WriteError("cannot create a file for " + forWhat + ": " + Reason());
+        throw WriteError(Format(Tr("cannot create a file for %s: %s"), {forWhat, Reason()}));
     }
     const CleanupSignalsBlocked blocked;
     const int descriptor = mkstemp(pattern.data());
     if (descriptor < 0) {
-        throw WriteError("cannot create a file for " + forWhat + ": " + Reason());
+        throw WriteError(Format(Tr("cannot create a file for %s: %s"), {forWhat, Reason()}));
     }
     RemoveOnSignal(pattern);
     return descriptor;
@@ -175,7 +177,7 @@ std::string ReadLink(const std::string& path, const std::string& forWhat) {
     while (true) {
         const ssize_t size = readlink(path.c_str(), target.data(), target.size());
         if (size < 0) {
-            throw WriteError("cannot write " + forWhat + ": " + Reason());
+            throw WriteError(Format(Tr("cannot write %s: %s"), {forWhat, Reason()}));
         }
         if (static_cast<std::size_t>(size) < target.size()) {
             target.resize(static_cast<std::size_t>(size));
@@ -224,7 +226,7 @@ Target FindTarget(const std::string& path) {
         }
         if (links == kMostLinks) {
             errno = ELOOP;
-            throw WriteError("cannot write " + path + ": " + Reason());
+            throw WriteError(Format(Tr("cannot write %s: %s"), {path, Reason()}));
         }
         if (IsProcessFileLink(current)) {
             return {true, path, std::nullopt};
@@ -297,14 +299,14 @@ OutputFile::OutputFile(std::string path)
         // as a shell's redirection would.
         const int descriptor = open(path_.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
         if (descriptor < 0) {
-            ThrowWriteError("cannot write " + path_);
+            ThrowWriteError(Format(Tr("cannot write %s"), {path_}));
         }
         stream_ = fdopen(descriptor, "wb");
         if (stream_ == nullptr) {
             const int error = errno;
             close(descriptor);
             errno = error;
-            ThrowWriteError("cannot write " + path_);
+            ThrowWriteError(Format(Tr("cannot write %s"), {path_}));
         }
         return;
     }
@@ -323,7 +325,7 @@ OutputFile::OutputFile(std::string path)
             close(descriptor);
         }
         RemoveTemporary(temporaryPath_);
-        throw WriteError("cannot write " + path_ + ": " + reason);
+        throw WriteError(Format(Tr("cannot write %s: %s"), {path_, reason}));
     }
 }
 
@@ -353,14 +355,14 @@ void OutputFile::CloseStream() {
         if (!written) {
             errno = error;
         }
-        ThrowWriteError("cannot write " + path_);
+        ThrowWriteError(Format(Tr("cannot write %s"), {path_}));
     }
 }
 
 void OutputFile::Commit() {
     CloseStream();
     if (replaces() && !RenameTemporary(temporaryPath_, replacedPath_)) {
-        ThrowWriteError("cannot write " + path_);
+        ThrowWriteError(Format(Tr("cannot write %s"), {path_}));
     }
     committed_ = true;
 }
@@ -369,7 +371,7 @@ ScratchFile::ScratchFile() {
     const char* folder = std::getenv("TMPDIR");
     path_ = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
             "/cylinder-lab-readings.XXXXXX";
-    close(MakeTemporary(path_, "the report"));
+    close(MakeTemporary(path_, Tr("the report")));
 }
 
 ScratchFile::~ScratchFile() {
@@ -380,16 +382,16 @@ void ScratchFile::CopyTo(std::FILE* out) const {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path_.c_str(), "rb"),
                                                              &std::fclose);
     if (!in) {
-        throw WriteError("cannot read back the report: " + Reason());
+        throw WriteError(Format(Tr("cannot read back the report: %s"), {Reason()}));
     }
     char buffer[65536];
     std::size_t count;
     while ((count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
         if (std::fwrite(buffer, 1, count, out) != count) {
-            ThrowWriteError("cannot write the output");
+            ThrowWriteError(Tr("cannot write the output"));
         }
     }
     if (std::ferror(in.get())) {
-        throw WriteError("cannot read back the report: " + Reason());
+        throw WriteError(Format(Tr("cannot read back the report: %s"), {Reason()}));
     }
 }

@@ -9,6 +9,7 @@
 #include "ResultCheck.h"
 #include "Roster.h"
 #include "StudentReadings.h"
+#include "Translation.h"
 #include "XlsxReport.h"
 #include "version.h"
 
@@ -38,12 +39,12 @@ std::string ReadInput(std::FILE* in, const std::string& what,
 std::string ReadCheckFile(const std::string& path, std::FILE* in,
                           const std::optional<std::string>& encoding) {
     if (path == "-") {
-        return ReadInput(in, "standard input", encoding);
+        return ReadInput(in, Tr("standard input"), encoding);
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                &std::fclose);
     if (!file) {
-        throw UsageError("cannot read " + path + ": " + std::strerror(errno));
+        throw UsageError(Format(Tr("cannot read %s: %s"), {path, std::strerror(errno)}));
     }
     return ReadInput(file.get(), path, encoding);
 }
@@ -53,7 +54,7 @@ bool Write(std::FILE* out, std::string_view text) {
 }
 
 [[noreturn]] void OutputFailed() {
-    ThrowWriteError("cannot write the output");
+    ThrowWriteError(Tr("cannot write the output"));
 }
 
 void WriteOrThrow(std::FILE* out, std::string_view text) {
@@ -193,14 +194,15 @@ void RefuseCheckFileAsOutput(const CommandLine& commandLine, std::FILE* in) {
         same = checkFound && SameRegularFile(checkStatus, outputStatus);
     }
     if (same) {
-        throw UsageError("--check and --output name the same file, " + output +
-                         ": the report would replace the results it checks");
+        throw UsageError(Format(Tr("--check and --output name the same file, %s: the report "
+                                   "would replace the results it checks"),
+                                {output}));
     }
 }
 
 int BadUsage(std::FILE* err, const UsageError& error) {
-    std::fprintf(err, "cylinder-lab-readings: %s\nTry 'cylinder-lab-readings --help'.\n",
-                 error.what());
+    std::fprintf(err, "cylinder-lab-readings: %s\n%s\n", error.what(),
+                 Tr("Try 'cylinder-lab-readings --help'."));
     return kExitBadUsage;
 }
 
@@ -226,11 +228,11 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
         } else {
             if (commandLine.format == OutputFormat::Xlsx && !commandLine.outputPath &&
                 isatty(fileno(out)) == 1) {
-                throw UsageError("a workbook is no text for a terminal: give --output=FILE or "
-                                 "redirect standard output to a file");
+                throw UsageError(Tr("a workbook is no text for a terminal: give --output=FILE "
+                                    "or redirect standard output to a file"));
             }
             if (!commandLine.namesGiven) {
-                input = ReadInput(in, "standard input", commandLine.inputEncoding);
+                input = ReadInput(in, Tr("standard input"), commandLine.inputEncoding);
                 roster.emplace(input);
             }
             separator = commandLine.separator.value_or(CurrentDecimalSeparator());
@@ -277,7 +279,7 @@ int RunReadingsTool(const std::vector<std::string>& arguments, std::FILE* in, st
     } catch (const std::bad_alloc&) {
         // A roster or check file near the input cap under a memory limit:
         // reported, not an abort. Whatever was allocated is freed by now.
-        std::fputs("cylinder-lab-readings: out of memory\n", err);
+        std::fprintf(err, "cylinder-lab-readings: %s\n", Tr("out of memory"));
         return kExitOutputFailed;
     }
 }

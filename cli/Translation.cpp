@@ -57,6 +57,10 @@ const char* Tr(const char* english) {
     return dgettext(kDomain, english);
 }
 
+const char* TrPlural(const char* singular, const char* plural, unsigned long count) {
+    return dngettext(kDomain, singular, plural, count);
+}
+
 std::string Format(const char* format, const std::vector<std::string>& arguments) {
     std::string text;
     std::size_t next = 0;

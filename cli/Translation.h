@@ -18,6 +18,15 @@ void UseTheLocalesLanguage();
 // `english` in the chosen language.
 const char* Tr(const char* english);
 
+// The form of `singular` or `plural` for `count`, as the language wants it.
+const char* TrPlural(const char* singular, const char* plural, unsigned long count);
+
+// Marks a text for translation where it is written, to be shown through Tr()
+// elsewhere.
+constexpr const char* TrNoop(const char* english) {
+    return english;
+}
+
 // `format` with each %s, or %N$s, replaced by the argument it names; %% is
 // a percent sign. Messages carry their values through this, so that a
 // translation may put them in another order.

@@ -1,9 +1,11 @@
 #include "ReadingsTool.h"
+#include "Translation.h"
 
 #include <csignal>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    UseTheLocalesLanguage();
     // A reader that closes the pipe early (`| head -1`) ends the tool as it
     // ends cat, silently and by SIGPIPE, so that a shell or a pipefail sees
     // the usual status. But not by the signal itself, at the write: SIGPIPE

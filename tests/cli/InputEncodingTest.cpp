@@ -19,7 +19,10 @@ std::string Roster(const std::string& file) {
 
 ProcessResult Tool(const std::vector<std::string>& arguments, const std::string& input) {
     return RunProcess(READINGS_TOOL, arguments, input,
-                      {{"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}, {"LANG", "ru_RU.UTF-8"}});
+                      {{"LC_ALL", kUnset},
+                       {"LC_NUMERIC", kUnset},
+                       {"LANG", "ru_RU.UTF-8"},
+                       {"LC_MESSAGES", "C.UTF-8"}});
 }
 
 struct EncodingCase {

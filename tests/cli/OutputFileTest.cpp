@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::map<std::string, std::string> kRussianLocale = {
-    {"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}, {"LANG", "ru_RU.UTF-8"}};
+const std::map<std::string, std::string> kRussianLocale = {{"LC_ALL", kUnset},
+                                                           {"LC_NUMERIC", kUnset},
+                                                           {"LANG", "ru_RU.UTF-8"},
+                                                           {"LC_MESSAGES", "C.UTF-8"}};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream stream(path, std::ios::binary);

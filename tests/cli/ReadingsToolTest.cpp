@@ -12,8 +12,10 @@
 
 namespace {
 
-const std::map<std::string, std::string> kRussianLocale = {
-    {"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}, {"LANG", "ru_RU.UTF-8"}};
+const std::map<std::string, std::string> kRussianLocale = {{"LC_ALL", kUnset},
+                                                           {"LC_NUMERIC", kUnset},
+                                                           {"LANG", "ru_RU.UTF-8"},
+                                                           {"LC_MESSAGES", "C.UTF-8"}};
 const std::map<std::string, std::string> kCLocale = {
     {"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}, {"LANG", "C"}};
 

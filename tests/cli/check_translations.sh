@@ -7,7 +7,7 @@ set -eu
 source_dir="$1"
 work_dir="$2"
 mkdir -p "$work_dir"
-xgettext --from-code=UTF-8 --language=C++ --keyword=Tr --flag=Tr:1:c-format \
+xgettext --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=TrNoop --keyword=TrPlural:1,2 --flag=TrPlural:1:c-format --flag=TrPlural:2:c-format --flag=Tr:1:c-format \
     --output="$work_dir/cylinder-lab-readings.pot" "$source_dir"/cli/*.cpp
 catalog="$source_dir/cli/po/ru.po"
 msgfmt --check --output-file=/dev/null "$catalog"
