@@ -59,6 +59,8 @@ void WriteCsvHeader(std::string& out, bool withKey, char delimiter) {
             out += delimiter;
             out += column;
         }
+        out += delimiter;
+        out += kSameReadingsColumn;
     }
     out += "\r\n";
 }
@@ -87,6 +89,8 @@ void WriteCsv(std::string& out, const StudentReadings& student, std::string_view
             out += delimiter;
             AppendCsvField(out, *keyText, delimiter);
         }
+        out += delimiter;
+        AppendCsvField(out, student.sameReadings, delimiter);
     }
     out += "\r\n";
 }

@@ -8,6 +8,7 @@
 #include "OutputFormats.h"
 #include "ResultCheck.h"
 #include "Roster.h"
+#include "SharedReadings.h"
 #include "StudentReadings.h"
 #include "Translation.h"
 #include "XlsxReport.h"
@@ -101,15 +102,35 @@ void RefuseKeysBeyondRange(Names names) {
     }
 }
 
+// The student's readings, with the key and the others who share them when
+// asked for.
+StudentReadings ReadingsOf(std::string_view name, const CommandLine& commandLine,
+                           const std::optional<SharedReadings>& shared) {
+    StudentReadings student = ComputeStudentReadings(name, commandLine.answerKey);
+    if (shared) {
+        student.sameReadings = shared->OthersOf(name, student.readings.baseReading);
+    }
+    return student;
+}
+
+// Who shares whose readings: a pass over the names before the report.
+SharedReadings SharedReadingsOf(Names names) {
+    SharedReadings shared;
+    while (const std::optional<std::string_view> name = names.Next()) {
+        shared.Add(*name, ComputeStudentReadings(*name, false).readings.baseReading);
+    }
+    return shared;
+}
+
 // Grid, csv or json, streamed to `out` in pieces.
 void WriteReport(const CommandLine& commandLine, Names names, const std::string& separator,
-                 std::FILE* out) {
+                 const std::optional<SharedReadings>& shared, std::FILE* out) {
     std::string report;
     ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator,
                               commandLine.delimiter);
     formatter.Begin(report);
     while (const std::optional<std::string_view> name = names.Next()) {
-        formatter.Add(report, ComputeStudentReadings(*name, commandLine.answerKey));
+        formatter.Add(report, ReadingsOf(*name, commandLine, shared));
         if (report.size() >= kChunk) {
             WriteOrThrow(out, report);
             report.clear();
@@ -119,10 +140,11 @@ void WriteReport(const CommandLine& commandLine, Names names, const std::string&
     WriteOrThrow(out, report);
 }
 
-void WriteWorkbook(const CommandLine& commandLine, Names names, const std::string& path) {
+void WriteWorkbook(const CommandLine& commandLine, Names names,
+                   const std::optional<SharedReadings>& shared, const std::string& path) {
     XlsxReport workbook(path, commandLine.answerKey);
     while (const std::optional<std::string_view> name = names.Next()) {
-        workbook.Add(ComputeStudentReadings(*name, commandLine.answerKey));
+        workbook.Add(ReadingsOf(*name, commandLine, shared));
     }
     workbook.Close();
 }
@@ -143,13 +165,14 @@ void WriteOutput(const CommandLine& commandLine, std::FILE* out, WriteTo write) 
     }
 }
 
-void WriteWorkbookOutput(const CommandLine& commandLine, const Names& names, std::FILE* out) {
+void WriteWorkbookOutput(const CommandLine& commandLine, const Names& names,
+                         const std::optional<SharedReadings>& shared, std::FILE* out) {
     std::optional<OutputFile> file;
     if (commandLine.outputPath) {
         file.emplace(*commandLine.outputPath);
         if (file->replaces()) {
             file->CloseStream();
-            WriteWorkbook(commandLine, names, file->temporaryPath());
+            WriteWorkbook(commandLine, names, shared, file->temporaryPath());
             file->Commit();
             return;
         }
@@ -158,7 +181,7 @@ void WriteWorkbookOutput(const CommandLine& commandLine, const Names& names, std
     // file: for standard output, a device or a pipe, a file of its own
     // first, then copied.
     const ScratchFile scratch;
-    WriteWorkbook(commandLine, names, scratch.path());
+    WriteWorkbook(commandLine, names, shared, scratch.path());
     if (file) {
         scratch.CopyTo(file->stream());
         file->Commit();
@@ -213,7 +236,8 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
     std::string input;
     std::optional<Roster> roster; // when the names come from standard input
     std::string separator;
-    std::optional<std::string> report; // a report made whole before it is written
+    std::optional<SharedReadings> shared; // with the key, in csv and the workbook
+    std::optional<std::string> report;    // a report made whole before it is written
     try {
         commandLine = ParseCommandLine(arguments);
         if (commandLine.help || commandLine.version) {
@@ -239,6 +263,10 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
             if (commandLine.answerKey) {
                 RefuseKeysBeyondRange(Names(commandLine, roster));
             }
+            if (commandLine.answerKey && (commandLine.format == OutputFormat::Csv ||
+                                          commandLine.format == OutputFormat::Xlsx)) {
+                shared = SharedReadingsOf(Names(commandLine, roster));
+            }
         }
     } catch (const UsageError& error) {
         return BadUsage(err, error);
@@ -250,10 +278,10 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
             WriteOutput(commandLine, out,
                         [&](std::FILE* stream) { WriteOrThrow(stream, *report); });
         } else if (commandLine.format == OutputFormat::Xlsx) {
-            WriteWorkbookOutput(commandLine, names, out);
+            WriteWorkbookOutput(commandLine, names, shared, out);
         } else {
             WriteOutput(commandLine, out, [&](std::FILE* stream) {
-                WriteReport(commandLine, names, separator, stream);
+                WriteReport(commandLine, names, separator, shared, stream);
             });
         }
     } catch (const UsageError& error) {

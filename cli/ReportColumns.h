@@ -14,3 +14,7 @@ inline constexpr std::array<std::string_view, 14> kReadingColumns = {
 // In the order of KeyColumn (SubmittedResults.h): mean length, mean
 // diameter, mass.
 inline constexpr std::array<std::string_view, 3> kKeyColumns = {"mean_h", "mean_d", "mass"};
+
+// After the key's columns, in csv and the workbook: the other students of
+// the roster whose readings are the same.
+inline constexpr std::string_view kSameReadingsColumn = "same_readings";

@@ -3,6 +3,7 @@
 #include "Readings.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The answer an instructor expects from the readings a student copies.
@@ -27,6 +28,9 @@ struct StudentReadings {
     std::string_view name; // UTF-8, as given
     Readings readings;
     std::optional<AnswerKey> key;
+    // With the key, in csv and the workbook: the other students of the
+    // roster with the same readings (SharedReadings::OthersOf).
+    std::string sameReadings;
 };
 
 // The readings the lab window shows on the first press of its button for the

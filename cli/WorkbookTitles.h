@@ -24,6 +24,8 @@ inline constexpr std::array<std::string_view, 12> kReadingTitles = {
 inline constexpr std::array<std::string_view, 3> kKeyTitles = {"Среднее h, мм", "Среднее d, мм",
                                                                "Масса, г"};
 
+inline constexpr std::string_view kSameReadingsTitle = "Одинаковые показания";
+
 // The byte sum S and the base value a, after the key's columns.
 inline constexpr std::array<std::string_view, 2> kSumTitles = {"S", "a"};
 

@@ -128,6 +128,7 @@ XlsxReport::XlsxReport(const std::string& path, bool withKey)
     std::vector<std::string_view> titles(kReadingTitles.begin(), kReadingTitles.end());
     if (withKey_) {
         titles.insert(titles.end(), kKeyTitles.begin(), kKeyTitles.end());
+        titles.push_back(kSameReadingsTitle);
     }
     titles.insert(titles.end(), kSumTitles.begin(), kSumTitles.end());
     for (std::size_t column = 0; column < titles.size(); ++column) {
@@ -203,6 +204,12 @@ void XlsxReport::Add(const StudentReadings& student) {
         Write(column++, student.key->meanLength, 2);
         Write(column++, student.key->meanDiameter, 3);
         Write(column++, student.key->mass, 2);
+        if (!student.sameReadings.empty()) {
+            Check(worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(column),
+                                         CellText(student.sameReadings).c_str(), nullptr));
+        }
+        auto& widest = widths_[static_cast<std::size_t>(column++)];
+        widest = std::max(widest, Utf16Units(student.sameReadings));
     }
     Write(column++, {readings.nameSum, 0}, 0);
     Write(column, {readings.baseReading, 0}, 0);

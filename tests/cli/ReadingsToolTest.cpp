@@ -85,10 +85,10 @@ TEST(ReadingsTool, CsvWithSemicolonsForRussianSpreadsheets) {
         arguments.push_back("Петров;Николай");
         const ProcessResult result = Tool(arguments);
         ASSERT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_EQ(result.out,
-                  "name;S;a;h1;h2;h3;h4;h5;d1;d2;d3;d4;d5;density;mean_h;mean_d;mass\r\n"
-                  "\"Петров;Николай\";-286;28;28,4;28,1;28,7;28,7;28,4;28,02;28,01;28;"
-                  "28,07;28,04;8,9;28,46;28,028;156,28\r\n");
+        EXPECT_EQ(result.out, "name;S;a;h1;h2;h3;h4;h5;d1;d2;d3;d4;d5;density;mean_h;mean_d;mass;"
+                              "same_readings\r\n"
+                              "\"Петров;Николай\";-286;28;28,4;28,1;28,7;28,7;28,4;28,02;28,01;28;"
+                              "28,07;28,04;8,9;28,46;28,028;156,28;\r\n");
     }
 }
 
@@ -143,8 +143,33 @@ TEST(ReadingsTool, AnswerKeyWithAMultiByteSeparator) {
         Tool({"--key", "--format=csv", "--separator=\u066b", "Петров Николай"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find(",31\u066b4,31\u066b1,"), std::string::npos) << result.out;
-    EXPECT_TRUE(result.out.ends_with(",8\u066b9,31\u066b46,31\u066b028,211\u066b71\r\n"))
+    EXPECT_TRUE(result.out.ends_with(",8\u066b9,31\u066b46,31\u066b028,211\u066b71,\r\n"))
         << result.out;
+}
+
+TEST(ReadingsTool, KeyNamesTheStudentsWithTheSameReadings) {
+    // Петров Николай, Сидорова Анна and Соколов Андрей have a = 31, Иванов
+    // Иван 29; a name given twice is one student.
+    const ProcessResult result = Tool({"--key", "--format=csv", "Петров Николай", "Сидорова Анна",
+                                       "Иванов Иван", "Соколов Андрей", "Петров Николай"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> lastFields;
+    for (std::size_t start = 0; start < result.out.size();) {
+        const std::size_t end = result.out.find("\r\n", start);
+        const std::string line = result.out.substr(start, end - start);
+        // The names hold no quote: a quoted field is the text between two.
+        const std::size_t open = line.ends_with('"') ? line.rfind(",\"") + 1 : line.rfind(',');
+        std::string field = line.substr(open + 1);
+        if (line.ends_with('"')) {
+            field.pop_back();
+        }
+        lastFields.push_back(field);
+        start = end + 2;
+    }
+    EXPECT_EQ(lastFields, (std::vector<std::string>{
+                              "same_readings", "Сидорова Анна, Соколов Андрей",
+                              "Петров Николай, Соколов Андрей", "", "Петров Николай, Сидорова Анна",
+                              "Сидорова Анна, Соколов Андрей"}));
 }
 
 TEST(ReadingsTool, ByteOrderMarks) {

@@ -5,7 +5,9 @@
 // same readings as before), and again when the names holding U+2028, a line
 // end the tool refuses, left the roster (the rest compared byte for byte
 // with the tool before), and when the csv's density took the readings'
-// separator (the C locale's csv back to the old one with 8.9 made "8,9").
+// separator (the C locale's csv back to the old one with 8.9 made "8,9"),
+// and when the key's csv gained same_readings (both back to the ones before
+// with that last column taken off).
 #include "LineEnd.h"
 #include "RunProcess.h"
 #include "VariedNames.h"
@@ -64,10 +66,10 @@ TEST_P(VariedNamesReport, IsUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     ReadingsTool, VariedNamesReport,
     testing::Values(ReportCase{"GridRussian", "grid", "ru_RU.UTF-8", 0xf3d1100805bd86efu},
-                    ReportCase{"CsvRussian", "csv", "ru_RU.UTF-8", 0xfd1d861f76975e14u},
+                    ReportCase{"CsvRussian", "csv", "ru_RU.UTF-8", 0x81b7b67d139d79c3u},
                     ReportCase{"JsonRussian", "json", "ru_RU.UTF-8", 0xd290adc4de7714d6u},
                     ReportCase{"GridC", "grid", "C", 0xfd1225d0458458cfu},
-                    ReportCase{"CsvC", "csv", "C", 0x5909c1abae81260cu},
+                    ReportCase{"CsvC", "csv", "C", 0x175dbcc64197bb03u},
                     ReportCase{"JsonC", "json", "C", 0x4dd032d34d609f0u}),
     [](const testing::TestParamInfo<ReportCase>& test) { return std::string(test.param.what); });
 

@@ -106,7 +106,8 @@ const Column kNameAndReadingColumns[] = {
     {"d5, мм", "d5", "0.00"},      {"Плотность, г/см³", "density", "0.0"}};
 const Column kAnswerKeyColumns[] = {{"Среднее h, мм", "mean_h", "0.00"},
                                     {"Среднее d, мм", "mean_d", "0.000"},
-                                    {"Масса, г", "mass", "0.00"}};
+                                    {"Масса, г", "mass", "0.00"},
+                                    {"Одинаковые показания", "same_readings", ""}};
 const Column kSumColumns[] = {{"S", "S", "0"}, {"a", "a", "0"}};
 
 std::size_t Characters(const std::string& text) {
@@ -181,6 +182,13 @@ TEST_F(Xlsx, TheCsvValuesUnderRussianTitlesAsNumbersAndText) {
             EXPECT_FALSE(nameCell["bold"].toBool());
             for (std::size_t column = 1; column < columns.size(); ++column) {
                 const QJsonObject cell = cells[static_cast<qsizetype>(column)].toObject();
+                if (*columns[column].format == '\0') {
+                    // Text, and no cell at all for none.
+                    EXPECT_EQ(cell["value"].toString().toStdString(),
+                              records[row][csvIndex[column]])
+                        << name << ", " << columns[column].title;
+                    continue;
+                }
                 EXPECT_EQ(cell["type"].toString(), "n") << name << ", " << columns[column].title;
                 EXPECT_NEAR(cell["value"].toDouble(), std::stod(records[row][csvIndex[column]]),
                             1e-9)
