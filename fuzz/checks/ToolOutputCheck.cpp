@@ -14,7 +14,8 @@ namespace {
 constexpr std::size_t kGridCells = 6;
 constexpr std::size_t kKeyLines = 3;
 constexpr std::size_t kCsvFields = 14;
-constexpr std::size_t kCsvKeyFields = 3;
+// mean_h, mean_d, mass and same_readings.
+constexpr std::size_t kCsvKeyFields = 4;
 
 std::vector<std::string_view> Split(std::string_view text, char delimiter) {
     std::vector<std::string_view> parts;
