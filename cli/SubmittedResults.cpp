@@ -291,16 +291,21 @@ SubmittedResults ReadSubmittedResults(std::string_view csvText) {
     std::optional<char> delimiter;
     std::string_view rest = csvText;
     if (const std::string_view first = TakeLine(rest);
-        first.size() == 5 && first.starts_with("sep=")) {
+        first.size() == 5 && first.starts_with("sep=") &&
+        std::string_view(";,\t").find(first.back()) != std::string_view::npos) {
         delimiter = first.back();
+        line += csvText.size() > first.size() ? 1 : 0;
         csvText = rest;
-        ++line;
     }
-    for (rest = csvText; !rest.empty(); ++line) {
-        if (!IsBlankLine(TakeLine(rest))) {
+    for (rest = csvText; !rest.empty();) {
+        const std::size_t before = rest.size();
+        const std::string_view taken = TakeLine(rest);
+        if (!IsBlankLine(taken)) {
             break;
         }
         csvText = rest;
+        // The last line of a file may have no line break after it.
+        line += before > taken.size() ? 1 : 0;
     }
     if (csvText.empty()) {
         Malformed(line, Tr("no header line with name and mean_h, mean_d or mass"));

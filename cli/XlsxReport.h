@@ -43,7 +43,8 @@ private:
     std::uint32_t row_ = 0;
     lxw_format* header_ = nullptr;
     std::array<lxw_format*, 4> decimals_{}; // "0", "0.0", "0.00", "0.000"
-    // The widest text of each column so far, in characters.
-    std::array<std::size_t, kReadingTitles.size() + kKeyTitles.size() + kSumTitles.size()>
+    // The widest text of each column so far, in characters: the readings,
+    // the key and who shares it, S and a.
+    std::array<std::size_t, kReadingTitles.size() + kKeyTitles.size() + 1 + kSumTitles.size()>
         widths_{};
 };

@@ -54,7 +54,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
             return std::nullopt;
         }
     }
-    if (number.digits.empty()) {
+    // As the tool reads them: digits before the mark, and after it if any.
+    if (number.digits.empty() || number.digits.size() == number.decimals ||
+        (marked && number.decimals == 0)) {
         return std::nullopt;
     }
     number.digits.erase(0, std::min(number.digits.find_first_not_of('0'), number.digits.size()));
@@ -159,8 +161,10 @@ Problem CheckResultCheck(std::string_view bytes) {
         if (verdict == "right" && !(allGiven && explained)) {
             return where + "the verdict right for its values";
         }
-        // Numbers alone, each its key: right, or too coarse for the instrument.
-        if (allGiven && allSame && verdict != "right" && verdict != "imprecise") {
+        // Numbers alone, each its key: right, or too coarse for the instrument,
+        // unless the line itself cannot be read (a field too many).
+        if (allGiven && allSame && verdict != "right" && verdict != "imprecise" &&
+            verdict != "unreadable") {
             return where + "the verdict " + verdict + " for values that are the key";
         }
     }

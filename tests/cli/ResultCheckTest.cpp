@@ -515,6 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"Empty", "", "line 1 of the check file: no header"},
         MalformedCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "line 1 of the check file: no header"},
         MalformedCase{"BlankLinesOnly", "\n;;\n", "line 3 of the check file: no header"},
+        MalformedCase{"BlankLineWithoutItsBreak", "\n ", "line 2 of the check file: no header"},
         MalformedCase{"NoNameColumn", "mass\n1\n", "line 1 of the check file: the header has no"},
         MalformedCase{"NoKeyColumn", "\nname\nПетров Николай\n",
                       "line 2 of the check file: the header has none"},
