@@ -41,10 +41,11 @@ struct GradedClass {
 // a whole; a record that cannot be read is graded `unreadable`.
 GradedClass GradeSubmittedResults(std::string_view csvText);
 
-// The grades as RFC 4180 csv (CRLF line ends): `name`, `verdict`, then
-// `<column>_submitted` and `<column>_expected` for each submitted column in
-// the order of the file's header, then `note`.
-std::string GradesCsv(const GradedClass& graded);
+// The grades as RFC 4180 csv (CRLF line ends) with `delimiter`, ',' or ';',
+// between the fields: `name`, `verdict`, then `<column>_submitted` and
+// `<column>_expected` for each submitted column in the order of the file's
+// header, then `note`.
+std::string GradesCsv(const GradedClass& graded, char delimiter = ',');
 
-// The two above: the grades of the file as csv.
+// The two above: the grades of the file as csv delimited by ','.
 std::string CheckSubmittedResults(std::string_view csvText);
