@@ -126,6 +126,22 @@ std::string_view VerdictToken(Verdict verdict) {
     return {};
 }
 
+std::string_view VerdictWord(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Right:
+        return "верно";
+    case Verdict::Variant:
+        return "вариант имени";
+    case Verdict::Imprecise:
+        return "неточно";
+    case Verdict::Wrong:
+        return "неверно";
+    case Verdict::Unreadable:
+        return "не прочитано";
+    }
+    return {};
+}
+
 GradedClass GradeSubmittedResults(std::string_view csvText) {
     const SubmittedResults results = ReadSubmittedResults(csvText);
     const std::vector<KeyColumn>& columns = results.columns;

@@ -18,6 +18,10 @@ enum class Verdict { Right, Variant, Imprecise, Wrong, Unreadable };
 // "unreadable".
 std::string_view VerdictToken(Verdict verdict);
 
+// The word a teacher reads in the check's workbook: «верно», «вариант
+// имени», «неточно», «неверно», «не прочитано».
+std::string_view VerdictWord(Verdict verdict);
+
 struct GradedValue {
     std::string submitted; // as written
     std::string expected;  // the key as it should have been written, or empty when unknown
