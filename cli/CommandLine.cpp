@@ -103,11 +103,12 @@ void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorG
         if (commandLine.namesGiven) {
             throw UsageError(Tr("--check takes the names from its file: give no names"));
         }
-        if (commandLine.formatGiven || commandLine.answerKey || separatorGiven) {
-            throw UsageError("--check writes a csv report of its own: --format, --key and "
-                             "--separator do not apply");
+        if (commandLine.format == OutputFormat::Grid || commandLine.format == OutputFormat::Json ||
+            commandLine.answerKey || separatorGiven) {
+            throw UsageError(Tr("--check writes a report of its own, as csv or xlsx: "
+                                "--format=grid, --format=json, --key and --separator do not "
+                                "apply"));
         }
-        return;
     }
     if (commandLine.inputEncoding && commandLine.namesGiven) {
         throw UsageError(Tr("--input-encoding is for a roster on standard input or a --check "
@@ -206,6 +207,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             throw UsageError(Format(Tr("unknown option '%s'"), {argument}));
         }
     }
+    // The check's report is csv unless a workbook is asked for.
+    if (result.checkPath && !result.formatGiven) {
+        result.format = OutputFormat::Csv;
+    }
     if (!result.help && !result.version) {
         RefuseSenselessCombinations(result, result.separator.has_value());
     }
@@ -216,7 +221,8 @@ std::string HelpText() {
     // In pieces, each translated on its own; the Russian titles are values,
     // the same in both languages.
     std::string text = Tr(R"(Usage: cylinder-lab-readings [OPTION ...] [--] [NAME ...]
-  or:  cylinder-lab-readings --check=FILE [--input-encoding=NAME] [--output=FILE]
+  or:  cylinder-lab-readings --check=FILE [--format=csv|xlsx] [--delimiter=D]
+                             [--input-encoding=NAME] [--output=FILE]
 
 Prints the readings that the laboratory work "measuring the mass of a cylinder"
 gives each student, exactly as the lab window shows them on the first press of
@@ -241,12 +247,13 @@ the name; empty lines are skipped).
     text += Format(Tr(R"(  --format=xlsx   a spreadsheet workbook with the csv's values, the numbers
                   stored as numbers, on the sheet "%s" under Russian
                   titles with units: %s, then S and a;
-                  needs --output unless standard output is redirected
+                  needs --output unless standard output is redirected; with
+                  --check, the grades (see there)
 )"),
                    {"Показания", "\"Фамилия и имя\", \"h1, мм\" .. \"h5, мм\",\n                  "
                                  "\"d1, мм\" .. \"d5, мм\", \"Плотность, г/см³\", with --key\n"
                                  "                  \"Среднее h, мм\", \"Среднее d, мм\", "
-                                 "\"Масса, г\""});
+                                 "\"Масса, г\",\n                  \"Одинаковые показания\""});
     text += Tr(R"(  --output=FILE   write to FILE instead of standard output; a regular file is
                   replaced whole once the report is complete, keeping its
                   permissions, a symbolic link followed to the file it names;
@@ -256,9 +263,9 @@ the name; empty lines are skipped).
                   iconv knows (windows-1251, UTF-16, ...); default UTF-8
   --separator=C   decimal separator of the readings, one punctuation mark or
                   symbol (default: the locale's)
-  --delimiter=D   the delimiter between the fields of --format=csv: "," or
-                  ";", which Russian spreadsheets expect (default ","); a
-                  field that holds it is quoted
+  --delimiter=D   the delimiter between the fields of --format=csv, and of
+                  --check's csv: "," or ";", which Russian spreadsheets
+                  expect (default ","); a field that holds it is quoted
   --key           add the answer key: the mean length and mean diameter in mm,
                   written exactly (two and three decimals), and the mass in
                   grams, m = rho * pi * d^2 * h / 4 with rho = 8.9 g/cm^3, from
@@ -271,9 +278,14 @@ the name; empty lines are skipped).
                   ","; a spreadsheet's "sep=;" line and blank lines may come
                   first. Values may use a decimal comma or point and a unit
                   (%s or mm, m, g, kg); metres and kilograms are
-                  also told by their size. Writes csv: name, verdict, the
+                  also told by their size. Writes csv (--format=csv, the
+                  default; grid and json do not apply): name, verdict, the
                   submitted and the expected value of each column, and a
-                  note in Russian. The verdict is right; imprecise (coarser
+                  note in Russian; with --format=xlsx, a workbook for the
+                  teacher, on the sheet "%s": the verdict as a word on
+                  a fill of its colour (%s), each column's value as
+                  submitted, as text, and as expected, a number, under
+                  Russian titles. The verdict is right; imprecise (coarser
                   than the instruments: 0.1 mm for h, 0.01 mm for d, three
                   significant figures for the mass); variant (the results of
                   a small slip in the name, which the note names); wrong
@@ -282,7 +294,9 @@ the name; empty lines are skipped).
                   Students with the same readings are named in each other's
                   note.
 )"),
-                   {"ФИО, имя", "среднее h, среднее d, масса", "мм, м, г, кг"});
+                   {"ФИО, имя", "среднее h, среднее d, масса", "мм, м, г, кг", "Проверка",
+                    "\"верно\", \"вариант имени\", \"неточно\",\n                  \"неверно\", "
+                    "\"не прочитано\""});
     text += Format(Tr(R"(  --help          show this text and exit
   --version       show the version and exit
 

@@ -8,7 +8,7 @@
 enum class OutputFormat { Grid, Csv, Json, Xlsx };
 
 struct CommandLine {
-    OutputFormat format = OutputFormat::Grid;
+    OutputFormat format = OutputFormat::Grid; // csv with --check
     bool formatGiven = false;
     std::optional<std::string> separator; // UTF-8 of one character; the locale's when absent
     char delimiter = ',';                 // between a csv report's fields: ',' or ';'

@@ -1,6 +1,7 @@
 #include "ReadingsTool.h"
 
 #include "BoundedInput.h"
+#include "CheckWorkbook.h"
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
 #include "InputEncoding.h"
@@ -165,14 +166,16 @@ void WriteOutput(const CommandLine& commandLine, std::FILE* out, WriteTo write) 
     }
 }
 
-void WriteWorkbookOutput(const CommandLine& commandLine, const Names& names,
-                         const std::optional<SharedReadings>& shared, std::FILE* out) {
+// Writes to --output's file, or to standard output, the workbook that
+// `write` makes at the path it is given.
+template <typename WriteWorkbookAt>
+void WriteWorkbookOutput(const CommandLine& commandLine, std::FILE* out, WriteWorkbookAt write) {
     std::optional<OutputFile> file;
     if (commandLine.outputPath) {
         file.emplace(*commandLine.outputPath);
         if (file->replaces()) {
             file->CloseStream();
-            WriteWorkbook(commandLine, names, shared, file->temporaryPath());
+            write(file->temporaryPath());
             file->Commit();
             return;
         }
@@ -181,7 +184,7 @@ void WriteWorkbookOutput(const CommandLine& commandLine, const Names& names,
     // file: for standard output, a device or a pipe, a file of its own
     // first, then copied.
     const ScratchFile scratch;
-    WriteWorkbook(commandLine, names, shared, scratch.path());
+    write(scratch.path());
     if (file) {
         scratch.CopyTo(file->stream());
         file->Commit();
@@ -238,6 +241,7 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
     std::string separator;
     std::optional<SharedReadings> shared; // with the key, in csv and the workbook
     std::optional<std::string> report;    // a report made whole before it is written
+    std::optional<GradedClass> graded;    // the check's, for its workbook
     try {
         commandLine = ParseCommandLine(arguments);
         if (commandLine.help || commandLine.version) {
@@ -245,16 +249,20 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
                          ? HelpText()
                          : std::string("cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
             commandLine.outputPath.reset();
+        } else if (commandLine.format == OutputFormat::Xlsx && !commandLine.outputPath &&
+                   isatty(fileno(out)) == 1) {
+            throw UsageError(Tr("a workbook is no text for a terminal: give --output=FILE or "
+                                "redirect standard output to a file"));
         } else if (commandLine.checkPath) {
             RefuseCheckFileAsOutput(commandLine, in);
-            report = CheckSubmittedResults(
+            GradedClass grades = GradeSubmittedResults(
                 ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding));
-        } else {
-            if (commandLine.format == OutputFormat::Xlsx && !commandLine.outputPath &&
-                isatty(fileno(out)) == 1) {
-                throw UsageError(Tr("a workbook is no text for a terminal: give --output=FILE "
-                                    "or redirect standard output to a file"));
+            if (commandLine.format == OutputFormat::Xlsx) {
+                graded = std::move(grades);
+            } else {
+                report = GradesCsv(grades, commandLine.delimiter);
             }
+        } else {
             if (!commandLine.namesGiven) {
                 input = ReadInput(in, Tr("standard input"), commandLine.inputEncoding);
                 roster.emplace(input);
@@ -277,8 +285,14 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
         if (report) {
             WriteOutput(commandLine, out,
                         [&](std::FILE* stream) { WriteOrThrow(stream, *report); });
+        } else if (graded) {
+            WriteWorkbookOutput(commandLine, out, [&](const std::string& path) {
+                WriteCheckWorkbook(*graded, path);
+            });
         } else if (commandLine.format == OutputFormat::Xlsx) {
-            WriteWorkbookOutput(commandLine, names, shared, out);
+            WriteWorkbookOutput(commandLine, out, [&](const std::string& path) {
+                WriteWorkbook(commandLine, names, shared, path);
+            });
         } else {
             WriteOutput(commandLine, out, [&](std::FILE* stream) {
                 WriteReport(commandLine, names, separator, shared, stream);

@@ -126,6 +126,22 @@ std::string_view VerdictToken(Verdict verdict) {
     return {};
 }
 
+std::string_view VerdictWord(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Right:
+        return "верно";
+    case Verdict::Variant:
+        return "вариант имени";
+    case Verdict::Imprecise:
+        return "неточно";
+    case Verdict::Wrong:
+        return "неверно";
+    case Verdict::Unreadable:
+        return "не прочитано";
+    }
+    return {};
+}
+
 GradedClass GradeSubmittedResults(std::string_view csvText) {
     const SubmittedResults results = ReadSubmittedResults(csvText);
     const std::vector<KeyColumn>& columns = results.columns;
@@ -260,28 +276,29 @@ GradedClass GradeSubmittedResults(std::string_view csvText) {
     return graded;
 }
 
-std::string GradesCsv(const GradedClass& graded) {
-    std::string csv = "name,verdict";
+std::string GradesCsv(const GradedClass& graded, char delimiter) {
+    std::string csv;
+    // A field after the first of its record.
+    const auto next = [&](std::string_view field) {
+        csv += delimiter;
+        AppendCsvField(csv, field, delimiter);
+    };
+    csv += "name";
+    next("verdict");
     for (const KeyColumn column : graded.columns) {
-        csv += ',';
-        csv += KeyColumnName(column);
-        csv += "_submitted,";
-        csv += KeyColumnName(column);
-        csv += "_expected";
+        next(std::string(KeyColumnName(column)) + "_submitted");
+        next(std::string(KeyColumnName(column)) + "_expected");
     }
-    csv += ",note\r\n";
+    next("note");
+    csv += "\r\n";
     for (const GradedRecord& record : graded.records) {
-        AppendCsvField(csv, record.name);
-        csv += ',';
-        csv += VerdictToken(record.verdict);
+        AppendCsvField(csv, record.name, delimiter);
+        next(VerdictToken(record.verdict));
         for (const GradedValue& value : record.values) {
-            csv += ',';
-            AppendCsvField(csv, value.submitted);
-            csv += ',';
-            AppendCsvField(csv, value.expected);
+            next(value.submitted);
+            next(value.expected);
         }
-        csv += ',';
-        AppendCsvField(csv, record.note);
+        next(record.note);
         csv += "\r\n";
     }
     return csv;

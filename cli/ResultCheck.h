@@ -18,6 +18,10 @@ enum class Verdict { Right, Variant, Imprecise, Wrong, Unreadable };
 // "unreadable".
 std::string_view VerdictToken(Verdict verdict);
 
+// The word a teacher reads in the check's workbook: «верно», «вариант
+// имени», «неточно», «неверно», «не прочитано».
+std::string_view VerdictWord(Verdict verdict);
+
 struct GradedValue {
     std::string submitted; // as written
     std::string expected;  // the key as it should have been written, or empty when unknown
@@ -41,10 +45,11 @@ struct GradedClass {
 // a whole; a record that cannot be read is graded `unreadable`.
 GradedClass GradeSubmittedResults(std::string_view csvText);
 
-// The grades as RFC 4180 csv (CRLF line ends): `name`, `verdict`, then
-// `<column>_submitted` and `<column>_expected` for each submitted column in
-// the order of the file's header, then `note`.
-std::string GradesCsv(const GradedClass& graded);
+// The grades as RFC 4180 csv (CRLF line ends) with `delimiter`, ',' or ';',
+// between the fields: `name`, `verdict`, then `<column>_submitted` and
+// `<column>_expected` for each submitted column in the order of the file's
+// header, then `note`.
+std::string GradesCsv(const GradedClass& graded, char delimiter = ',');
 
-// The two above: the grades of the file as csv.
+// The two above: the grades of the file as csv delimited by ','.
 std::string CheckSubmittedResults(std::string_view csvText);

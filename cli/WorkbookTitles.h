@@ -15,10 +15,12 @@
 
 inline constexpr std::string_view kSheetTitle = "Показания";
 
+inline constexpr std::string_view kNameTitle = "Фамилия и имя";
+
 // The name, h1..h5, d1..d5 and the density.
 inline constexpr std::array<std::string_view, 12> kReadingTitles = {
-    "Фамилия и имя", "h1, мм", "h2, мм", "h3, мм", "h4, мм", "h5, мм",
-    "d1, мм",        "d2, мм", "d3, мм", "d4, мм", "d5, мм", "Плотность, г/см³"};
+    kNameTitle, "h1, мм", "h2, мм", "h3, мм", "h4, мм", "h5, мм",
+    "d1, мм",   "d2, мм", "d3, мм", "d4, мм", "d5, мм", "Плотность, г/см³"};
 
 // In the order of kKeyColumns.
 inline constexpr std::array<std::string_view, 3> kKeyTitles = {"Среднее h, мм", "Среднее d, мм",
@@ -28,6 +30,15 @@ inline constexpr std::string_view kSameReadingsTitle = "Одинаковые п�
 
 // The byte sum S and the base value a, after the key's columns.
 inline constexpr std::array<std::string_view, 2> kSumTitles = {"S", "a"};
+
+// The check's workbook (CheckWorkbook.h): the name, the verdict, for each
+// submitted column its title with what was submitted and what was expected,
+// and the note.
+inline constexpr std::string_view kCheckSheetTitle = "Проверка";
+inline constexpr std::string_view kVerdictTitle = "Оценка";
+inline constexpr std::string_view kSubmittedSuffix = ": сдано";
+inline constexpr std::string_view kExpectedSuffix = ": ожидалось";
+inline constexpr std::string_view kNoteTitle = "Примечание";
 
 static_assert(kReadingTitles.size() + kSumTitles.size() == kReadingColumns.size());
 static_assert(kKeyTitles.size() == kKeyColumns.size());

@@ -34,7 +34,6 @@ public:
 private:
     // `value` shown with `decimals` decimals.
     void Write(int column, const Decimal& value, int decimals);
-    void Check(int error) const;
 
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;

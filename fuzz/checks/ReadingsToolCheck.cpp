@@ -106,6 +106,15 @@ std::size_t Utf16Units(std::string_view utf8) {
     return static_cast<std::size_t>(text.size()) + (utf8.starts_with("\xef\xbb\xbf") ? 1 : 0);
 }
 
+// Whether a workbook's cell cannot hold `text`: XML 1.0 has no NUL, U+FFFE
+// or U+FFFF.
+bool NoCellHolds(const std::string& text) {
+    const bool unreadable = text.find('\0') != std::string::npos ||
+                            text.find("\xef\xbf\xbe") != std::string::npos ||
+                            text.find("\xef\xbf\xbf") != std::string::npos;
+    return unreadable || Utf16Units(text) > kMaxCellUnits;
+}
+
 // The names the tool reports on, or nothing when the roster is refused or a
 // name has no answer key or no workbook cell that can hold it.
 std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
@@ -131,35 +140,44 @@ std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
         return std::nullopt;
     }
     if (commandLine.format == OutputFormat::Xlsx) {
-        for (const std::string& name : names) {
-            // XML 1.0 has no NUL, U+FFFE or U+FFFF.
-            const bool unreadable = name.find('\0') != std::string::npos ||
-                                    name.find("\xef\xbf\xbe") != std::string::npos ||
-                                    name.find("\xef\xbf\xbf") != std::string::npos;
-            if (unreadable || Utf16Units(name) > kMaxCellUnits) {
-                return std::nullopt;
-            }
+        if (std::any_of(names.begin(), names.end(), NoCellHolds)) {
+            return std::nullopt;
         }
     }
     return names;
 }
 
-// The check's report, or nothing when the file is refused.
-std::optional<std::string> CheckReport(const CommandLine& commandLine,
+// The check's grades, or nothing when the file is refused or, for a
+// workbook, a text of them has no cell that can hold it.
+std::optional<GradedClass> CheckGrades(const CommandLine& commandLine,
                                        const std::string& standardInput) {
+    GradedClass graded;
     try {
-        return CheckSubmittedResults(
+        graded = GradeSubmittedResults(
             commandLine.inputEncoding
                 ? DecodeInput(standardInput, *commandLine.inputEncoding, "standard input")
                 : standardInput);
     } catch (const UsageError&) {
         return std::nullopt;
     }
+    if (commandLine.format == OutputFormat::Xlsx) {
+        for (const GradedRecord& record : graded.records) {
+            std::vector<std::string> texts = {record.name, record.note};
+            for (const GradedValue& value : record.values) {
+                texts.push_back(value.submitted);
+                texts.push_back(value.expected);
+            }
+            if (std::any_of(texts.begin(), texts.end(), NoCellHolds)) {
+                return std::nullopt;
+            }
+        }
+    }
+    return graded;
 }
 
 Problem CheckSuccess(const std::string& report, const CommandLine& commandLine,
                      const std::vector<std::string>& names,
-                     const std::optional<std::string>& checkReport) {
+                     const std::optional<GradedClass>& checkGrades) {
     if (commandLine.help) {
         return report == HelpText() ? Problem() : Problem("--help printed something else");
     }
@@ -168,10 +186,12 @@ Problem CheckSuccess(const std::string& report, const CommandLine& commandLine,
                              std::count(report.begin(), report.end(), '\n') == 1;
         return oneLine ? Problem() : Problem("--version printed '" + report + "'");
     }
-    if (commandLine.checkPath) {
-        return report == checkReport ? Problem()
-                                     : Problem("--check wrote other than CheckSubmittedResults");
+    if (commandLine.checkPath && commandLine.format == OutputFormat::Csv) {
+        return report == GradesCsv(*checkGrades, commandLine.delimiter)
+                   ? Problem()
+                   : Problem("--check wrote other than GradesCsv");
     }
+    // A workbook, of the check or of the names: its shape only.
     return CheckReportShape(report, commandLine, names);
 }
 
@@ -203,12 +223,12 @@ Problem CheckReadingsTool(std::string_view bytes) {
     const bool toFile =
         commandLine && commandLine->outputPath && !commandLine->help && !commandLine->version;
     std::optional<std::vector<std::string>> names;
-    std::optional<std::string> checkReport;
+    std::optional<GradedClass> checkGrades;
     bool refused = !commandLine;
     if (commandLine && !commandLine->help && !commandLine->version) {
         if (commandLine->checkPath) {
-            checkReport = CheckReport(*commandLine, input.standardInput);
-            refused = !checkReport;
+            checkGrades = CheckGrades(*commandLine, input.standardInput);
+            refused = !checkGrades;
         } else {
             names = Names(*commandLine, input.standardInput);
             refused = !names;
@@ -243,5 +263,5 @@ Problem CheckReadingsTool(std::string_view bytes) {
                       : "a file written without --output";
     }
     return CheckSuccess(report, *commandLine, names.value_or(std::vector<std::string>()),
-                        checkReport);
+                        checkGrades);
 }

@@ -2,10 +2,10 @@
 // values under Russian titles with units, S and a last, numbers stored as
 // numbers with formats that show their decimals, names always text, the
 // header bold and frozen, the columns wide enough.
+#include "ReadXlsx.h"
 #include "RunProcess.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
@@ -52,12 +52,6 @@ std::string Repeat(const std::string& text, std::size_t times) {
         repeated += text;
     }
     return repeated;
-}
-
-QJsonObject ReadBack(const fs::path& workbook) {
-    const ProcessResult result = RunProcess("/usr/bin/python3", {READ_XLSX, workbook.string()});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
 }
 
 // The fields of a csv record whose quoted fields hold no quote (the names
@@ -158,7 +152,7 @@ TEST_F(Xlsx, TheCsvValuesUnderRussianTitlesAsNumbersAndText) {
             csvIndex.push_back(static_cast<std::size_t>(found - records[0].begin()));
         }
 
-        const QJsonObject read = ReadBack(workbook);
+        const QJsonObject read = ReadBackWorkbook(workbook);
         EXPECT_EQ(read["sheets"].toInt(), 1);
         EXPECT_EQ(read["title"].toString(), "Показания");
         EXPECT_EQ(read["freeze"].toString(), "A2"); // the header row stays in view
@@ -226,8 +220,8 @@ TEST_F(Xlsx, ToStandardOutputWhenItIsNotATerminal) {
     ASSERT_TRUE(piped.out.starts_with("PK\x03\x04")) << "not a zip archive";
     const fs::path fromPipe = folder_ / "piped.xlsx";
     std::ofstream(fromPipe, std::ios::binary) << piped.out;
-    EXPECT_EQ(ReadBack(fromPipe), ReadBack(file));
-    EXPECT_EQ(ReadBack(file)["rows"].toArray().size(), 3);
+    EXPECT_EQ(ReadBackWorkbook(fromPipe), ReadBackWorkbook(file));
+    EXPECT_EQ(ReadBackWorkbook(file)["rows"].toArray().size(), 3);
 }
 
 TEST_F(Xlsx, RefusedOnATerminal) {
@@ -314,7 +308,7 @@ TEST_F(Xlsx, NamesWithCodePointsOutsideOrAtTheEdgeOfXml) {
         if (c.refusal == nullptr) {
             const ProcessResult result = run(names);
             ASSERT_EQ(result.exitCode, 0) << c.what << ": " << result.err;
-            const QJsonArray rows = ReadBack(workbook)["rows"].toArray();
+            const QJsonArray rows = ReadBackWorkbook(workbook)["rows"].toArray();
             ASSERT_EQ(rows.size(), static_cast<qsizetype>(names.size() + 1)) << c.what;
             for (std::size_t i = 0; i < names.size(); ++i) {
                 EXPECT_EQ(rows[static_cast<qsizetype>(i + 1)][0]["value"].toString().toStdString(),

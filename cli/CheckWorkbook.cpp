@@ -1,0 +1,238 @@
+#include "CheckWorkbook.h"
+
+#include "CommandLine.h"
+#include "Translation.h"
+#include "Workbook.h"
+#include "WorkbookTitles.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+#include <xlsxwriter.h>
+
+namespace {
+
+// A spreadsheet shows at most 15 significant digits of a number, and a
+// number format at most 30 decimals: an expected value of more stays text,
+// so that it reads as it should be written.
+constexpr std::size_t kMaxShownDigits = 15;
+constexpr std::size_t kMaxShownDecimals = 30;
+
+// Each submitted column's two follow the name and the verdict.
+constexpr std::size_t kFirstValueColumn = 2;
+
+// The fill behind each verdict's word: the word tells whoever cannot tell
+// the colours apart.
+lxw_color_t VerdictFill(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Right:
+        return 0xC6EFCE; // green
+    case Verdict::Variant:
+        return 0xFFF2CC; // light yellow
+    case Verdict::Imprecise:
+        return 0xFFC000; // amber
+    case Verdict::Wrong:
+        return 0xFFC7CE; // light red
+    case Verdict::Unreadable:
+        return 0xD9D9D9; // grey
+    }
+    return LXW_COLOR_WHITE;
+}
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+struct ShownNumber {
+    double value = 0;
+    std::size_t decimals = 0;
+};
+
+// An expected value, "-31,46" or "211.7", as the number a spreadsheet
+// shows just so; none for any other text.
+std::optional<ShownNumber> AsShownNumber(std::string_view text) {
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    const std::string_view magnitude = text.substr(sign);
+    const std::size_t mark = magnitude.find_first_of(".,");
+    const std::string_view integer = magnitude.substr(0, mark);
+    const std::string_view fraction =
+        mark == std::string_view::npos ? std::string_view() : magnitude.substr(mark + 1);
+    if (integer.empty() || !AllDigits(integer) || !AllDigits(fraction) ||
+        (mark != std::string_view::npos && fraction.empty())) {
+        return std::nullopt;
+    }
+    const std::string digits = std::string(integer) + std::string(fraction);
+    const std::size_t significant =
+        digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
+    if (significant > kMaxShownDigits || fraction.size() > kMaxShownDecimals) {
+        return std::nullopt;
+    }
+    std::string number(text);
+    if (mark != std::string_view::npos) {
+        number[sign + mark] = '.';
+    }
+    ShownNumber shown{0, fraction.size()};
+    std::from_chars(number.data(), number.data() + number.size(), shown.value);
+    return shown;
+}
+
+// What a cell cannot hold, refused with the line of the check file it comes
+// from.
+void RefuseUnwritable(std::size_t line, std::string_view title, std::string_view text) {
+    std::string problem;
+    if (const std::optional<std::string> character = UnreadableCharacter(text)) {
+        problem = Format(Tr("the cell \"%s\" holds %s, which a spreadsheet cannot read"),
+                         {std::string(title), *character});
+    } else if (const std::size_t units = Utf16Units(text); units > kMaxCellUnits) {
+        problem =
+            Format(Tr("the cell \"%s\" has %s characters, more than a spreadsheet cell "
+                      "holds (%s)"),
+                   {std::string(title), std::to_string(units), std::to_string(kMaxCellUnits)});
+    } else {
+        return;
+    }
+    throw UsageError(Format(Tr("line %s of the check file: %s"), {std::to_string(line), problem}));
+}
+
+std::vector<std::string> Titles(const std::vector<KeyColumn>& columns) {
+    std::vector<std::string> titles = {std::string(kNameTitle), std::string(kVerdictTitle)};
+    for (const KeyColumn column : columns) {
+        const std::string_view title = kKeyTitles[static_cast<std::size_t>(column)];
+        titles.push_back(std::string(title) + std::string(kSubmittedSuffix));
+        titles.push_back(std::string(title) + std::string(kExpectedSuffix));
+    }
+    titles.emplace_back(kNoteTitle);
+    return titles;
+}
+
+// The sheet, written a row at a time.
+class CheckSheet {
+public:
+    CheckSheet(const std::string& path, const std::vector<KeyColumn>& columns)
+        : workbook_(StartWorkbook(path), &workbook_close)
+        , titles_(Titles(columns))
+        , widths_(titles_.size()) {
+        sheet_ = workbook_add_worksheet(workbook_.get(), kCheckSheetTitle.data());
+        if (sheet_ == nullptr) {
+            ThrowWorkbookNotStarted();
+        }
+        lxw_format* const header = AddFormat();
+        format_set_bold(header);
+        for (std::size_t column = 0; column < titles_.size(); ++column) {
+            Text(column, titles_[column], header);
+        }
+        worksheet_freeze_panes(sheet_, 1, 0);
+    }
+
+    void Add(const GradedRecord& record) {
+        ++row_;
+        line_ = record.line;
+        std::size_t column = 0;
+        Text(column++, record.name);
+        Text(column++, VerdictWord(record.verdict), VerdictFormat(record.verdict));
+        for (const GradedValue& value : record.values) {
+            Text(column++, value.submitted);
+            Expected(column++, value.expected);
+        }
+        Text(column, record.note);
+    }
+
+    void Close() {
+        for (std::size_t column = 0; column < widths_.size(); ++column) {
+            CheckWritten(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),
+                                              static_cast<lxw_col_t>(column),
+                                              ColumnWidth(widths_[column]), nullptr));
+        }
+        CheckWritten(workbook_close(workbook_.release()));
+    }
+
+private:
+    lxw_format* AddFormat() {
+        lxw_format* const format = workbook_add_format(workbook_.get());
+        if (format == nullptr) {
+            ThrowWorkbookNotStarted();
+        }
+        return format;
+    }
+
+    lxw_format* VerdictFormat(Verdict verdict) {
+        lxw_format*& format = verdictFormats_[verdict];
+        if (format == nullptr) {
+            format = AddFormat();
+            format_set_bg_color(format, VerdictFill(verdict));
+        }
+        return format;
+    }
+
+    lxw_format* DecimalsFormat(std::size_t decimals) {
+        lxw_format*& format = decimalsFormats_[decimals];
+        if (format == nullptr) {
+            format = AddFormat();
+            const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+            format_set_num_format(format, pattern.c_str());
+        }
+        return format;
+    }
+
+    // Always text: what a student wrote, "=1+2" or "31,46 мм", reads as
+    // written.
+    void Text(std::size_t column, std::string_view text, lxw_format* format = nullptr) {
+        RefuseUnwritable(line_, titles_[column], text);
+        if (!text.empty()) {
+            CheckWritten(worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(column),
+                                                CellText(text).c_str(), format));
+        }
+        widths_[column] = std::max(widths_[column], Utf16Units(text));
+    }
+
+    // The number shows the decimals written, in the spreadsheet's own
+    // decimal mark.
+    void Expected(std::size_t column, std::string_view text) {
+        const std::optional<ShownNumber> number = AsShownNumber(text);
+        if (!number) {
+            Text(column, text);
+            return;
+        }
+        CheckWritten(worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(column),
+                                            number->value, DecimalsFormat(number->decimals)));
+        widths_[column] = std::max(widths_[column], text.size());
+    }
+
+    std::unique_ptr<lxw_workbook, lxw_error (*)(lxw_workbook*)> workbook_; // closed when abandoned
+    lxw_worksheet* sheet_ = nullptr;
+    std::vector<std::string> titles_;
+    std::vector<std::size_t> widths_; // the widest text of each column, in characters
+    std::map<Verdict, lxw_format*> verdictFormats_;
+    std::map<std::size_t, lxw_format*> decimalsFormats_;
+    lxw_row_t row_ = 0;
+    std::size_t line_ = 0; // of the record being written
+};
+
+} // namespace
+
+void WriteCheckWorkbook(const GradedClass& graded, const std::string& path) {
+    if (graded.records.size() >= LXW_ROW_MAX) {
+        throw UsageError(Format(Tr("the check file has more records than a worksheet has rows "
+                                   "(%s)"),
+                                {std::to_string(LXW_ROW_MAX - 1)}));
+    }
+    // What the students wrote is looked at first, so that a refusal names
+    // its line and not that of a note naming the student.
+    const std::vector<std::string> titles = Titles(graded.columns);
+    for (const GradedRecord& record : graded.records) {
+        RefuseUnwritable(record.line, titles.front(), record.name);
+        for (std::size_t i = 0; i < record.values.size(); ++i) {
+            RefuseUnwritable(record.line, titles[kFirstValueColumn + 2 * i],
+                             record.values[i].submitted);
+        }
+    }
+    CheckSheet sheet(path, graded.columns);
+    for (const GradedRecord& record : graded.records) {
+        sheet.Add(record);
+    }
+    sheet.Close();
+}

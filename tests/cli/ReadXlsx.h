@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QJsonObject>
+#include <filesystem>
+
+// A workbook as a spreadsheet program reads it, through read_xlsx.py
+// (openpyxl): its cells, sheet title, frozen panes and column widths.
+QJsonObject ReadBackWorkbook(const std::filesystem::path& workbook);
