@@ -160,9 +160,10 @@ GradedClass GradeSubmittedResults(std::string_view csvText) {
         }
         students.push_back(std::move(student));
     }
-    const auto namesOf = [&](const std::vector<std::size_t>& indices, std::string_view except) {
+    // The names of the students at `indices`, each once.
+    const auto namesOf = [&](const std::vector<std::size_t>& indices) {
         std::vector<std::string_view> names;
-        std::set<std::string_view> seen = {except};
+        std::set<std::string_view> seen;
         for (const std::size_t index : indices) {
             const std::string_view name = students[index].record->name;
             if (seen.insert(name).second) {
@@ -260,7 +261,7 @@ GradedClass GradeSubmittedResults(std::string_view csvText) {
             // What fits another key says more than how the values miss
             // the student's own.
             if (!copied.empty()) {
-                valueNotes = "совпадает с ключом: " + NameList(namesOf(copied, {}));
+                valueNotes = "совпадает с ключом: " + NameList(namesOf(copied));
             } else if (std::string variant = MatchingVariants(record, base, columns);
                        !variant.empty()) {
                 grade.verdict = Verdict::Variant;
