@@ -99,13 +99,13 @@ bool MassFromOwnMeans(const SubmittedValue& mass, const ValueJudgement& massJudg
     if (!length || !diameter || mass.Empty() || !mass.Readable() || !massJudgement.unitFits) {
         return false;
     }
-    if (mass.units == "0" || static_cast<int>(mass.units.size()) < kMassSignificantFigures) {
+    if (SignificantFigures(mass.units) < kMassSignificantFigures) {
         return false;
     }
     const std::string own =
         MassUnits(Decimal{kDensity.units, kDensity.decimals + massJudgement.shift}, *diameter,
                   *length, mass.decimals);
-    return own == (mass.negative ? "-" : "") + mass.units;
+    return own == mass.SignedUnits();
 }
 
 } // namespace

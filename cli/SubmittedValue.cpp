@@ -29,6 +29,13 @@ bool AllDigits(std::string_view digits) {
 
 } // namespace
 
+int SignificantFigures(std::string_view units) {
+    if (units.starts_with('-')) {
+        units.remove_prefix(1);
+    }
+    return units == "0" ? 0 : static_cast<int>(units.size());
+}
+
 std::string_view UnitText(Unit unit) {
     for (const auto& [text, known] : kUnitTexts) {
         if (known == unit) {

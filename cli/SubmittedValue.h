@@ -23,7 +23,13 @@ struct SubmittedValue {
 
     bool Empty() const { return text.empty(); }
     bool Readable() const { return unreadable.empty(); }
+    // The units with '-' first when negative, as the key's are written.
+    std::string SignedUnits() const { return negative ? "-" + units : units; }
 };
+
+// The significant figures of signed `units` without leading zeros: none
+// for zero.
+int SignificantFigures(std::string_view units);
 
 // Reads a cell: "-31,46", "211.71 г", "0,21171kg". The units known are г,
 // кг, мм, м and g, kg, mm, m, with or without a space before them.

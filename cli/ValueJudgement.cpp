@@ -79,17 +79,6 @@ bool WithinFactor(double ratio) {
     return ratio > 1 / kMagnitudeFactor && ratio < kMagnitudeFactor;
 }
 
-std::string SignedUnits(const SubmittedValue& value) {
-    return value.negative ? "-" + value.units : value.units;
-}
-
-int SignificantFigures(std::string_view units) {
-    if (units.starts_with('-')) {
-        units.remove_prefix(1);
-    }
-    return units == "0" ? 0 : static_cast<int>(units.size()); // no leading zeros
-}
-
 std::string Label(KeyColumn column) {
     return std::string(ColumnLabel(column)) + ": ";
 }
@@ -157,7 +146,7 @@ ValueJudgement JudgeValue(KeyColumn column, const SubmittedValue& value, const A
     // the key; the key's own digits followed by zeros are the key too.
     const int shift = judgement.shift;
     const int keyDecimalsHere = keyDecimals + shift;
-    const std::string submitted = SignedUnits(value);
+    const std::string submitted = value.SignedUnits();
     const std::string keyAtTheirs = KeyUnits(key, column, value.decimals, shift);
     bool matches = submitted == keyAtTheirs;
     if (!matches && value.decimals > keyDecimalsHere) {
@@ -218,7 +207,7 @@ ValueJudgement JudgeValue(KeyColumn column, const SubmittedValue& value, const A
 }
 
 std::optional<Decimal> InBaseUnits(const SubmittedValue& value, int shift) {
-    std::string units = SignedUnits(value);
+    std::string units = value.SignedUnits();
     int decimals = value.decimals - shift;
     if (decimals < 0) {
         units.append(static_cast<std::size_t>(-decimals), '0');

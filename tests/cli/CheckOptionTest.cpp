@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "ResultCheck.h"
 #include "RunProcess.h"
+#include "TestFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,11 +39,6 @@ std::string ResultsInWindows1251() {
         }
     }
     return out;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
 class CheckOption : public testing::Test {

@@ -4,6 +4,7 @@
 // output written straight into, in a folder of the test's own (a device in
 // a tmpfs of a private mount namespace), never the real /dev.
 #include "RunProcess.h"
+#include "TestFiles.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -25,24 +26,6 @@ const std::map<std::string, std::string> kRussianLocale = {{"LC_ALL", kUnset},
                                                            {"LC_NUMERIC", kUnset},
                                                            {"LANG", "ru_RU.UTF-8"},
                                                            {"LC_MESSAGES", "C.UTF-8"}};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A roster whose report is far larger than the file size limit below.
 std::string LargeRoster() {
