@@ -1,7 +1,6 @@
 #include "Translation.h"
 
 #include <clocale>
-#include <cstdlib>
 #include <filesystem>
 #include <libintl.h>
 #include <stdexcept>
@@ -22,31 +21,10 @@ std::string LocaleFolder() {
     return (program.parent_path().parent_path() / "share" / "locale").string();
 }
 
-// The locale POSIX names for messages: LC_ALL, then LC_MESSAGES, then LANG.
-const char* MessagesLocaleName() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return value;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void UseTheLocalesLanguage() {
-    if (std::setlocale(LC_MESSAGES, "") == nullptr) {
-        // gettext ignores LANGUAGE only in the "C" locale itself.
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
-        const char* name = MessagesLocaleName();
-        const char* language = std::getenv("LANGUAGE");
-        if (name != nullptr && (language == nullptr || *language == '\0')) {
-            std::string wanted = name;
-            wanted = wanted.substr(0, wanted.find_first_of(".@"));
-            setenv("LANGUAGE", wanted.c_str(), 1);
-        }
-    }
+    std::setlocale(LC_MESSAGES, "");
     if (const std::string folder = LocaleFolder(); !folder.empty()) {
         bindtextdomain(kDomain, folder.c_str());
     }

@@ -8,11 +8,10 @@
 // — the help, errors, the workbook's titles — goes through Tr(), and xgettext
 // finds it there.
 
-// Chooses the catalog for the locale's messages. A locale that is named but
-// not generated on the machine (LANG=ru_RU.UTF-8 in a container) still
-// chooses its language, as the decimal separator follows it too. Call once,
-// first thing in main(); until then, and in tests that do not call it, the
-// messages are English.
+// Chooses the catalog for the locale's messages (LC_ALL, LC_MESSAGES, LANG;
+// the locale must be generated on the machine). Call once, first thing in
+// main(); until then, and in tests that do not call it, the messages are
+// English.
 void UseTheLocalesLanguage();
 
 // `english` in the chosen language.
