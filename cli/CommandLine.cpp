@@ -4,10 +4,29 @@
 #include "CodePoints.h"
 #include "LineEnd.h"
 #include "Translation.h"
+#include "WorkbookTitles.h"
 
 #include <QChar>
 
 namespace {
+
+std::string Quoted(std::string_view title) {
+    return "\"" + std::string(title) + "\"";
+}
+
+// The workbook's titles as the help lists them, wrapped to its indent.
+constexpr std::string_view kHelpIndent = "\n                  ";
+
+std::string WorkbookTitlesForHelp() {
+    return Quoted(kReadingTitles[0]) + ", " + Quoted(kReadingTitles[1]) + " .. " +
+           Quoted(kReadingTitles[5]) + "," + std::string(kHelpIndent) + Quoted(kReadingTitles[6]) +
+           " .. " + Quoted(kReadingTitles[10]) + ", " + Quoted(kReadingTitles[11]);
+}
+
+std::string KeyTitlesForHelp() {
+    return Quoted(kKeyTitles[0]) + ", " + Quoted(kKeyTitles[1]) + ", " + Quoted(kKeyTitles[2]) +
+           "," + std::string(kHelpIndent) + Quoted(kSameReadingsTitle);
+}
 
 OutputFormat ParseFormat(const std::string& value) {
     if (value == "grid") {
@@ -245,14 +264,12 @@ the name; empty lines are skipped).
 )");
     text += Format(Tr(R"(  --format=xlsx   a spreadsheet workbook with the csv's values, the numbers
                   stored as numbers, on the sheet "%s" under Russian
-                  titles with units: %s, then S and a;
-                  needs --output unless standard output is redirected; with
-                  --check, the grades (see there)
+                  titles with units: %s,
+                  with --key also %s,
+                  then S and a; needs --output unless standard output is
+                  redirected; with --check, the grades (see there)
 )"),
-                   {"Показания", "\"Фамилия и имя\", \"h1, мм\" .. \"h5, мм\",\n                  "
-                                 "\"d1, мм\" .. \"d5, мм\", \"Плотность, г/см³\", with --key\n"
-                                 "                  \"Среднее h, мм\", \"Среднее d, мм\", "
-                                 "\"Масса, г\",\n                  \"Одинаковые показания\""});
+                   {std::string(kSheetTitle), WorkbookTitlesForHelp(), KeyTitlesForHelp()});
     text += Tr(R"(  --output=FILE   write to FILE instead of standard output; a regular file is
                   replaced whole once the report is complete, keeping its
                   permissions, a symbolic link followed to the file it names;

@@ -16,20 +16,21 @@ cd "$ROOT"
 # libclang-rt-dev follow each release's default clang (14 and 19), and the
 # format check uses clang-format-19, which both releases package.
 #
-# What the program's build and the program need.
+# What the program's build and the program need (locales brings localedef,
+# which builds the Russian locale the Russian manual page is made in).
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6dbus6 qt6-svg-dev libqt6svg6
-    libjpeg62-turbo-dev libxcb1-dev libboost-dev libxlsxwriter-dev help2man gettext
+    libjpeg62-turbo-dev libxcb1-dev libboost-dev libxlsxwriter-dev help2man gettext locales
     fonts-liberation fonts-dejavu-core fonts-urw-base35
 )
 # What the tests need besides: the test frameworks, a headless X server and
 # a window manager, keyboard and mouse from outside, the accessibility bus,
 # the reference JPEG decoder, the metadata validators, the package tools, the
-# fuzzing compiler, the formatter with git, which lists the files it checks,
-# and the locale sources a test builds a decimal-comma locale from.
+# fuzzing compiler, and the formatter with git, which lists the files it
+# checks.
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev locales
+    libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils x11-utils xdotool wmctrl openbox imagemagick
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
     python3-openpyxl bash-completion

@@ -24,6 +24,8 @@ for file in bin/cylinder-lab bin/cylinder-lab-readings \
     share/icons/hicolor/scalable/apps/$id.svg \
     share/doc/cylinder-lab/copyright share/doc/cylinder-lab/changelog.gz \
     share/man/man1/cylinder-lab-readings.1.gz \
+    share/man/ru/man1/cylinder-lab-readings.1.gz \
+    share/locale/ru/LC_MESSAGES/cylinder-lab-readings.mo \
     share/bash-completion/completions/cylinder-lab-readings \
     "${icons[@]}"; do
     [[ -f "$prefix/$file" ]] || { echo "missing: $file"; exit 1; }
@@ -42,6 +44,15 @@ man_page="$(zcat "$prefix/share/man/man1/cylinder-lab-readings.1.gz")"
 for option in format=xlsx output=FILE input-encoding=NAME check=FILE; do
     grep -qF -- "--$option" <<< "$man_page" || { echo "the manual page lacks --$option"; exit 1; }
 done
+# The Russian page is the help in Russian, and the installed tool finds its
+# catalog under a Russian locale, built here as the machine may have none.
+russian_page="$(zcat "$prefix/share/man/ru/man1/cylinder-lab-readings.1.gz")"
+for text in '.SH ПАРАМЕТРЫ' '--check=ФАЙЛ' '.SH ПРИМЕРЫ'; do
+    grep -qF -- "$text" <<< "$russian_page" || { echo "the Russian manual page lacks $text"; exit 1; }
+done
+localedef -i ru_RU -f UTF-8 "$drawn/ru_RU.UTF-8"
+russian_help="$(LOCPATH="$drawn" LC_ALL=ru_RU.UTF-8 "$prefix/bin/cylinder-lab-readings" --help)"
+grep -qF -- '--check=ФАЙЛ' <<< "$russian_help" || { echo "the installed tool's help is not in Russian"; exit 1; }
 completions="$(bash -c '
     source /usr/share/bash-completion/bash_completion
     source "$1"

@@ -39,6 +39,8 @@ for file in usr/bin/cylinder-lab usr/bin/cylinder-lab-readings \
     usr/share/icons/hicolor/48x48/apps/$id.png usr/share/icons/hicolor/scalable/apps/$id.svg \
     usr/share/doc/cylinder-lab/copyright usr/share/doc/cylinder-lab/changelog.gz \
     usr/share/man/man1/cylinder-lab-readings.1.gz \
+    usr/share/man/ru/man1/cylinder-lab-readings.1.gz \
+    usr/share/locale/ru/LC_MESSAGES/cylinder-lab-readings.mo \
     usr/share/bash-completion/completions/cylinder-lab-readings; do
     [[ "$files" == *"./$file"* ]] || fail "deb lacks $file"
 done
