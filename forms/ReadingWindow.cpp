@@ -1,14 +1,16 @@
 #include "ReadingWindow.h"
 
+#include "AnswerJudgement.h"
 #include "FormAccessibility.h"
 #include "HandlerGuard.h"
-#include "ReadingAnswer.h"
 #include "ReadingHint.h"
 #include "ReadingWindowTexts.h"
+#include "TextContrast.h"
 #include "Utf8Text.h"
 
 #include <QAction>
 #include <algorithm>
+#include <random>
 
 std::optional<ReadingCell> ReadingCellAt(int col, int row) {
     if (col < 1 || col > kMeasurements || (row != 1 && row != 2)) {
@@ -23,6 +25,12 @@ ReadingWindow::ReadingWindow(QWidget* parent)
     setupUi(this);
     answerPanel->hide();
     hintLabel->hide();
+    promptLabel->hide();
+    newTaskButton->hide();
+    zeroButton->hide();
+    // Room for two lines of advice, so that the window does not jump
+    // between a short verdict and a long one.
+    verdictLabel->setMinimumHeight(2 * verdictLabel->fontMetrics().lineSpacing());
 
     // Left and Right step through the row's measurements from anywhere in
     // the window but the answer box, which keeps them for its cursor.
@@ -42,6 +50,15 @@ ReadingWindow::ReadingWindow(QWidget* parent)
             [this](bool checking) { RunHandler([this, checking] { setChecking(checking); }); });
     connect(checkButton, &QPushButton::clicked, this,
             [this] { RunHandler([this] { checkAnswer(); }); });
+    connect(revealButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { revealAnswer(); }); });
+    connect(practiceButton, &QPushButton::toggled, this, [this](bool practising) {
+        RunHandler([this, practising] { setPractising(practising); });
+    });
+    connect(newTaskButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { newTask(); }); });
+    connect(zeroButton, &QPushButton::toggled, this,
+            [this] { RunHandler([this] { showDrawing(); }); });
 }
 
 void ReadingWindow::showReading(const Readings& readings, std::string decimalSeparator,
@@ -49,18 +66,24 @@ void ReadingWindow::showReading(const Readings& readings, std::string decimalSep
     readings_ = readings;
     decimalSeparator_ = std::move(decimalSeparator);
     cell_ = cell;
+    practiceButton->setChecked(false);
     refresh();
 }
 
-Decimal ReadingWindow::reading() const {
+ReadingTask ReadingWindow::task() const {
+    if (practice_) {
+        return practice_->task();
+    }
     const auto index = static_cast<std::size_t>(cell_.measurement - 1);
-    return cell_.instrument == Instrument::Caliper ? readings_.lengths[index]
-                                                   : readings_.diameters[index];
+    return {cell_.instrument,
+            cell_.instrument == Instrument::Caliper ? readings_.lengths[index]
+                                                    : readings_.diameters[index],
+            std::nullopt};
 }
 
 void ReadingWindow::moveBy(int step) {
     const int measurement = std::clamp(cell_.measurement + step, 1, kMeasurements);
-    if (measurement == cell_.measurement) {
+    if (practice_ || measurement == cell_.measurement) {
         return;
     }
     cell_.measurement = measurement;
@@ -68,33 +91,65 @@ void ReadingWindow::moveBy(int step) {
 }
 
 void ReadingWindow::refresh() {
-    const Instrument instrument = cell_.instrument;
-    const Decimal value = reading();
-    setWindowTitle(FromUtf8(ReadingWindowTitle(instrument, cell_.measurement)));
+    const ReadingTask current = task();
+    setWindowTitle(FromUtf8(practice_
+                                ? PracticeWindowTitle(current.instrument, practice_->taskNumber())
+                                : ReadingWindowTitle(current.instrument, cell_.measurement)));
+    previousButton->setVisible(!practice_);
+    nextButton->setVisible(!practice_);
+    selfCheckButton->setVisible(!practice_);
+    newTaskButton->setVisible(practice_.has_value());
     previousButton->setEnabled(cell_.measurement > 1);
     nextButton->setEnabled(cell_.measurement < kMeasurements);
+    scoreLabel->setVisible(practice_.has_value());
+    slipsLabel->setVisible(practice_.has_value());
 
-    instrumentView->showReading(instrument, value);
-    const bool drawn = instrumentView->hasDrawing();
-    valueLabel->setText(FromUtf8(ReadingValueText(value, decimalSeparator_)));
-    hintLabel->setText(FromUtf8(ReadingHintText(instrument, value, decimalSeparator_)));
+    // A zero-error task shows the closed instrument first.
+    zeroButton->setVisible(current.zeroReading.has_value());
+    {
+        const QSignalBlocker quiet(zeroButton);
+        zeroButton->setChecked(current.zeroReading.has_value());
+    }
+    valueLabel->setText(
+        FromUtf8(ReadingValueText(current.instrument, current.reading, decimalSeparator_)));
+    hintLabel->setText(FromUtf8(ReadingHintText(current, decimalSeparator_)));
 
     // Where nothing is drawn there is nothing to read: the value stays shown.
+    instrumentView->showReading(current.instrument, current.reading);
+    const bool drawn = instrumentView->hasDrawing();
     if (!drawn) {
-        hintButton->setChecked(false);
+        const QSignalBlocker quiet(selfCheckButton);
         selfCheckButton->setChecked(false);
     }
-    hintButton->setEnabled(drawn);
     selfCheckButton->setEnabled(drawn);
+    showDrawing();
 
-    // A new reading in the check is read afresh.
-    if (isChecking()) {
+    // A reading in the check is read afresh: nothing of the last one stays.
+    const bool checking = isChecking();
+    if (checking || !drawn) {
         hintButton->setChecked(false);
-        answerEdit->clear();
-        verdictLabel->clear();
     }
     showHint(hintButton->isChecked());
-    setChecking(isChecking());
+    answerEdit->clear();
+    verdictLabel->clear();
+    valueLabel->setVisible(!checking);
+    answerPanel->setVisible(checking);
+    instrumentView->setAccessibleName(FromUtf8(
+        ReadingDrawingName(current.instrument, current.reading, decimalSeparator_, checking)));
+}
+
+void ReadingWindow::showDrawing() {
+    const ReadingTask current = task();
+    const bool zeroShown = current.zeroReading && zeroButton->isChecked();
+    instrumentView->showReading(current.instrument,
+                                zeroShown ? *current.zeroReading : current.reading);
+    promptLabel->setVisible(practice_.has_value());
+    promptLabel->setText(FromUtf8(PracticePrompt(current.zeroReading.has_value(), zeroShown)));
+    // The hint explains the measurement, not the closed instrument.
+    if (zeroShown) {
+        hintButton->setChecked(false);
+    }
+    hintButton->setEnabled(!zeroShown && instrumentView->hasDrawing());
 }
 
 void ReadingWindow::showHint(bool shown) {
@@ -103,25 +158,73 @@ void ReadingWindow::showHint(bool shown) {
 }
 
 void ReadingWindow::setChecking(bool checking) {
-    instrumentView->setAccessibleName(
-        FromUtf8(ReadingDrawingName(cell_.instrument, reading(), decimalSeparator_, checking)));
-    if (checking == answerPanel->isVisibleTo(this)) {
-        return;
-    }
-    valueLabel->setVisible(!checking);
-    answerPanel->setVisible(checking);
-    hintButton->setChecked(false);
-    answerEdit->clear();
-    verdictLabel->clear();
+    refresh();
     if (checking) {
         answerEdit->setFocus();
     }
 }
 
-void ReadingWindow::checkAnswer() {
-    const bool right = AnswerMatchesReading(answerEdit->text().toStdString(), reading());
-    verdictLabel->setText(FromUtf8(right ? kRightAnswerText : kWrongAnswerText));
-    if (!right) {
-        hintButton->setChecked(true);
+void ReadingWindow::setPractising(bool practising) {
+    if (practising == practice_.has_value()) {
+        return;
     }
+    if (practising) {
+        practice_.emplace(std::random_device{}());
+    } else {
+        practice_.reset();
+    }
+    showScore();
+    {
+        const QSignalBlocker quiet(selfCheckButton);
+        selfCheckButton->setChecked(false);
+    }
+    refresh();
+    if (practising) {
+        answerEdit->setFocus();
+    }
+}
+
+void ReadingWindow::newTask() {
+    if (!practice_) {
+        return;
+    }
+    practice_->nextTask();
+    refresh();
+    answerEdit->setFocus();
+}
+
+void ReadingWindow::checkAnswer() {
+    const ReadingTask current = task();
+    const std::string typed = answerEdit->text().toStdString();
+    const AnswerJudgement judgement =
+        practice_ ? practice_->check(typed) : JudgeAnswer(typed, current);
+    showVerdict(FromUtf8(JudgementText(judgement, current.instrument, decimalSeparator_)),
+                judgement.verdict == AnswerVerdict::Right);
+    showScore();
+    answerEdit->setFocus();
+}
+
+void ReadingWindow::revealAnswer() {
+    const ReadingTask current = task();
+    const Decimal answer = practice_ ? practice_->revealAnswer() : ExpectedAnswer(current);
+    valueLabel->setText(FromUtf8(AnswerText(current.instrument, answer, decimalSeparator_)));
+    valueLabel->show();
+    showScore();
+}
+
+void ReadingWindow::showVerdict(const QString& text, bool right) {
+    QPalette palette = verdictLabel->palette();
+    palette.setColor(QPalette::WindowText, VerdictColour(right, palette.color(QPalette::Window)));
+    verdictLabel->setPalette(palette);
+    verdictLabel->setText(text);
+}
+
+void ReadingWindow::showScore() {
+    if (!practice_) {
+        scoreLabel->clear();
+        slipsLabel->clear();
+        return;
+    }
+    scoreLabel->setText(FromUtf8(practice_->scoreText()));
+    slipsLabel->setText(FromUtf8(practice_->slipSummary()));
 }

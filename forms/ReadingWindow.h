@@ -1,6 +1,8 @@
 #pragma once
 
 #include "InstrumentView.h"
+#include "PracticeSession.h"
+#include "ReadingTask.h"
 #include "Readings.h"
 #include "ui_ReadingWindow.h"
 
@@ -17,9 +19,13 @@ struct ReadingCell {
 };
 std::optional<ReadingCell> ReadingCellAt(int col, int row);
 
-// One of a student's readings drawn on its instrument, for practice: the
-// hint shows how it is read, and in the check the student reads it and
-// types what they read. Left and Right move to the row's other measurements.
+// One of a student's readings drawn on its instrument, to learn reading it:
+// the hint explains how it is read, and in the check the student reads it
+// and types what they read, and a wrong answer gets the likely slip, not the
+// answer. Left and Right move to the row's other measurements. In practice
+// («Тренировка») the window deals random readings on both instruments, some
+// with a zero error, and keeps the score. The lesson itself (lesson/) is
+// shared with the web page; this window only shows it.
 class ReadingWindow : public QDialog, public Ui::ReadingWindow {
     Q_OBJECT
 
@@ -29,18 +35,29 @@ public:
     // The readings with the decimal separator the grid wrote them with, and
     // the one of them to show.
     void showReading(const Readings& readings, std::string decimalSeparator, ReadingCell cell);
-    Decimal reading() const;
 
-    bool isChecking() const { return selfCheckButton->isChecked(); }
+    // The reading being read: the student's, or the practice task.
+    ReadingTask task() const;
+    Decimal reading() const { return task().reading; }
+
+    bool isChecking() const { return isPractising() || selfCheckButton->isChecked(); }
+    bool isPractising() const { return practice_.has_value(); }
 
 private:
     void moveBy(int step);
     void refresh();
     void showHint(bool shown);
     void setChecking(bool checking);
+    void setPractising(bool practising);
+    void newTask();
+    void showDrawing();
     void checkAnswer();
+    void revealAnswer();
+    void showVerdict(const QString& text, bool right);
+    void showScore();
 
     Readings readings_;
     std::string decimalSeparator_;
     ReadingCell cell_;
+    std::optional<PracticeSession> practice_;
 };

@@ -27,3 +27,9 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 QColor ReadableTextColour(const QColor& text, const QColor& background) {
     return ContrastRatio(text, background) >= kReadableContrast ? text : QColor(Qt::black);
 }
+
+QColor VerdictColour(bool right, const QColor& background) {
+    const QColor dark = right ? QColor(0x1b, 0x5e, 0x20) : QColor(0xa0, 0x00, 0x00);
+    const QColor light = right ? QColor(0x81, 0xc7, 0x84) : QColor(0xff, 0x8a, 0x80);
+    return ContrastRatio(dark, background) >= ContrastRatio(light, background) ? dark : light;
+}

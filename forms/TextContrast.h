@@ -11,3 +11,9 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // colour where it reads well there (4.5:1 or more), black otherwise, so that
 // a dark scheme's light text does not vanish on a light fixed colour.
 QColor ReadableTextColour(const QColor& text, const QColor& background);
+
+// The colour of a verdict on a background: green when the answer is right,
+// red when not, each dark on a light background and light on a dark one, so
+// that it reads 4.5:1 or more in either scheme. The verdict's text carries
+// a symbol too, never the colour alone.
+QColor VerdictColour(bool right, const QColor& background);

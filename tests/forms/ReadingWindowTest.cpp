@@ -1,6 +1,7 @@
 #include "CloseCounter.h"
 #include "HintMarks.h"
 #include "ReadingWindowFixture.h"
+#include "TextContrast.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -281,11 +282,14 @@ TEST_F(ReadingWindowTest, HintHighlightsAndWritesTheSum) {
     PressKey(Qt::Key_Space);
     EXPECT_TRUE(HintDrawn(window));
     EXPECT_TRUE(window->hintLabel->isVisible());
-    EXPECT_EQ(window->hintLabel->text(), "L = 31 + 0,4 = 31,4 мм");
+    EXPECT_EQ(window->hintLabel->text(),
+              "Основная шкала: последний штрих перед нулём нониуса — 31 мм.\n"
+              "Нониус: со штрихом основной шкалы совпадает его штрих 4 — это 0,4 мм.\n"
+              "h = 31 + 0,4 = 31,4 мм");
 
     // The hint stays on from one measurement to the next.
     PressKey(Qt::Key_Right);
-    EXPECT_EQ(window->hintLabel->text(), "L = 31 + 0,1 = 31,1 мм");
+    EXPECT_TRUE(window->hintLabel->text().endsWith("\nh = 31 + 0,1 = 31,1 мм"));
     EXPECT_TRUE(HintDrawn(window));
 
     PressKey(Qt::Key_Space);
@@ -296,9 +300,13 @@ TEST_F(ReadingWindowTest, HintHighlightsAndWritesTheSum) {
 TEST_F(ReadingWindowTest, MicrometerHintAddsTheSleeveAndTheThimble) {
     ASSERT_TRUE(OpenOnCell(4, 2));
     QTest::mouseClick(Window()->hintButton, Qt::LeftButton);
-    EXPECT_EQ(Window()->hintLabel->text(), "D = 31 + 0,07 = 31,07 мм");
+    EXPECT_EQ(Window()->hintLabel->text(),
+              "Стебель: последний открытый миллиметровый штрих — 31 мм; полумиллиметровый "
+              "штрих после него закрыт барабаном.\n"
+              "Барабан: на продольной линии стебля деление 7 — это 0,07 мм.\n"
+              "d = 31 + 0,07 = 31,07 мм");
     PressKey(Qt::Key_Left);
-    EXPECT_EQ(Window()->hintLabel->text(), "D = 31 + 0 = 31 мм");
+    EXPECT_TRUE(Window()->hintLabel->text().endsWith("\nd = 31 + 0,00 = 31,00 мм"));
 }
 
 namespace {
@@ -319,7 +327,7 @@ class SelfCheck : public ReadingWindowTest, public testing::WithParamInterface<C
 
 } // namespace
 
-TEST_P(SelfCheck, AnswersRightOrWrongAndShowsTheHintAfterAWrongAnswer) {
+TEST_P(SelfCheck, JudgesTheAnswerAndNeverShowsTheAnswerUnasked) {
     const CheckCase& c = GetParam();
     ASSERT_TRUE(OpenOnCell(c.cell.x(), c.cell.y()));
     ReadingWindow* window = Window();
@@ -340,23 +348,45 @@ TEST_P(SelfCheck, AnswersRightOrWrongAndShowsTheHintAfterAWrongAnswer) {
         QTest::mouseClick(window->checkButton, Qt::LeftButton);
     }
     EXPECT_EQ(window->verdictLabel->text(), c.verdict);
-    const bool wrong = c.verdict == "Неверно";
-    EXPECT_EQ(window->hintLabel->isVisible(), wrong);
-    EXPECT_EQ(HintDrawn(window), wrong);
+    // Right in green, anything else in red, on the window's background.
+    const bool right = c.verdict.startsWith("✓");
+    const QColor background = window->verdictLabel->palette().color(QPalette::Window);
+    EXPECT_EQ(window->verdictLabel->palette().color(QPalette::WindowText),
+              VerdictColour(right, background));
+    EXPECT_GE(
+        ContrastRatio(window->verdictLabel->palette().color(QPalette::WindowText), background),
+        4.5);
+    EXPECT_TRUE(window->hintLabel->isHidden());
+    EXPECT_FALSE(HintDrawn(window));
     EXPECT_TRUE(window->valueLabel->isHidden());
     EXPECT_TRUE(window->isVisible()) << "Enter must not close the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingWindow, SelfCheck,
-    testing::Values(CheckCase{"CommaByEnter", {1, 1}, "31,4", true, "Верно"},
-                    CheckCase{"FullStopByButton", {1, 1}, "31.4", false, "Верно"},
-                    CheckCase{"TrailingZero", {2, 2}, "31,010", true, "Верно"},
-                    CheckCase{"WholeMillimetres", {3, 2}, "31", true, "Верно"},
-                    CheckCase{"WholeMillimetresWithZeros", {3, 2}, "31.00", false, "Верно"},
-                    CheckCase{"WrongVernierLine", {1, 1}, "31,3", true, "Неверно"},
-                    CheckCase{"WrongWithFullStop", {4, 2}, "31.7", false, "Неверно"},
-                    CheckCase{"Empty", {5, 1}, "", true, "Неверно"}),
+    testing::Values(
+        CheckCase{"CommaByEnter", {1, 1}, "31,4", true, "✓ Верно"},
+        CheckCase{"FullStopByButton", {1, 1}, "31.4", false, "✓ Верно"},
+        CheckCase{"LatinUnit", {1, 1}, "31,4 mm", true, "✓ Верно"},
+        CheckCase{
+            "ExtraDigit", {2, 2}, "31,010", true, "✗ Лишняя значащая цифра: прибор даёт 0,01 мм"},
+        CheckCase{
+            "WholeMillimetres", {3, 2}, "31", true, "✗ Запишите с точностью прибора: 0,01 мм"},
+        CheckCase{"WholeMillimetresWithZeros", {3, 2}, "31.00", false, "✓ Верно"},
+        CheckCase{"NeighbouringVernierLine",
+                  {1, 1},
+                  "31,3",
+                  true,
+                  "✗ Неверно: это соседний штрих нониуса: ищите тот, что точно продолжает штрих "
+                  "основной шкалы"},
+        CheckCase{"ThimbleCountedBackwards",
+                  {4, 2},
+                  "31.03",
+                  false,
+                  "✗ Неверно: деления барабана отсчитаны не в ту сторону: считайте от ближайшего "
+                  "меньшего числа на барабане"},
+        CheckCase{
+            "Empty", {5, 1}, "", true, "✗ Введите отсчёт числом в миллиметрах, например 31,4"}),
     [](const testing::TestParamInfo<CheckCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ReadingWindowTest, LeavingTheCheckShowsTheValueAgain) {
@@ -365,7 +395,7 @@ TEST_F(ReadingWindowTest, LeavingTheCheckShowsTheValueAgain) {
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
     TypeText(window->answerEdit, "3");
     QTest::mouseClick(window->checkButton, Qt::LeftButton);
-    ASSERT_EQ(window->verdictLabel->text(), "Неверно");
+    ASSERT_TRUE(window->verdictLabel->text().startsWith("✗"));
 
     // The next measurement is read afresh.
     QTest::mouseClick(window->nextButton, Qt::LeftButton);
@@ -392,14 +422,14 @@ TEST_F(ReadingWindowTest, ScreenReaderReadsTheReadingTheHintAndTheVerdict) {
     EXPECT_EQ(view->text(QAccessible::Name), "Штангенциркуль: 31,1 мм");
 
     QTest::mouseClick(window->hintButton, Qt::LeftButton);
-    EXPECT_EQ(name(window->hintLabel), "L = 31 + 0,1 = 31,1 мм");
+    EXPECT_TRUE(name(window->hintLabel).endsWith("\nh = 31 + 0,1 = 31,1 мм"));
 
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
     EXPECT_EQ(view->text(QAccessible::Name), "Штангенциркуль: отсчёт скрыт");
     EXPECT_EQ(name(window->answerEdit), "Ваш отсчёт, мм");
     TypeText(window->answerEdit, "31,1");
     PressKey(Qt::Key_Return);
-    EXPECT_EQ(name(window->verdictLabel), "Верно");
+    EXPECT_EQ(name(window->verdictLabel), "✓ Верно");
 
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
     EXPECT_EQ(view->text(QAccessible::Name), "Штангенциркуль: 31,1 мм");
@@ -412,8 +442,9 @@ TEST_F(ReadingWindowTest, TabReachesEveryControl) {
     ReadingWindow* window = Window();
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
     const QList<QWidget*> controls = {
-        window->answerEdit, window->checkButton,     window->previousButton, window->nextButton,
-        window->hintButton, window->selfCheckButton, window->closeButton};
+        window->answerEdit,      window->checkButton,    window->revealButton,
+        window->previousButton,  window->nextButton,     window->hintButton,
+        window->selfCheckButton, window->practiceButton, window->closeButton};
     QList<QWidget*> reached;
     for (int press = 0; press < controls.size(); ++press) {
         PressKey(Qt::Key_Tab);
@@ -455,6 +486,7 @@ struct RangeCase {
     Instrument instrument;
     Decimal reading;
     bool drawn;
+    QString value;
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) {
@@ -480,20 +512,29 @@ TEST_P(LargestInstrument, HoldsTheLastReadingThatCanBeReadOnIt) {
     EXPECT_EQ(window.hintButton->isEnabled(), c.drawn);
     EXPECT_EQ(window.selfCheckButton->isEnabled(), c.drawn);
     EXPECT_TRUE(window.valueLabel->isVisible());
-    EXPECT_EQ(window.valueLabel->text(),
-              "Отсчёт: " + QString::fromStdString(ReadingText(c.reading, ",")) + " мм");
+    EXPECT_EQ(window.valueLabel->text(), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingWindow, LargestInstrument,
-    testing::Values(RangeCase{"CaliperAtItsEnd", Instrument::Caliper, {10000, 1}, true},
-                    RangeCase{"BeyondTheCaliper", Instrument::Caliper, {10001, 1}, false},
-                    RangeCase{"MicrometerAtItsEnd", Instrument::Micrometer, {50000, 2}, true},
-                    RangeCase{"BeyondTheMicrometer", Instrument::Micrometer, {50001, 2}, false},
-                    // A pasted name of millions of letters.
-                    RangeCase{"HugeLength", Instrument::Caliper, {123456789012345674, 1}, false},
-                    RangeCase{
-                        "HugeDiameter", Instrument::Micrometer, {1234567890123456708, 2}, false}),
+    testing::Values(
+        RangeCase{"CaliperAtItsEnd", Instrument::Caliper, {10000, 1}, true, "Отсчёт: 1000,0 мм"},
+        RangeCase{"BeyondTheCaliper", Instrument::Caliper, {10001, 1}, false, "Отсчёт: 1000,1 мм"},
+        RangeCase{
+            "MicrometerAtItsEnd", Instrument::Micrometer, {50000, 2}, true, "Отсчёт: 500,00 мм"},
+        RangeCase{
+            "BeyondTheMicrometer", Instrument::Micrometer, {50001, 2}, false, "Отсчёт: 500,01 мм"},
+        // A pasted name of millions of letters: its exact digits.
+        RangeCase{"HugeLength",
+                  Instrument::Caliper,
+                  {123456789012345674, 1},
+                  false,
+                  "Отсчёт: 12345678901234567,4 мм"},
+        RangeCase{"HugeDiameter",
+                  Instrument::Micrometer,
+                  {1234567890123456708, 2},
+                  false,
+                  "Отсчёт: 12345678901234567,08 мм"}),
     [](const testing::TestParamInfo<RangeCase>& test) { return std::string(test.param.name); });
 
 TEST_F(FormsTest, CheckEndsWhereAReadingCannotBeRead) {

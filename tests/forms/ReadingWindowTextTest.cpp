@@ -18,20 +18,25 @@ class EveryReading : public ReadingWindowTest, public testing::WithParamInterfac
 
 } // namespace
 
-// Whatever the locale's decimal separator, the window writes the reading as
-// the grid does: in its value, its hint's sum and its accessible name.
-TEST_P(EveryReading, IsWrittenAsTheGridWritesIt) {
+// Whatever the locale's decimal separator, the window writes the reading
+// with it, to the instrument's precision: in its value, its hint's sum and
+// its accessible name.
+TEST_P(EveryReading, IsWrittenToTheInstrumentsPrecision) {
     const auto [col, row] = GetParam();
     ASSERT_TRUE(OpenOnCell(col, row));
     ReadingWindow* window = Window();
     const QString cell = CellText(col, row);
     ASSERT_FALSE(cell.isEmpty());
+    // Every reading of this student is 31 mm and a fraction, and every
+    // length has one: "31,4"; the grid writes a diameter of 31,00 as "31".
+    const QString separator = CellText(1, 1).mid(2, 1);
+    const QString precise = cell.size() > 2 ? cell : cell + separator + "00";
 
-    EXPECT_EQ(window->valueLabel->text(), "Отсчёт: " + cell + " мм");
+    EXPECT_EQ(window->valueLabel->text(), "Отсчёт: " + precise + " мм");
     const QString instrument = row == 1 ? "Штангенциркуль" : "Микрометр";
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(window->instrumentView)->text(QAccessible::Name),
-        instrument + ": " + cell + " мм");
+        instrument + ": " + precise + " мм");
     ASSERT_TRUE(window->instrumentView->hasDrawing());
     // The drawing is that of the reading on its instrument.
     InstrumentView expected;
@@ -41,11 +46,11 @@ TEST_P(EveryReading, IsWrittenAsTheGridWritesIt) {
     EXPECT_EQ(window->instrumentView->grab().toImage(), expected.grab().toImage());
 
     QTest::mouseClick(window->hintButton, Qt::LeftButton);
-    // Every reading of this student is 31 mm and a fraction: "31,4" sums as
-    // "31 + 0,4", "31" as "31 + 0".
-    const QString fraction = cell.size() > 2 ? "0" + cell.mid(2) : "0";
-    EXPECT_EQ(window->hintLabel->text(),
-              (row == 1 ? "L" : "D") + QString(" = 31 + ") + fraction + " = " + cell + " мм");
+    // "31,4" sums as "31 + 0,4", "31,00" as "31 + 0,00".
+    const QString sum =
+        (row == 1 ? "h" : "d") + QString(" = 31 + 0") + precise.mid(2) + " = " + precise + " мм";
+    EXPECT_TRUE(window->hintLabel->text().endsWith("\n" + sum))
+        << window->hintLabel->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

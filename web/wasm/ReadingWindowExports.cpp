@@ -3,8 +3,8 @@
 // instrument, its texts and the check of an answer. Texts come back as
 // NUL-terminated UTF-8 that stays valid until the next call.
 
+#include "AnswerJudgement.h"
 #include "CurrentReadings.h"
-#include "ReadingAnswer.h"
 #include "ReadingHint.h"
 #include "ReadingPicture.h"
 #include "ReadingWindowTexts.h"
@@ -43,12 +43,14 @@ EMSCRIPTEN_KEEPALIVE const char* ReadingWindowTexts(int row, int measurement) {
     const Decimal reading = ReadingAt(row, measurement);
     const std::string& separator = Current().decimalSeparator;
     gText = InstrumentHolds(instrument, reading) ? "1" : "0";
+    const ReadingTask task{instrument, reading, std::nullopt};
     for (const std::string& line :
-         {ReadingWindowTitle(instrument, measurement), ReadingValueText(reading, separator),
-          ReadingHintText(instrument, reading, separator),
+         {ReadingWindowTitle(instrument, measurement),
+          ReadingValueText(instrument, reading, separator), ReadingHintText(task, separator),
           ReadingDrawingName(instrument, reading, separator, false),
-          ReadingDrawingName(instrument, reading, separator, true), std::string(kRightAnswerText),
-          std::string(kWrongAnswerText)}) {
+          ReadingDrawingName(instrument, reading, separator, true),
+          JudgementText({AnswerVerdict::Right}, instrument, separator),
+          JudgementText({AnswerVerdict::Wrong}, instrument, separator)}) {
         gText += '\n';
         gText += line;
     }
@@ -81,7 +83,8 @@ EMSCRIPTEN_KEEPALIVE double ReadingCloseUpFocus(int row, int measurement, double
 // Whether the student's answer (UTF-8) is the reading.
 EMSCRIPTEN_KEEPALIVE int AnswerIsRight(int row, int measurement, const char* answer,
                                        std::size_t answerLength) {
-    return AnswerMatchesReading(std::string_view(answer, answerLength), ReadingAt(row, measurement))
+    const ReadingTask task{InstrumentOfRow(row), ReadingAt(row, measurement), std::nullopt};
+    return JudgeAnswer(std::string_view(answer, answerLength), task).verdict == AnswerVerdict::Right
                ? 1
                : 0;
 }

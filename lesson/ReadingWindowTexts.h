@@ -7,19 +7,26 @@
 #include <string_view>
 
 // The reading window's own words, in UTF-8, the same in the desktop window
-// and on the web page. Readings are written as the grid writes them.
+// and on the web page. Readings are written to the instrument's precision.
 
 // "Штангенциркуль — длина, измерение 1", "Микрометр — диаметр, измерение 5"
 std::string ReadingWindowTitle(Instrument instrument, int measurement);
 
-// "Отсчёт: 31,4 мм"
-std::string ReadingValueText(Decimal reading, std::string_view decimalSeparator);
+// "Тренировка — микрометр, задание 3"
+std::string PracticeWindowTitle(Instrument instrument, int taskNumber);
+
+// "Отсчёт: 31,4 мм", "Отсчёт: 31,00 мм"
+std::string ReadingValueText(Instrument instrument, Decimal reading,
+                             std::string_view decimalSeparator);
 
 // The drawing's accessible name: "Штангенциркуль: 31,4 мм", or while the
 // student reads it for the check, "Штангенциркуль: отсчёт скрыт".
 std::string ReadingDrawingName(Instrument instrument, Decimal reading,
                                std::string_view decimalSeparator, bool readingHidden);
 
-// The check's verdicts.
-inline constexpr std::string_view kRightAnswerText = "Верно";
-inline constexpr std::string_view kWrongAnswerText = "Неверно";
+// What a practice task asks, while the closed instrument or the measurement
+// is shown.
+std::string PracticePrompt(bool zeroError, bool zeroShown);
+
+// The answer, when the student asks for it: "Ответ: 31,79 мм".
+std::string AnswerText(Instrument instrument, Decimal answer, std::string_view decimalSeparator);

@@ -1,0 +1,176 @@
+#include "AnswerJudgement.h"
+
+#include "ReadingPrecision.h"
+#include "TypedReading.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
+    return a - FloorDiv(a, b) * b;
+}
+
+// Slips on the caliper, in tenths: `read` is what the student took the
+// scales to show, `shown` what they show.
+ReadingSlip CaliperSlip(std::int64_t read, std::int64_t shown) {
+    if (read - shown == 1 || shown - read == 1)
+        return ReadingSlip::NeighbouringVernierLine;
+    const std::int64_t line = FloorMod(shown, 10);
+    if (FloorMod(read - shown, 10) == 0)
+        return ReadingSlip::WholeMillimetres;
+    if (FloorDiv(read, 10) == FloorDiv(shown, 10) && line != 0 && FloorMod(read, 10) == 10 - line)
+        return ReadingSlip::VernierFromFarEnd;
+    return ReadingSlip::None;
+}
+
+// The same on the micrometer, in hundredths.
+ReadingSlip MicrometerSlip(std::int64_t read, std::int64_t shown) {
+    const std::int64_t division = FloorMod(shown, 50);
+    const bool halfShown = FloorMod(shown, 100) >= 50;
+    if (halfShown && read == shown - 50)
+        return ReadingSlip::HalfMillimetreMissed;
+    if (!halfShown && read == shown + 50)
+        return ReadingSlip::HalfMillimetreAdded;
+    if (read - shown == 1 || shown - read == 1)
+        return ReadingSlip::NeighbouringThimbleDivision;
+    if (FloorMod(read - shown, 100) == 0)
+        return ReadingSlip::WholeMillimetres;
+    // Counted from the numbered division on one side of the line, but the
+    // wrong way: 27 read as 23 (from 25) or as 33 (from 30).
+    if (FloorDiv(read, 50) == FloorDiv(shown, 50)) {
+        const std::int64_t readDivision = FloorMod(read, 50);
+        for (const std::int64_t number : {division - division % 5, division - division % 5 + 5})
+            if (readDivision != division && readDivision == 2 * number - division)
+                return ReadingSlip::ThimbleCountedBackwards;
+    }
+    return ReadingSlip::None;
+}
+
+} // namespace
+
+AnswerJudgement JudgeAnswer(std::string_view typed, const ReadingTask& task) {
+    const std::optional<TypedReading> answer = ParseTypedReading(typed);
+    if (!answer)
+        return {AnswerVerdict::NotANumber};
+    const int decimals = InstrumentDecimals(task.instrument);
+    if (answer->decimals < decimals)
+        return {AnswerVerdict::TooFewDecimals};
+    if (answer->decimals > decimals)
+        return {AnswerVerdict::TooManyDecimals};
+    if (!answer->units)
+        return {AnswerVerdict::Wrong};
+
+    const std::int64_t given = *answer->units;
+    const std::int64_t shown = UnitsAt(task.reading, decimals);
+    const std::int64_t zero = task.zeroReading ? UnitsAt(*task.zeroReading, decimals) : 0;
+    if (given == shown - zero)
+        return {AnswerVerdict::Right};
+    if (zero != 0 && given == shown)
+        return {AnswerVerdict::Wrong, ReadingSlip::ZeroErrorIgnored};
+    if (zero != 0 && given == shown + zero)
+        return {AnswerVerdict::Wrong, ReadingSlip::ZeroErrorAddedInstead};
+    // Corrected as it should be, so the scales were read as given + zero.
+    const std::int64_t read = given + zero;
+    return {AnswerVerdict::Wrong, task.instrument == Instrument::Caliper
+                                      ? CaliperSlip(read, shown)
+                                      : MicrometerSlip(read, shown)};
+}
+
+namespace {
+
+std::string SlipAdvice(ReadingSlip slip, Instrument instrument, std::string_view decimalSeparator) {
+    const std::string half = ReadingText({5, 1}, decimalSeparator) + " мм";
+    switch (slip) {
+    case ReadingSlip::WholeMillimetres:
+        return instrument == Instrument::Caliper
+                   ? "целые миллиметры — по последнему штриху основной шкалы перед нулём нониуса"
+                   : "целые миллиметры — по последнему миллиметровому штриху стебля, который "
+                     "не закрыт барабаном";
+    case ReadingSlip::NeighbouringVernierLine:
+        return "это соседний штрих нониуса: ищите тот, что точно продолжает штрих основной шкалы";
+    case ReadingSlip::VernierFromFarEnd:
+        return "штрихи нониуса считают от его нуля, а не от конца";
+    case ReadingSlip::HalfMillimetreMissed:
+        return "после последнего миллиметра открыт полумиллиметровый штрих: прибавьте " + half;
+    case ReadingSlip::HalfMillimetreAdded:
+        return "полумиллиметровый штрих ещё закрыт барабаном: " + half + " прибавлять не нужно";
+    case ReadingSlip::NeighbouringThimbleDivision:
+        return "это соседнее деление барабана: берите то, что стоит на продольной линии стебля";
+    case ReadingSlip::ThimbleCountedBackwards:
+        return "деления барабана отсчитаны не в ту сторону: считайте от ближайшего меньшего "
+               "числа на барабане";
+    case ReadingSlip::ZeroErrorIgnored:
+        return "учтите нуль прибора: вычтите отсчёт закрытого прибора";
+    case ReadingSlip::ZeroErrorAddedInstead:
+        return "поправка на нуль взята с неверным знаком: отсчёт нуля вычитают";
+    case ReadingSlip::None:
+        break;
+    }
+    return "прочитайте ещё раз, подсказка покажет как";
+}
+
+constexpr std::string_view kRightMark = "✓ ";
+constexpr std::string_view kWrongMark = "✗ ";
+
+} // namespace
+
+std::string JudgementText(const AnswerJudgement& judgement, Instrument instrument,
+                          std::string_view decimalSeparator) {
+    std::string text(judgement.verdict == AnswerVerdict::Right ? kRightMark : kWrongMark);
+    switch (judgement.verdict) {
+    case AnswerVerdict::Right:
+        text += "Верно";
+        break;
+    case AnswerVerdict::NotANumber:
+        text += "Введите отсчёт числом в миллиметрах, например ";
+        text += InstrumentReadingText(
+            instrument, instrument == Instrument::Caliper ? Decimal{314, 1} : Decimal{777, 2},
+            decimalSeparator);
+        break;
+    case AnswerVerdict::TooFewDecimals:
+        text += "Запишите с точностью прибора: " +
+                InstrumentPrecisionText(instrument, decimalSeparator);
+        break;
+    case AnswerVerdict::TooManyDecimals:
+        text += "Лишняя значащая цифра: прибор даёт " +
+                InstrumentPrecisionText(instrument, decimalSeparator);
+        break;
+    case AnswerVerdict::Wrong:
+        text += "Неверно: ";
+        text += SlipAdvice(judgement.slip, instrument, decimalSeparator);
+        break;
+    }
+    return text;
+}
+
+std::string_view SlipName(ReadingSlip slip) {
+    switch (slip) {
+    case ReadingSlip::WholeMillimetres:
+        return "целые миллиметры";
+    case ReadingSlip::NeighbouringVernierLine:
+        return "соседний штрих нониуса";
+    case ReadingSlip::VernierFromFarEnd:
+        return "нониус от конца";
+    case ReadingSlip::HalfMillimetreMissed:
+        return "пропущен полумиллиметровый штрих";
+    case ReadingSlip::HalfMillimetreAdded:
+        return "лишний полумиллиметр";
+    case ReadingSlip::NeighbouringThimbleDivision:
+        return "соседнее деление барабана";
+    case ReadingSlip::ThimbleCountedBackwards:
+        return "барабан не в ту сторону";
+    case ReadingSlip::ZeroErrorIgnored:
+        return "нуль прибора не учтён";
+    case ReadingSlip::ZeroErrorAddedInstead:
+        return "знак поправки на нуль";
+    case ReadingSlip::None:
+        break;
+    }
+    return "другое";
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "InstrumentScales.h"
+#include "Readings.h"
+
+#include <optional>
+
+// A reading to be read: one of the student's own, or a practice task. For a
+// zero-error task the closed instrument shows `zeroReading` first, and the
+// answer is the measurement corrected for it.
+struct ReadingTask {
+    Instrument instrument = Instrument::Caliper;
+    Decimal reading;                    // what the scales show, in mm
+    std::optional<Decimal> zeroReading; // the closed instrument's reading
+
+    friend bool operator==(const ReadingTask&, const ReadingTask&) = default;
+};
+
+// The reading less the zero reading, at the instrument's decimals.
+Decimal ExpectedAnswer(const ReadingTask& task);
