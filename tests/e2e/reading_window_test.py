@@ -2,9 +2,10 @@
 """The reading window on the real program: a reading cell of the lab window's
 grid opened with the keyboard, or through the accessibility interface (the
 grid's menu item pressed as a screen reader presses it); its accessible
-reading compared with the cell; the hint and the self-check driven as a
-screen reader drives them; and the lab window closed while a reading window
-is open, which still ends the program with status 0.
+reading compared with the cell; the hint, the self-check with its diagnosis
+and five practice tasks with their score driven as a screen reader drives
+them; and the lab window closed while a reading window is open, which still
+ends the program with status 0.
 
 Run inside dbus-run-session, e.g.
   dbus-run-session -- /usr/bin/python3 reading_window_test.py --program P --case keyboard
@@ -60,10 +61,19 @@ def accessible_reading(dialog):
     return picture.get_name()
 
 
+def to_precision(instrument, cell):
+    """The grid's text of a reading to the instrument's precision: the grid
+    writes a diameter of 31,00 mm as "31"."""
+    decimals = 1 if instrument == CALIPER else 2
+    whole, _, fraction = cell.partition(",")
+    return "%s,%s" % (whole, fraction.ljust(decimals, "0"))
+
+
 def check_reading(app, dialog, instrument, measurement):
-    """The instrument's accessible reading is the grid cell's text."""
+    """The instrument's accessible reading is the grid cell's, to the
+    instrument's precision; returns that."""
     row = 1 if instrument == CALIPER else 2
-    cell = read_grid(app)[row][measurement].strip()
+    cell = to_precision(instrument, read_grid(app)[row][measurement].strip())
     want = "%s: %s мм" % (instrument, cell)
     wait_for(lambda: accessible_reading(dialog) == want, "the accessible reading %r" % want,
              timeout=5, on_timeout=lambda: "it is %r" % accessible_reading(dialog))
@@ -167,26 +177,77 @@ def case_accessibility(session, program):
     window, dialog = reading_window(session, app, process, MICROMETER, 5)
     cell = check_reading(app, dialog, MICROMETER, 5)
     assert Atspi.Action.do_action(button(dialog, "Подсказка"), 0)
-    hint = label_starting(dialog, "D = ")
+    hint = label_starting(dialog, "Стебель: ")
     assert hint.endswith(" = %s мм" % cell), hint
 
-    # The self-check: the reading is hidden, the answer typed, the verdict read.
+    # The self-check: the reading is hidden, the answer typed, the verdict read:
+    # first a slip of a millimetre, which is named, then the reading.
     assert Atspi.Action.do_action(button(dialog, "Проверить себя"), 0)
     wait_for(lambda: accessible_reading(dialog) == MICROMETER + ": отсчёт скрыт",
              "the reading to be hidden", timeout=5)
     answer = find_accessible(dialog, lambda n: role(n) == Atspi.Role.TEXT
                              and n.get_name() == "Ваш отсчёт, мм")
     assert answer is not None, "no answer box"
+    whole, fraction = cell.split(",")
+    assert Atspi.EditableText.set_text_contents(answer, "%d,%s" % (int(whole) + 1, fraction))
+    assert Atspi.Action.do_action(button(dialog, "Проверить"), 0)
+    verdict = label_starting(dialog, "✗ ")
+    assert verdict.startswith("✗ Неверно: целые миллиметры"), verdict
     assert Atspi.EditableText.set_text_contents(answer, cell.replace(",", "."))
     assert Atspi.Action.do_action(button(dialog, "Проверить"), 0)
-    verdict = label_starting(dialog, "Верно")
-    assert verdict == "Верно", verdict
+    verdict = label_starting(dialog, "✓ ")
+    assert verdict == "✓ Верно", verdict
+
+    practise(app, dialog, answer, 5)
 
     # Closed by its button; then the lab window ends the program.
     assert Atspi.Action.do_action(button(dialog, "Закрыть"), 0)
     wait_for(lambda: not session.is_viewable(window), "the reading window to close")
     session.close_as_user(lab_window)
     finish(session, process, program)
+
+
+def press(dialog, name):
+    """Presses a button as a screen reader does; a disabled one is a fault
+    here (the accessibility bus answers its action with an error)."""
+    found = button(dialog, name)
+    assert found.get_state_set().contains(Atspi.StateType.ENABLED), "%r is disabled" % name
+    assert Atspi.Action.do_action(found, 0), "%r refused the press" % name
+
+
+def practise(app, dialog, answer, tasks):
+    """Practice tasks, each answered from its hint, and the score read."""
+    press(dialog, "Тренировка")
+    for task in range(1, tasks + 1):
+        suffix = ", задание %d" % task
+        wait_for(lambda: find_accessible(app, lambda n: role(n) == Atspi.Role.DIALOG
+                                         and n.get_name().startswith("Тренировка — ")
+                                         and n.get_name().endswith(suffix)),
+                 "practice task %d" % task)
+        # A zero-error task shows the closed instrument first; the hint
+        # explains the measurement.
+        zero = find_accessible(dialog, lambda n: role(n) == Atspi.Role.CHECK_BOX
+            and n.get_name() == "Нуль прибора"
+            and n.get_state_set().contains(Atspi.StateType.SHOWING))
+        if zero is not None:
+            assert Atspi.Action.do_action(zero, 0)
+        press(dialog, "Подсказка")
+        hint = wait_for(lambda: find_accessible(dialog, lambda n: role(n) == Atspi.Role.LABEL
+                                                and n.get_name().endswith(" мм")
+                                                and " = " in n.get_name().split("\n")[-1]
+                                                and n.get_state_set().contains(
+                                                    Atspi.StateType.SHOWING)),
+                        "the hint of task %d" % task)
+        result = hint.get_name().split("\n")[-1].rsplit(" = ", 1)[1].removesuffix(" мм")
+        assert Atspi.EditableText.set_text_contents(answer, result)
+        press(dialog, "Проверить")
+        verdict = label_starting(dialog, "✓ ")
+        assert verdict == "✓ Верно", "task %d: %s" % (task, verdict)
+        if task < tasks:
+            press(dialog, "Следующее задание")
+    score = label_starting(dialog, "%d из " % tasks)
+    assert score == "%d из %d верно" % (tasks, tasks), score
+    press(dialog, "Тренировка")
 
 
 def case_screenshots(session, program, directory):
@@ -201,7 +262,7 @@ def case_screenshots(session, program, directory):
         window, dialog = reading_window(session, app, process, instrument, measurement)
         check_reading(app, dialog, instrument, measurement)
         assert Atspi.Action.do_action(button(dialog, "Подсказка"), 0)
-        label_starting(dialog, "L = " if instrument == CALIPER else "D = ")
+        label_starting(dialog, "Основная шкала" if instrument == CALIPER else "Стебель")
         session.screenshot(os.path.join(directory, name), window)
         session.run(["xdotool", "windowactivate", "--sync", str(window.id)])
         assert Atspi.Action.do_action(button(dialog, "Подсказка"), 0)

@@ -119,3 +119,4 @@ TEST_F(Practice, EndsOnTheStudentsOwnReading) {
     EXPECT_TRUE(window_->answerPanel->isHidden());
     EXPECT_TRUE(window_->nextButton->isVisible());
 }
+
