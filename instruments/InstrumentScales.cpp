@@ -23,26 +23,40 @@ std::int64_t UnitsAt(Decimal value, int decimals) {
     return units;
 }
 
+// Below zero, a mark of the main scale or of the sleeve before the reading,
+// and the lines after it, as a closed instrument with a zero error shows.
+std::int64_t FloorMod(std::int64_t units, std::int64_t of) {
+    const std::int64_t mod = units % of;
+    return mod < 0 ? mod + of : mod;
+}
+
 constexpr std::array<std::int64_t, 4> kCaliperRanges{150, 250, 500, 1000};
 constexpr std::int64_t kMicrometerSpan = 25;
 constexpr std::int64_t kLargestMicrometer = 500;
+
+// A closed instrument may read a little below zero: its zero error, less
+// than a millimetre on the caliper, whose main scale has no mark before 0 for
+// the vernier's zero to stand past, and half a millimetre on the micrometer.
+constexpr std::int64_t kZeroErrorTenths = 9;
+constexpr std::int64_t kZeroErrorHundredths = 50;
 
 } // namespace
 
 CaliperScales CaliperScalesOf(Decimal length) {
     const std::int64_t tenths = UnitsAt(length, 1);
-    return {tenths / 10, static_cast<int>(tenths % 10)};
+    const std::int64_t line = FloorMod(tenths, 10);
+    return {(tenths - line) / 10, static_cast<int>(line)};
 }
 
 MicrometerScales MicrometerScalesOf(Decimal diameter) {
     const std::int64_t hundredths = UnitsAt(diameter, 2);
-    const auto fraction = static_cast<int>(hundredths % 100);
-    return {hundredths / 100, fraction >= 50, fraction % 50};
+    const auto fraction = static_cast<int>(FloorMod(hundredths, 100));
+    return {(hundredths - fraction) / 100, fraction >= 50, fraction % 50};
 }
 
 std::optional<InstrumentRange> CaliperRangeFor(Decimal length) {
     const std::int64_t tenths = UnitsAt(length, 1);
-    if (tenths < 0)
+    if (tenths < -kZeroErrorTenths)
         return std::nullopt;
     for (const std::int64_t to : kCaliperRanges)
         if (tenths <= to * 10)
@@ -52,9 +66,9 @@ std::optional<InstrumentRange> CaliperRangeFor(Decimal length) {
 
 std::optional<InstrumentRange> MicrometerRangeFor(Decimal diameter) {
     const std::int64_t hundredths = UnitsAt(diameter, 2);
-    if (hundredths < 0 || hundredths > kLargestMicrometer * 100)
+    if (hundredths < -kZeroErrorHundredths || hundredths > kLargestMicrometer * 100)
         return std::nullopt;
     // Each range holds its upper end: 25.00 is read on the 0-25 micrometer.
-    const std::int64_t index = hundredths == 0 ? 0 : (hundredths - 1) / (kMicrometerSpan * 100);
+    const std::int64_t index = hundredths <= 0 ? 0 : (hundredths - 1) / (kMicrometerSpan * 100);
     return InstrumentRange{index * kMicrometerSpan, (index + 1) * kMicrometerSpan};
 }

@@ -7,7 +7,9 @@
 
 // Where a reading stands on the scales of the instrument that measures it.
 // Lengths are read with a vernier caliper to 0.1 mm, diameters with a
-// micrometer to 0.01 mm. Readings are never negative.
+// micrometer to 0.01 mm. Only a closed instrument with a zero error reads a
+// little below zero: -0.2 mm is vernier line 8 past main-scale mark -1, and
+// -0.02 mm is thimble division 48 past the half-millimetre before the zero.
 
 enum class Instrument { Caliper, Micrometer };
 
@@ -38,9 +40,10 @@ CaliperScales CaliperScalesOf(Decimal length);
 MicrometerScales MicrometerScalesOf(Decimal diameter);
 
 // The smallest caliper of 0-150, 0-250, 0-500 and 0-1000 mm that holds the
-// length; none beyond 1000 mm.
+// length; none beyond 1000 mm, nor at -1 mm and below.
 std::optional<InstrumentRange> CaliperRangeFor(Decimal length);
 
 // The standard 25-mm micrometer that holds the diameter: 0-25 for 0 to 25.00,
-// 25-50 from 25.01, and so on up to 475-500; none beyond 500 mm.
+// 25-50 from 25.01, and so on up to 475-500; none beyond 500 mm, nor below
+// -0.5 mm.
 std::optional<InstrumentRange> MicrometerRangeFor(Decimal diameter);

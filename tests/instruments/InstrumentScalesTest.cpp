@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CaliperCase{{1473, 1}, 147, 3}, CaliperCase{{1500, 1}, 150, 0},
                     CaliperCase{{1501, 1}, 150, 1}, CaliperCase{{2499, 1}, 249, 9},
                     CaliperCase{{8126, 1}, 812, 6}, CaliperCase{{9999, 1}, 999, 9},
-                    CaliperCase{{10000, 1}, 1000, 0}));
+                    CaliperCase{{10000, 1}, 1000, 0},
+                    // A closed caliper's zero error below zero: line 8 past mark -1.
+                    CaliperCase{{-2, 1}, -1, 8}, CaliperCase{{-9, 1}, -1, 1}));
 
 // Micrometer: d = whole + half + k/100.
 
@@ -159,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MicrometerCase{{2501, 2}, 25, false, 1}, MicrometerCase{{2551, 2}, 25, true, 1},
                     MicrometerCase{{48055, 2}, 480, true, 5},
                     MicrometerCase{{49999, 2}, 499, true, 49},
-                    MicrometerCase{{50000, 2}, 500, false, 0}));
+                    MicrometerCase{{50000, 2}, 500, false, 0},
+                    // A closed micrometer's zero error below zero: division 48
+                    // past the half-millimetre before the zero, every line covered.
+                    MicrometerCase{{-2, 2}, -1, true, 48}, MicrometerCase{{-48, 2}, -1, true, 2}));
 
 // The instrument's range.
 
@@ -194,7 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // A pasted huge name gives a of 10^15 and more.
                     RangeCase{true, {1'000'000'000'000'004, 1}, std::nullopt},
                     RangeCase{true, {kHugeUnits, 0}, std::nullopt},
-                    RangeCase{true, {-1, 1}, std::nullopt}, RangeCase{false, {0, 2}, 0, 25},
+                    // A zero error: less than a millimetre below zero on the caliper, whose
+                    // main scale has no mark before 0, half a millimetre on the micrometer.
+                    RangeCase{true, {-1, 1}, 0, 150}, RangeCase{true, {-9, 1}, 0, 150},
+                    RangeCase{true, {-10, 1}, std::nullopt}, RangeCase{false, {-50, 2}, 0, 25},
+                    RangeCase{false, {-51, 2}, std::nullopt}, RangeCase{false, {0, 2}, 0, 25},
                     RangeCase{false, {2500, 2}, 0, 25}, RangeCase{false, {2501, 2}, 25, 50},
                     RangeCase{false, {5000, 2}, 25, 50}, RangeCase{false, {5001, 2}, 50, 75},
                     RangeCase{false, {47500, 2}, 450, 475}, RangeCase{false, {47501, 2}, 475, 500},
