@@ -272,15 +272,46 @@ def case_screenshots(session, program, directory):
     finish(session, process, program)
 
 
+def case_practice_screenshot(session, program, path):
+    """A practice task answered a millimetre off, its diagnosis shown."""
+    process, app, lab_window = start_lab(session, program)
+    session.run(["xdotool", "key", "Return"])
+    window, dialog = reading_window(session, app, process, CALIPER, 2)
+    press(dialog, "Тренировка")
+    answer = find_accessible(dialog, lambda n: role(n) == Atspi.Role.TEXT
+                             and n.get_name() == "Ваш отсчёт, мм")
+    zero = find_accessible(dialog, lambda n: role(n) == Atspi.Role.CHECK_BOX
+                           and n.get_name() == "Нуль прибора"
+                           and n.get_state_set().contains(Atspi.StateType.SHOWING))
+    if zero is not None:
+        press(dialog, "Нуль прибора")
+    press(dialog, "Подсказка")
+    hint = label_starting(dialog, "Основная шкала" if "штангенциркуль" in dialog.get_name()
+                          else "Стебель")
+    result = hint.split("\n")[-1].rsplit(" = ", 1)[1].removesuffix(" мм")
+    whole, fraction = result.split(",")
+    press(dialog, "Подсказка")
+    assert Atspi.EditableText.set_text_contents(answer, "%d,%s" % (int(whole) + 1, fraction))
+    press(dialog, "Проверить")
+    label_starting(dialog, "✗ Неверно")
+    session.screenshot(path, window)
+    session.run(["xdotool", "windowactivate", "--sync", str(window.id), "key", "Escape"])
+    wait_for(lambda: not session.is_viewable(window), "the reading window to close")
+    session.close_as_user(lab_window)
+    finish(session, process, program)
+
+
 CASES = {"keyboard": case_keyboard, "accessibility": case_accessibility}
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
-    parser.add_argument("--case", choices=list(CASES) + ["screenshots"], required=True)
+    parser.add_argument("--case", choices=list(CASES) + ["screenshots", "practice-screenshot"],
+                        required=True)
     parser.add_argument("--screen", default="1920x1080")
     parser.add_argument("--screenshot-dir", help="screenshots: where the pictures go")
+    parser.add_argument("--screenshot", help="practice-screenshot: the picture's file")
     args = parser.parse_args()
     width, height = map(int, args.screen.split("x"))
     program = os.path.realpath(args.program)
@@ -289,6 +320,10 @@ def main():
             if not args.screenshot_dir:
                 parser.error("screenshots needs --screenshot-dir")
             case_screenshots(session, program, os.path.realpath(args.screenshot_dir))
+        elif args.case == "practice-screenshot":
+            if not args.screenshot:
+                parser.error("practice-screenshot needs --screenshot")
+            case_practice_screenshot(session, program, os.path.realpath(args.screenshot))
         else:
             CASES[args.case](session, program)
     print("passed: %s on %s" % (args.case, args.screen))
