@@ -1,22 +1,21 @@
 // A reading shown on the instrument it is taken with: the caliper for a
-// length, the micrometer for a diameter. The drawing, its hint, every text
-// and the answer check come from the C++ the desktop's reading window uses;
-// this dialog only lays them out and follows the keys.
+// length, the micrometer for a diameter, as the desktop's reading window
+// shows it. The hint explains how it is read; in the self-check the student
+// types what they read, and a wrong answer gets the likely slip, never the
+// answer. Every text, the drawing and every judgement come from the lesson's
+// C++; this dialog only lays them out and follows the keys.
 
 import { element } from "./dom";
+import { ReadingDrawing } from "./readingDrawing";
 import type { ReadingsEngine, ReadingTexts } from "./readings";
 
 export const kLengthRow = 1;
 export const kDiameterRow = 2;
-const kMeasurements = 5;
-const kReadablePixelsPerMm = 12;
 
 export class ReadingDialog {
-  private row = kLengthRow;
-  private measurement = 1;
   private texts: ReadingTexts | null = null;
-  private panned = "";
-  private readonly drawing: HTMLElement;
+  private readonly drawingBox: HTMLElement;
+  private readonly drawing: ReadingDrawing;
   private readonly title: HTMLElement;
   private readonly value: HTMLElement;
   private readonly hint: HTMLElement;
@@ -33,7 +32,8 @@ export class ReadingDialog {
     private readonly engine: ReadingsEngine,
     private readonly onClosed: () => void,
   ) {
-    this.drawing = element("#reading-drawing", dialog);
+    this.drawingBox = element("#reading-drawing", dialog);
+    this.drawing = new ReadingDrawing(this.drawingBox, engine);
     this.title = element("#reading-title", dialog);
     this.value = element("#reading-value", dialog);
     this.hint = element("#reading-hint", dialog);
@@ -47,8 +47,9 @@ export class ReadingDialog {
 
     this.previousButton.addEventListener("click", () => this.moveBy(-1));
     this.nextButton.addEventListener("click", () => this.moveBy(1));
-    this.hintButton.addEventListener("click", () => this.setHint(!this.pressed(this.hintButton)));
-    this.selfCheckButton.addEventListener("click", () => this.setChecking(!this.pressed(this.selfCheckButton)));
+    this.hintButton.addEventListener("click", () => this.setHint(!pressed(this.hintButton)));
+    this.selfCheckButton.addEventListener("click", () => this.setChecking(!pressed(this.selfCheckButton)));
+    element<HTMLButtonElement>("#reveal-button", dialog).addEventListener("click", () => this.revealAnswer());
     element<HTMLButtonElement>("#close-button", dialog).addEventListener("click", () => dialog.close());
     this.answerPanel.addEventListener("submit", (event) => {
       event.preventDefault();
@@ -58,7 +59,7 @@ export class ReadingDialog {
     // the answer box, which keeps them for its cursor.
     dialog.addEventListener("keydown", (event) => {
       // An enlarged drawing keeps them for panning.
-      const own = event.target === this.answerBox || event.target === this.drawing;
+      const own = event.target === this.answerBox || event.target === this.drawingBox;
       if (own || event.altKey || event.ctrlKey || event.metaKey) return;
       const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
       if (step === undefined) return;
@@ -66,119 +67,94 @@ export class ReadingDialog {
       this.moveBy(step);
     });
     dialog.addEventListener("close", () => this.onClosed());
-    new ResizeObserver(() => this.draw()).observe(this.drawing);
+    new ResizeObserver(() => this.draw()).observe(this.drawingBox);
   }
 
+  // One of the student's readings, out of the check.
   open(row: number, measurement: number): void {
-    this.row = row;
-    this.measurement = measurement;
-    this.setChecking(false);
-    this.setHint(false);
-    this.refresh();
+    this.engine.openReading(row, measurement);
+    setPressed(this.selfCheckButton, false);
+    setPressed(this.hintButton, false);
     if (!this.dialog.open) this.dialog.showModal();
-    this.draw();
+    this.showTask();
   }
 
-  private pressed(button: HTMLButtonElement): boolean {
-    return button.getAttribute("aria-pressed") === "true";
+  private isChecking(): boolean {
+    return pressed(this.selfCheckButton);
   }
 
   private moveBy(step: number): void {
-    const measurement = Math.min(Math.max(this.measurement + step, 1), kMeasurements);
-    if (measurement === this.measurement) return;
-    this.measurement = measurement;
-    // A new reading in the check is read afresh.
-    if (this.pressed(this.selfCheckButton)) {
-      this.setHint(false);
-      this.answerBox.value = "";
-      this.verdict.textContent = "";
-      this.verdict.dataset.verdict = "";
-    }
-    this.refresh();
-    this.draw();
+    if (this.engine.moveReading(step)) this.showTask();
   }
 
-  private refresh(): void {
-    const texts = this.engine.readingTexts(this.row, this.measurement);
+  // A reading shown afresh: nothing of the last one stays.
+  private showTask(): void {
+    const texts = this.engine.readingTexts();
     this.texts = texts;
     this.title.textContent = texts.title;
+    this.previousButton.disabled = !texts.hasPrevious;
+    this.nextButton.disabled = !texts.hasNext;
+    // Where nothing is drawn there is nothing to read: the value stays shown.
+    if (!texts.drawn) setPressed(this.selfCheckButton, false);
+    this.selfCheckButton.disabled = !texts.drawn;
+
     this.value.textContent = texts.value;
     this.hint.textContent = texts.hint;
-    this.previousButton.disabled = this.measurement <= 1;
-    this.nextButton.disabled = this.measurement >= kMeasurements;
-    // Where nothing is drawn there is nothing to read: the value stays shown.
-    if (!texts.drawn) {
-      this.setHint(false);
-      this.setChecking(false);
-    }
+    const checking = this.isChecking();
+    if (checking || !texts.drawn) setPressed(this.hintButton, false);
+    this.answerBox.value = "";
+    this.showVerdict(null);
+    this.value.hidden = checking;
+    this.answerPanel.hidden = !checking;
+    this.drawing.recentre();
+    this.showDrawing();
+  }
+
+  private showDrawing(): void {
+    const texts = this.texts;
+    if (!texts) return;
     this.hintButton.disabled = !texts.drawn;
-    this.selfCheckButton.disabled = !texts.drawn;
-    this.updateName();
+    this.hint.hidden = !pressed(this.hintButton);
+    this.drawing.setName(this.isChecking() ? texts.hiddenName : texts.shownName);
+    this.draw();
   }
 
   private draw(): void {
-    if (!this.dialog.open) return;
-    const boxWidth = this.drawing.clientWidth;
-    const boxHeight = this.drawing.clientHeight;
-    if (boxWidth <= 0 || boxHeight <= 0) return;
-    // A scale finer than this is hard to read on a small screen: the whole
-    // drawing is then enlarged, and the view pans across it.
-    const scale = this.engine.closeUpScale(this.row, this.measurement, boxWidth, boxHeight);
-    const zoom = scale > 0 && scale < kReadablePixelsPerMm ? kReadablePixelsPerMm / scale : 1;
-    // Only an enlarged drawing scrolls, and then the keyboard can reach it.
-    this.drawing.classList.toggle("panned", zoom > 1);
-    if (zoom > 1) this.drawing.tabIndex = 0;
-    else this.drawing.removeAttribute("tabindex");
-    const width = Math.ceil(boxWidth * zoom);
-    const height = Math.ceil(boxHeight * zoom);
-    this.drawing.innerHTML = this.engine.readingSvg(
-      this.row,
-      this.measurement,
-      width,
-      height,
-      this.pressed(this.hintButton),
-    );
-    const view = `${this.row}/${this.measurement}/${width}`;
-    if (zoom > 1 && this.panned !== view) {
-      // A new reading opens with the place it is read in the middle.
-      this.panned = view;
-      const focus = this.engine.closeUpFocus(this.row, this.measurement, width, height);
-      this.drawing.scrollLeft = focus - boxWidth / 2;
-      this.drawing.scrollTop = height - boxHeight;
-    }
+    if (this.dialog.open) this.drawing.draw(pressed(this.hintButton), false);
   }
 
   private setHint(shown: boolean): void {
-    this.hintButton.setAttribute("aria-pressed", String(shown));
-    this.hint.hidden = !shown;
-    this.draw();
+    setPressed(this.hintButton, shown);
+    this.showDrawing();
   }
 
   private setChecking(checking: boolean): void {
-    const was = this.pressed(this.selfCheckButton);
-    this.selfCheckButton.setAttribute("aria-pressed", String(checking));
-    this.updateName();
-    if (checking === was) return;
-    this.value.hidden = checking;
-    this.answerPanel.hidden = !checking;
-    this.setHint(false);
-    this.answerBox.value = "";
-    this.verdict.textContent = "";
-    this.verdict.dataset.verdict = "";
+    setPressed(this.selfCheckButton, checking);
+    this.showTask();
     if (checking) this.answerBox.focus();
   }
 
-  private updateName(): void {
-    if (!this.texts) return;
-    const checking = this.pressed(this.selfCheckButton);
-    this.drawing.setAttribute("aria-label", checking ? this.texts.hiddenName : this.texts.shownName);
+  private checkAnswer(): void {
+    const judgement = this.engine.checkAnswer(this.answerBox.value);
+    this.showVerdict(judgement.verdict, judgement.right);
+    this.answerBox.focus();
   }
 
-  private checkAnswer(): void {
-    if (!this.texts) return;
-    const right = this.engine.answerIsRight(this.row, this.measurement, this.answerBox.value);
-    this.verdict.textContent = right ? this.texts.right : this.texts.wrong;
-    this.verdict.dataset.verdict = right ? "right" : "wrong";
-    if (!right) this.setHint(true);
+  private revealAnswer(): void {
+    this.value.textContent = this.engine.revealAnswer();
+    this.value.hidden = false;
   }
+
+  private showVerdict(text: string | null, right = false): void {
+    this.verdict.textContent = text ?? "";
+    this.verdict.dataset.verdict = text === null ? "" : right ? "right" : "wrong";
+  }
+}
+
+function pressed(button: HTMLButtonElement): boolean {
+  return button.getAttribute("aria-pressed") === "true";
+}
+
+function setPressed(button: HTMLButtonElement, shown: boolean): void {
+  button.setAttribute("aria-pressed", String(shown));
 }
