@@ -1,7 +1,7 @@
 // Each length and diameter opens on its instrument, as the desktop's reading
 // window does: the hint in words, Left and Right, Escape, the self-check
-// with its judgement and «Показать ответ»; on a phone the dialog fits the
-// screen with a scale that can be read.
+// with its judgement, «Показать ответ» and «Тренировка»; on a phone the
+// dialog fits the screen with a scale that can be read.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { desktop, phone, readingsReady } from "./support/browser.mjs";
@@ -19,12 +19,17 @@ async function labPage(options, name = "Петров Николай") {
   await page.fill("#name-box", name);
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");
-  return { context, page };
+  // A tap on a touch phone, a click elsewhere; a reading opens with a tap
+  // or a double-click.
+  const press = (selector) => (options.hasTouch ? page.tap(selector) : page.click(selector));
+  const open = (row, column) => (options.hasTouch ? page.tap(cell(row, column)) : page.dblclick(cell(row, column)));
+  return { context, page, press, open };
 }
 
 const cell = (row, column) => `#readings-grid td[data-row="${row}"][data-column="${column}"]`;
 const title = (page) => page.textContent("#reading-title");
 const isOpen = (page) => page.$eval("#reading-dialog", (dialog) => dialog.open);
+const isPressed = async (page, selector) => (await page.getAttribute(selector, "aria-pressed")) === "true";
 const drawing = (page) => page.innerHTML("#reading-drawing");
 
 // The lines the hint shows, as laid out.
@@ -167,6 +172,101 @@ describe("the self-check", () => {
     assert.equal(await below(), before);
     await context.close();
   });
+});
+
+// Each task answered from the hint's sum, its last line: "… = X мм"; for a
+// zero-error task the closed instrument comes first.
+async function answerFromTheHint(page, press) {
+  if (await page.isVisible("#zero-button")) {
+    assert.equal(await isPressed(page, "#zero-button"), true);
+    assert.match(await page.textContent("#practice-prompt"), /^Прибор закрыт/);
+    assert.equal(await page.isDisabled("#hint-button"), true, "the hint is the measurement's");
+    const closed = await drawing(page);
+    await press("#zero-button");
+    assert.equal(await isPressed(page, "#zero-button"), false);
+    assert.match(await page.textContent("#practice-prompt"), /^Запишите измерение с поправкой/);
+    assert.notEqual(await drawing(page), closed, "the measurement is drawn");
+  }
+  await press("#hint-button");
+  const [, answer] = (await hintLines(page)).at(-1).match(/= ([^=]+) мм$/);
+  await page.fill("#answer-box", answer);
+  await page.press("#answer-box", "Enter");
+  return answer;
+}
+
+for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
+  test(`practice: five tasks read from the hint score 5 of 5, and leaving it returns to the reading (${device})`, async () => {
+    const { context, page, press, open } = await labPage(options);
+    await open(2, 3);
+    await press("#practice-button");
+    assert.equal(await isPressed(page, "#practice-button"), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "answer-box");
+    assert.equal(await page.textContent("#score"), "Пока нет ответов");
+    for (const hidden of ["#previous-button", "#next-button", "#self-check-button", "#reading-value"]) {
+      assert.equal(await page.isHidden(hidden), true, hidden);
+    }
+    let zeroErrors = 0;
+    for (let task = 1; task <= 5; task++) {
+      assert.match(await title(page), new RegExp(`^Тренировка — (штангенциркуль|микрометр), задание ${task}$`));
+      assert.equal(await page.inputValue("#answer-box"), "", "each task is read afresh");
+      assert.equal(await page.isHidden("#reading-hint"), true);
+      zeroErrors += (await page.isVisible("#zero-button")) ? 1 : 0;
+      const answer = await answerFromTheHint(page, press);
+      assert.equal(await page.textContent("#verdict"), "✓ Верно", `task ${task}: ${answer}`);
+      assert.equal(await page.textContent("#score"), `${task} из ${task} верно`);
+      if (task < 5) await press("#new-task-button");
+    }
+    assert.ok(zeroErrors >= 1, "one task in four has a zero error");
+    assert.equal(await page.textContent("#score"), "5 из 5 верно");
+    assert.equal(await page.textContent("#slips"), "Ошибок нет");
+    const box = await page.$eval("#reading-dialog", (dialog) => dialog.getBoundingClientRect().toJSON());
+    const { width, height } = options.viewport;
+    assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height, JSON.stringify(box));
+
+    await press("#practice-button");
+    assert.equal(await title(page), "Микрометр — диаметр, измерение 3");
+    assert.equal(await page.textContent("#reading-value"), "Отсчёт: 31,00 мм");
+    assert.equal(await page.isVisible("#reading-value"), true);
+    for (const hidden of ["#answer-panel", "#new-task-button", "#zero-button", "#practice-prompt"]) {
+      assert.equal(await page.isHidden(hidden), true, hidden);
+    }
+    assert.equal(await page.isVisible("#next-button"), true);
+    await context.close();
+  });
+}
+
+test("practice: a wrong answer is diagnosed and scored, Left and Right keep the task, the answer only when asked", async () => {
+  const { context, page } = await labPage(desktop);
+  await page.dblclick(cell(1, 1));
+  await page.click("#practice-button");
+  const task = await title(page);
+  await page.focus("#hint-button");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await title(page), task);
+
+  // One millimetre off, as read on the measurement.
+  if (await page.isVisible("#zero-button")) await page.click("#zero-button");
+  await page.click("#hint-button");
+  const [, answer] = (await hintLines(page)).at(-1).match(/= ([^=]+) мм$/);
+  await page.click("#hint-button");
+  const [whole, fraction] = answer.split(",");
+  const verdict = await check(page, `${Number(whole) + 1},${fraction}`);
+  assert.match(verdict, /^✗ Неверно: целые миллиметры — /);
+  assert.ok(!verdict.includes(answer), verdict);
+  assert.equal(await page.isHidden("#reading-hint"), true, "a wrong answer does not open the hint");
+  assert.equal(await page.isHidden("#reading-value"), true);
+  assert.equal(await page.textContent("#score"), "0 из 1 верно");
+  assert.equal(await page.textContent("#slips"), "Ошибки: целые миллиметры — 1");
+
+  await page.click("#new-task-button");
+  assert.equal(await page.textContent("#verdict"), "");
+  if (await page.isVisible("#zero-button")) await page.click("#zero-button");
+  await page.click("#hint-button");
+  const [, second] = (await hintLines(page)).at(-1).match(/= ([^=]+) мм$/);
+  await page.click("#reveal-button");
+  assert.equal(await page.textContent("#reading-value"), `Ответ: ${second} мм`);
+  assert.equal(await page.textContent("#score"), "0 из 2 верно");
+  await context.close();
 });
 
 test("on a phone the dialog fits the screen and its scale reads at 12 px per mm or more", async () => {

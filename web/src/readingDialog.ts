@@ -2,8 +2,10 @@
 // length, the micrometer for a diameter, as the desktop's reading window
 // shows it. The hint explains how it is read; in the self-check the student
 // types what they read, and a wrong answer gets the likely slip, never the
-// answer. Every text, the drawing and every judgement come from the lesson's
-// C++; this dialog only lays them out and follows the keys.
+// answer. «Тренировка» deals random tasks on both instruments, some with a
+// zero error, and keeps the score. The tasks, every text, the drawing and
+// every judgement come from the lesson's C++; this dialog only lays them out
+// and follows the keys.
 
 import { element } from "./dom";
 import { ReadingDrawing } from "./readingDrawing";
@@ -18,14 +20,21 @@ export class ReadingDialog {
   private readonly drawing: ReadingDrawing;
   private readonly title: HTMLElement;
   private readonly value: HTMLElement;
+  private readonly prompt: HTMLElement;
   private readonly hint: HTMLElement;
   private readonly answerPanel: HTMLFormElement;
   private readonly answerBox: HTMLInputElement;
   private readonly verdict: HTMLElement;
+  private readonly scorePanel: HTMLElement;
+  private readonly score: HTMLElement;
+  private readonly slips: HTMLElement;
   private readonly previousButton: HTMLButtonElement;
   private readonly nextButton: HTMLButtonElement;
+  private readonly newTaskButton: HTMLButtonElement;
+  private readonly zeroButton: HTMLButtonElement;
   private readonly hintButton: HTMLButtonElement;
   private readonly selfCheckButton: HTMLButtonElement;
+  private readonly practiceButton: HTMLButtonElement;
 
   constructor(
     private readonly dialog: HTMLDialogElement,
@@ -36,19 +45,33 @@ export class ReadingDialog {
     this.drawing = new ReadingDrawing(this.drawingBox, engine);
     this.title = element("#reading-title", dialog);
     this.value = element("#reading-value", dialog);
+    this.prompt = element("#practice-prompt", dialog);
     this.hint = element("#reading-hint", dialog);
     this.answerPanel = element("#answer-panel", dialog);
     this.answerBox = element("#answer-box", dialog);
     this.verdict = element("#verdict", dialog);
+    this.scorePanel = element("#practice-score", dialog);
+    this.score = element("#score", dialog);
+    this.slips = element("#slips", dialog);
     this.previousButton = element("#previous-button", dialog);
     this.nextButton = element("#next-button", dialog);
+    this.newTaskButton = element("#new-task-button", dialog);
+    this.zeroButton = element("#zero-button", dialog);
     this.hintButton = element("#hint-button", dialog);
     this.selfCheckButton = element("#self-check-button", dialog);
+    this.practiceButton = element("#practice-button", dialog);
 
     this.previousButton.addEventListener("click", () => this.moveBy(-1));
     this.nextButton.addEventListener("click", () => this.moveBy(1));
     this.hintButton.addEventListener("click", () => this.setHint(!pressed(this.hintButton)));
     this.selfCheckButton.addEventListener("click", () => this.setChecking(!pressed(this.selfCheckButton)));
+    this.practiceButton.addEventListener("click", () => this.setPractising(!pressed(this.practiceButton)));
+    this.newTaskButton.addEventListener("click", () => this.newTask());
+    this.zeroButton.addEventListener("click", () => {
+      setPressed(this.zeroButton, !pressed(this.zeroButton));
+      this.drawing.recentre();
+      this.showDrawing();
+    });
     element<HTMLButtonElement>("#reveal-button", dialog).addEventListener("click", () => this.revealAnswer());
     element<HTMLButtonElement>("#close-button", dialog).addEventListener("click", () => dialog.close());
     this.answerPanel.addEventListener("submit", (event) => {
@@ -70,7 +93,7 @@ export class ReadingDialog {
     new ResizeObserver(() => this.draw()).observe(this.drawingBox);
   }
 
-  // One of the student's readings, out of the check.
+  // One of the student's readings, out of practice and the check.
   open(row: number, measurement: number): void {
     this.engine.openReading(row, measurement);
     setPressed(this.selfCheckButton, false);
@@ -80,23 +103,35 @@ export class ReadingDialog {
   }
 
   private isChecking(): boolean {
-    return pressed(this.selfCheckButton);
+    return (this.texts?.practising ?? false) || pressed(this.selfCheckButton);
+  }
+
+  private zeroShown(): boolean {
+    return (this.texts?.zeroError ?? false) && pressed(this.zeroButton);
   }
 
   private moveBy(step: number): void {
     if (this.engine.moveReading(step)) this.showTask();
   }
 
-  // A reading shown afresh: nothing of the last one stays.
+  // A reading or task shown afresh: nothing of the last one stays, and a
+  // zero-error task shows the closed instrument first.
   private showTask(): void {
     const texts = this.engine.readingTexts();
     this.texts = texts;
+    const practising = texts.practising;
     this.title.textContent = texts.title;
+    setPressed(this.practiceButton, practising);
+    for (const button of [this.previousButton, this.nextButton, this.selfCheckButton]) button.hidden = practising;
+    this.newTaskButton.hidden = !practising;
+    this.scorePanel.hidden = !practising;
     this.previousButton.disabled = !texts.hasPrevious;
     this.nextButton.disabled = !texts.hasNext;
     // Where nothing is drawn there is nothing to read: the value stays shown.
     if (!texts.drawn) setPressed(this.selfCheckButton, false);
     this.selfCheckButton.disabled = !texts.drawn;
+    this.zeroButton.hidden = !texts.zeroError;
+    setPressed(this.zeroButton, texts.zeroError);
 
     this.value.textContent = texts.value;
     this.hint.textContent = texts.hint;
@@ -108,19 +143,26 @@ export class ReadingDialog {
     this.answerPanel.hidden = !checking;
     this.drawing.recentre();
     this.showDrawing();
+    this.showScore();
   }
 
+  // The measurement or, for a zero-error task, the closed instrument.
   private showDrawing(): void {
     const texts = this.texts;
     if (!texts) return;
-    this.hintButton.disabled = !texts.drawn;
+    const zeroShown = this.zeroShown();
+    this.prompt.hidden = !texts.practising;
+    this.prompt.textContent = zeroShown ? texts.zeroPrompt : texts.prompt;
+    // The hint explains the measurement, not the closed instrument.
+    if (zeroShown) setPressed(this.hintButton, false);
+    this.hintButton.disabled = zeroShown || !texts.drawn;
     this.hint.hidden = !pressed(this.hintButton);
     this.drawing.setName(this.isChecking() ? texts.hiddenName : texts.shownName);
     this.draw();
   }
 
   private draw(): void {
-    if (this.dialog.open) this.drawing.draw(pressed(this.hintButton), false);
+    if (this.dialog.open) this.drawing.draw(pressed(this.hintButton), this.zeroShown());
   }
 
   private setHint(shown: boolean): void {
@@ -134,20 +176,47 @@ export class ReadingDialog {
     if (checking) this.answerBox.focus();
   }
 
+  private setPractising(practising: boolean): void {
+    if (practising) {
+      const [seedHigh, seedLow] = crypto.getRandomValues(new Uint32Array(2));
+      this.engine.startPractice(seedHigh, seedLow);
+    } else {
+      this.engine.endPractice();
+    }
+    setPressed(this.selfCheckButton, false);
+    this.showTask();
+    if (practising) this.answerBox.focus();
+  }
+
+  private newTask(): void {
+    this.engine.nextPracticeTask();
+    this.showTask();
+    this.answerBox.focus();
+  }
+
   private checkAnswer(): void {
     const judgement = this.engine.checkAnswer(this.answerBox.value);
     this.showVerdict(judgement.verdict, judgement.right);
+    this.showScore();
     this.answerBox.focus();
   }
 
   private revealAnswer(): void {
     this.value.textContent = this.engine.revealAnswer();
     this.value.hidden = false;
+    this.showScore();
   }
 
   private showVerdict(text: string | null, right = false): void {
     this.verdict.textContent = text ?? "";
     this.verdict.dataset.verdict = text === null ? "" : right ? "right" : "wrong";
+  }
+
+  private showScore(): void {
+    if (!this.texts?.practising) return;
+    const { score, slips } = this.engine.practiceScore();
+    this.score.textContent = score;
+    this.slips.textContent = slips;
   }
 }
 
