@@ -1,13 +1,13 @@
 #include "OutputFormats.h"
 
 #include "CsvField.h"
+#include "JsonString.h"
 #include "KeyArithmetic.h"
 #include "NumberText.h"
 #include "ReportColumns.h"
 
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -93,38 +93,6 @@ void WriteCsv(std::string& out, const StudentReadings& student, std::string_view
         AppendCsvField(out, student.sameReadings, delimiter);
     }
     out += "\r\n";
-}
-
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                out += escape;
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
 }
 
 // A reading as a JSON number: its exact digits, trailing zeros dropped, as

@@ -18,7 +18,7 @@ async function violations(page) {
 }
 
 for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
-  test(`no violations on the name view, the lab view and the instrument dialog (${device})`, async () => {
+  test(`no violations on the name view, the lab view, the instrument dialog and practice (${device})`, async () => {
     const context = await site.browser.newContext(options);
     const page = await context.newPage();
     await page.goto(`${site.origin}/`);
@@ -36,6 +36,14 @@ for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
     await page.fill("#answer-box", "1");
     await page.press("#answer-box", "Enter");
     assert.deepEqual(await violations(page), [], "instrument dialog, checking");
+    await page.click("#practice-button");
+    await page.fill("#answer-box", "1");
+    await page.press("#answer-box", "Enter");
+    assert.deepEqual(await violations(page), [], "practice");
+    // One task in four opens on the closed instrument.
+    for (let task = 1; task < 4 && (await page.isHidden("#zero-button")); task++) await page.click("#new-task-button");
+    assert.equal(await page.isVisible("#zero-button"), true);
+    assert.deepEqual(await violations(page), [], "practice, a zero-error task");
     await context.close();
   });
 }

@@ -1,12 +1,14 @@
-// The page draws the instruments from the same C++ as the desktop: for the
-// readings of a table of names, across every caliper and micrometer range,
-// the SVG the page shows is the one the native drawing writes, so every
-// mark, label and highlight (the vernier's zero, the coinciding line, the
-// thimble division on the datum line) stands at the same place.
+// The page draws the instruments and teaches from the same C++ as the
+// desktop: for the readings of a table of names, across every caliper and
+// micrometer range, the SVG the page shows is the one the native drawing
+// writes, so every mark, label and highlight (the vernier's zero, the
+// coinciding line, the thimble division on the datum line) stands at the
+// same place; its practice deals the native tasks from the same seed; and
+// its texts and judgements are the lesson's, whole, lines and all.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { test } from "node:test";
-import { drawReadingTool } from "./support/paths.mjs";
+import { drawReadingTool, practiceTasksTool } from "./support/paths.mjs";
 import { loadReadingsEngine } from "./support/readingsEngine.mjs";
 
 const engine = await loadReadingsEngine();
@@ -23,10 +25,11 @@ test("the page's drawings are the native ones, mark for mark", () => {
     engine.readingsOf(name, ",");
     for (const row of [1, 2]) {
       for (let measurement = 1; measurement <= 5; measurement++) {
+        engine.openReading(row, measurement);
         for (const [width, height, hint] of [[760, 432, true], [328, 300, false]]) {
           const args = [name, String(row), String(measurement), String(width), String(height)];
           const native = execFileSync(drawReadingTool(), hint ? [...args, "hint"] : args, { encoding: "utf8" });
-          const page = engine.readingSvg(row, measurement, width, height, hint);
+          const page = engine.readingSvg(width, height, hint);
           assert.equal(page, native, `${JSON.stringify(name)} row ${row}, measurement ${measurement}, ${width}×${height}`);
           compared++;
         }
@@ -36,26 +39,120 @@ test("the page's drawings are the native ones, mark for mark", () => {
   assert.equal(compared, names.length * 20);
 });
 
-test("the reading window's texts and check, for a length and a diameter", () => {
+test("the page's practice deals the native tasks from the same seed", () => {
   engine.readingsOf("Петров Николай", ",");
-  assert.deepEqual(engine.readingTexts(1, 1), {
-    drawn: true,
+  const count = 60;
+  for (const seed of [0n, 1n, 2026n, 0xdeadbeefn, 2n ** 63n + 12345n, 2n ** 64n - 1n]) {
+    const native = execFileSync(practiceTasksTool(), [String(seed), String(count)], { encoding: "utf8" })
+      .trimEnd()
+      .split("\n")
+      .map((line) => JSON.parse(line));
+    assert.equal(native.length, count);
+    engine.startPractice(Number(seed >> 32n), Number(seed & 0xffffffffn));
+    for (const [index, task] of native.entries()) {
+      if (index > 0) engine.nextPracticeTask();
+      const { title, hint } = engine.readingTexts();
+      assert.deepEqual({ title, hint }, task, `seed ${seed}, task ${index + 1}`);
+    }
+  }
+  engine.endPractice();
+});
+
+test("the reading window's texts for a length, whole and lines and all", () => {
+  engine.readingsOf("Петров Николай", ",");
+  engine.openReading(1, 1);
+  assert.deepEqual(engine.readingTexts(), {
+    practising: false,
     title: "Штангенциркуль — длина, измерение 1",
+    drawn: true,
+    hasPrevious: false,
+    hasNext: true,
     value: "Отсчёт: 31,4 мм",
-    hint: "L = 31 + 0,4 = 31,4 мм",
+    hint:
+      "Основная шкала: последний штрих перед нулём нониуса — 31 мм.\n" +
+      "Нониус: со штрихом основной шкалы совпадает его штрих 4 — это 0,4 мм.\n" +
+      "h = 31 + 0,4 = 31,4 мм",
     shownName: "Штангенциркуль: 31,4 мм",
     hiddenName: "Штангенциркуль: отсчёт скрыт",
-    right: "Верно",
-    wrong: "Неверно",
+    zeroError: false,
+    prompt: "",
+    zeroPrompt: "",
   });
-  const diameter = engine.readingTexts(2, 4);
-  assert.equal(diameter.title, "Микрометр — диаметр, измерение 4");
-  assert.equal(diameter.hint, "D = 31 + 0,07 = 31,07 мм");
-  for (const [answer, right] of [["31,07", true], ["31.07 мм", true], [" 31,070 ", true], ["31,7", false], ["", false]]) {
-    assert.equal(engine.answerIsRight(2, 4, answer), right, JSON.stringify(answer));
-  }
   // Beyond the largest caliper nothing is drawn, so there is nothing to hint at.
   engine.readingsOf("А".repeat(157), ",");
-  assert.equal(engine.readingTexts(1, 1).drawn, false);
-  assert.equal(engine.readingTexts(1, 1).hint, "");
+  engine.openReading(1, 1);
+  assert.equal(engine.readingTexts().drawn, false);
+  assert.equal(engine.readingTexts().hint, "");
+});
+
+test("Left and Right stay within the row, and in practice do nothing", () => {
+  engine.readingsOf("Петров Николай", ",");
+  engine.openReading(2, 4);
+  for (const [step, moved, title, hasPrevious, hasNext] of [
+    [1, true, "Микрометр — диаметр, измерение 5", true, false],
+    [1, false, "Микрометр — диаметр, измерение 5", true, false],
+    [-4, true, "Микрометр — диаметр, измерение 1", false, true],
+    [-1, false, "Микрометр — диаметр, измерение 1", false, true],
+  ]) {
+    assert.equal(engine.moveReading(step), moved, `${step} to ${title}`);
+    assert.deepEqual(
+      (({ title, hasPrevious, hasNext }) => ({ title, hasPrevious, hasNext }))(engine.readingTexts()),
+      { title, hasPrevious, hasNext },
+    );
+  }
+  engine.startPractice(0, 7);
+  const task = engine.readingTexts().title;
+  assert.equal(engine.moveReading(1), false);
+  assert.equal(engine.readingTexts().title, task);
+  assert.equal(engine.readingTexts().hasNext, false);
+  engine.endPractice();
+  assert.equal(engine.readingTexts().title, "Микрометр — диаметр, измерение 1");
+});
+
+test("answers judged with the likely slip, in the page's separator", () => {
+  // The fourth diameter of Петров Николай is 31,07 mm.
+  const wrong = "✗ Неверно: ";
+  for (const [separator, answer, right, verdict] of [
+    [",", "31,07", true, "✓ Верно"],
+    [",", " 31.07 мм ", true, "✓ Верно"],
+    [",", "", false, "✗ Введите отсчёт числом в миллиметрах, например 7,77"],
+    [",", "31,7", false, "✗ Запишите с точностью прибора: 0,01 мм"],
+    [".", "31.7", false, "✗ Запишите с точностью прибора: 0.01 мм"],
+    [",", "31,070", false, "✗ Лишняя значащая цифра: прибор даёт 0,01 мм"],
+    [",", "32,07", false, `${wrong}целые миллиметры — по последнему миллиметровому штриху стебля, который не закрыт барабаном`],
+    [",", "31,57", false, `${wrong}полумиллиметровый штрих ещё закрыт барабаном: 0,5 мм прибавлять не нужно`],
+    [".", "31.57", false, `${wrong}полумиллиметровый штрих ещё закрыт барабаном: 0.5 мм прибавлять не нужно`],
+    [",", "31,08", false, `${wrong}это соседнее деление барабана: берите то, что стоит на продольной линии стебля`],
+    [",", "12,34", false, `${wrong}прочитайте ещё раз, подсказка покажет как`],
+  ]) {
+    engine.readingsOf("Петров Николай", separator);
+    engine.openReading(2, 4);
+    assert.deepEqual(engine.checkAnswer(answer), { right, verdict }, `${JSON.stringify(answer)} with ${separator}`);
+  }
+  engine.readingsOf("Петров Николай", ",");
+  engine.openReading(2, 4);
+  assert.equal(engine.revealAnswer(), "Ответ: 31,07 мм");
+});
+
+test("practice keeps the score: a first wrong answer or an answer shown counts as not right", () => {
+  engine.readingsOf("Петров Николай", ",");
+  engine.startPractice(0, 2026);
+  assert.deepEqual(engine.practiceScore(), { score: "Пока нет ответов", slips: "Ошибок нет" });
+  const answerOf = (hint) => hint.split("\n").at(-1).match(/= ([^=]+) мм$/)[1];
+  // Task 1: one millimetre off first, then right.
+  const first = answerOf(engine.readingTexts().hint);
+  const [whole, fraction] = first.split(",");
+  assert.equal(engine.checkAnswer(`${Number(whole) + 1},${fraction}`).right, false);
+  assert.deepEqual(engine.checkAnswer(first), { right: true, verdict: "✓ Верно" });
+  assert.deepEqual(engine.practiceScore(), { score: "0 из 1 верно", slips: "Ошибки: целые миллиметры — 1" });
+  // Task 2: right at once.
+  engine.nextPracticeTask();
+  assert.equal(engine.checkAnswer(answerOf(engine.readingTexts().hint)).right, true);
+  // Task 3: the answer asked for.
+  engine.nextPracticeTask();
+  const third = engine.readingTexts().hint;
+  assert.equal(engine.revealAnswer(), `Ответ: ${answerOf(third)} мм`);
+  assert.deepEqual(engine.practiceScore(), { score: "1 из 3 верно", slips: "Ошибки: целые миллиметры — 1" });
+  engine.endPractice();
+  assert.deepEqual(engine.practiceScore(), { score: "", slips: "" });
 });

@@ -1,8 +1,9 @@
 // Each length and diameter opens on its instrument, as the desktop's reading
-// window does: the hint, the self-check, Left and Right, Escape; and on a
-// phone the dialog fits the screen with a scale that can be read.
+// window does: the hint in words, Left and Right, Escape, the self-check
+// with its judgement, «Показать ответ» and «Тренировка»; on a phone the
+// dialog fits the screen with a scale that can be read.
 import assert from "node:assert/strict";
-import { test } from "node:test";
+import { describe, test } from "node:test";
 import { desktop, phone, readingsReady } from "./support/browser.mjs";
 import { loadReadingsEngine } from "./support/readingsEngine.mjs";
 import { servedSite } from "./support/site.mjs";
@@ -18,25 +19,64 @@ async function labPage(options, name = "Петров Николай") {
   await page.fill("#name-box", name);
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");
-  return { context, page };
+  // A tap on a touch phone, a click elsewhere; a reading opens with a tap
+  // or a double-click.
+  const press = (selector) => (options.hasTouch ? page.tap(selector) : page.click(selector));
+  const open = (row, column) => (options.hasTouch ? page.tap(cell(row, column)) : page.dblclick(cell(row, column)));
+  return { context, page, press, open };
 }
 
 const cell = (row, column) => `#readings-grid td[data-row="${row}"][data-column="${column}"]`;
 const title = (page) => page.textContent("#reading-title");
 const isOpen = (page) => page.$eval("#reading-dialog", (dialog) => dialog.open);
+const isPressed = async (page, selector) => (await page.getAttribute(selector, "aria-pressed")) === "true";
+const drawing = (page) => page.innerHTML("#reading-drawing");
+
+// The lines the hint shows, as laid out.
+async function hintLines(page) {
+  return (await page.innerText("#reading-hint")).split("\n").filter((line) => line !== "");
+}
+
+// Red for anything but a right answer, green for it, and readable on the
+// dialog: 4.5:1 or more, as the accessibility guidelines ask of text.
+async function verdictColours(page) {
+  return page.evaluate(() => {
+    const rgb = (element, property) =>
+      getComputedStyle(element)[property].match(/\d+(\.\d+)?/g).slice(0, 3).map(Number);
+    const luminance = (colour) => {
+      const [r, g, b] = colour.map((c) => {
+        const s = c / 255;
+        return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const text = rgb(document.querySelector("#verdict"), "color");
+    const [light, dark] = [text, rgb(document.querySelector("#reading-dialog"), "backgroundColor")]
+      .map(luminance)
+      .sort((a, b) => b - a);
+    return { red: text[0] > text[1], green: text[1] > text[0], contrast: (light + 0.05) / (dark + 0.05) };
+  });
+}
+
+async function check(page, answer) {
+  await page.fill("#answer-box", answer);
+  await page.press("#answer-box", "Enter");
+  return page.textContent("#verdict");
+}
 
 test("Enter, a double-click or a tap opens a reading; the density row opens nothing", async () => {
   const { context, page } = await labPage(desktop);
   await page.keyboard.press("Enter"); // the first length has the focus
   assert.equal(await title(page), "Штангенциркуль — длина, измерение 1");
   assert.equal(await page.textContent("#reading-value"), "Отсчёт: 31,4 мм");
-  assert.match(await page.innerHTML("#reading-drawing"), /^<svg/);
+  assert.match(await drawing(page), /^<svg/);
   await page.keyboard.press("Escape");
   assert.equal(await isOpen(page), false);
   assert.equal(await page.evaluate(() => document.activeElement.dataset.row), "1");
 
   await page.dblclick(cell(2, 4));
   assert.equal(await title(page), "Микрометр — диаметр, измерение 4");
+  assert.equal(await page.textContent("#reading-value"), "Отсчёт: 31,07 мм");
   await page.click("#close-button");
   await page.dblclick(cell(3, 2));
   assert.equal(await isOpen(page), false);
@@ -48,46 +88,188 @@ test("Enter, a double-click or a tap opens a reading; the density row opens noth
   await phoneView.context.close();
 });
 
-test("the hint, Left and Right, and the self-check behave as on the desktop", async () => {
+test("the hint in words and Left and Right, as on the desktop", async () => {
   const { context, page } = await labPage(desktop);
   await page.dblclick(cell(1, 1));
   assert.equal(await page.isHidden("#reading-hint"), true);
-  const plain = await page.innerHTML("#reading-drawing");
+  const plain = await drawing(page);
   await page.click("#hint-button");
-  assert.equal(await page.textContent("#reading-hint"), "L = 31 + 0,4 = 31,4 мм");
-  assert.equal(await page.isVisible("#reading-hint"), true);
-  assert.notEqual(await page.innerHTML("#reading-drawing"), plain, "the hint marks the drawing");
+  assert.deepEqual(await hintLines(page), [
+    "Основная шкала: последний штрих перед нулём нониуса — 31 мм.",
+    "Нониус: со штрихом основной шкалы совпадает его штрих 4 — это 0,4 мм.",
+    "h = 31 + 0,4 = 31,4 мм",
+  ]);
+  assert.notEqual(await drawing(page), plain, "the hint marks the drawing");
 
   assert.equal(await page.isDisabled("#previous-button"), true);
   await page.keyboard.press("ArrowRight");
   await page.keyboard.press("ArrowRight");
   assert.equal(await title(page), "Штангенциркуль — длина, измерение 3");
   assert.equal(await page.textContent("#reading-value"), "Отсчёт: 31,7 мм");
-
-  await page.click("#self-check-button");
-  assert.equal(await page.isHidden("#reading-value"), true);
-  assert.equal(await page.isHidden("#reading-hint"), true);
-  assert.equal(await page.evaluate(() => document.activeElement.id), "answer-box");
-  assert.equal(await page.getAttribute("#reading-drawing", "aria-label"), "Штангенциркуль: отсчёт скрыт");
-  // In the answer box Left and Right move the cursor, not the reading.
-  await page.keyboard.type("31.4");
-  await page.keyboard.press("ArrowLeft");
-  assert.equal(await title(page), "Штангенциркуль — длина, измерение 3");
-  await page.keyboard.press("Enter");
-  assert.equal(await page.textContent("#verdict"), "Неверно");
-  assert.equal(await page.isVisible("#reading-hint"), true, "a wrong answer shows the hint");
-  await page.fill("#answer-box", "31,70 мм");
-  await page.click("#answer-panel button[type=submit]");
-  assert.equal(await page.textContent("#verdict"), "Верно");
-
-  // A new reading in the check is read afresh.
-  await page.click("#next-button");
-  assert.equal(await page.inputValue("#answer-box"), "");
-  assert.equal(await page.textContent("#verdict"), "");
+  assert.equal((await hintLines(page)).at(-1), "h = 31 + 0,7 = 31,7 мм");
   await context.close();
 });
 
-test("on a phone the dialog fits the screen and its scale reads at 8 px per mm or more", async () => {
+describe("the self-check", () => {
+  test("a wrong answer gets the slip in red, never the answer or the hint; a right one ✓ in green", async () => {
+    const { context, page } = await labPage(desktop);
+    await page.dblclick(cell(1, 3));
+    await page.click("#hint-button");
+    await page.click("#self-check-button");
+    assert.equal(await page.isHidden("#reading-value"), true);
+    assert.equal(await page.isHidden("#reading-hint"), true, "the check closes the hint");
+    const unhinted = await drawing(page);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "answer-box");
+    assert.equal(await page.getAttribute("#reading-drawing", "aria-label"), "Штангенциркуль: отсчёт скрыт");
+    // In the answer box Left and Right move the cursor, not the reading.
+    await page.keyboard.type("32.7");
+    await page.keyboard.press("ArrowLeft");
+    assert.equal(await title(page), "Штангенциркуль — длина, измерение 3");
+
+    for (const [answer, verdict] of [
+      ["32.7", "✗ Неверно: целые миллиметры — по последнему штриху основной шкалы перед нулём нониуса"],
+      ["31,6", "✗ Неверно: это соседний штрих нониуса: ищите тот, что точно продолжает штрих основной шкалы"],
+      ["31,70", "✗ Лишняя значащая цифра: прибор даёт 0,1 мм"],
+      ["", "✗ Введите отсчёт числом в миллиметрах, например 31,4"],
+    ]) {
+      assert.equal(await check(page, answer), verdict, answer);
+      const colours = await verdictColours(page);
+      assert.ok(colours.red && colours.contrast >= 4.5, `${verdict}: ${JSON.stringify(colours)}`);
+      assert.equal(await page.isHidden("#reading-value"), true);
+      assert.equal(await page.isHidden("#reading-hint"), true);
+      assert.equal(await drawing(page), unhinted, "the drawing stays without the hint's marks");
+    }
+    assert.equal(await check(page, "31,7 мм"), "✓ Верно");
+    const colours = await verdictColours(page);
+    assert.ok(colours.green && colours.contrast >= 4.5, JSON.stringify(colours));
+
+    // A new reading in the check is read afresh.
+    await page.click("#previous-button");
+    assert.equal(await title(page), "Штангенциркуль — длина, измерение 2");
+    assert.equal(await page.inputValue("#answer-box"), "");
+    assert.equal(await page.textContent("#verdict"), "");
+
+    // The answer when asked for, and no sooner.
+    await page.click("#reveal-button");
+    assert.equal(await page.textContent("#reading-value"), "Ответ: 31,1 мм");
+    assert.equal(await page.isVisible("#reading-value"), true);
+    await page.click("#self-check-button");
+    assert.equal(await page.textContent("#reading-value"), "Отсчёт: 31,1 мм");
+    assert.equal(await page.isHidden("#answer-panel"), true);
+    await context.close();
+  });
+
+  test("a long verdict and a short one take the same room", async () => {
+    const { context, page } = await labPage(desktop);
+    await page.dblclick(cell(2, 4));
+    await page.click("#self-check-button");
+    const below = () => page.$eval(".reading-buttons", (buttons) => buttons.getBoundingClientRect().top);
+    const before = await below();
+    const longest = "✗ Неверно: целые миллиметры — по последнему миллиметровому штриху стебля, который не закрыт барабаном";
+    assert.equal(await check(page, "32,07"), longest);
+    assert.equal(await below(), before);
+    assert.equal(await check(page, "31,07"), "✓ Верно");
+    assert.equal(await below(), before);
+    await context.close();
+  });
+});
+
+// Each task answered from the hint's sum, its last line: "… = X мм"; for a
+// zero-error task the closed instrument comes first.
+async function answerFromTheHint(page, press) {
+  if (await page.isVisible("#zero-button")) {
+    assert.equal(await isPressed(page, "#zero-button"), true);
+    assert.match(await page.textContent("#practice-prompt"), /^Прибор закрыт/);
+    assert.equal(await page.isDisabled("#hint-button"), true, "the hint is the measurement's");
+    const closed = await drawing(page);
+    await press("#zero-button");
+    assert.equal(await isPressed(page, "#zero-button"), false);
+    assert.match(await page.textContent("#practice-prompt"), /^Запишите измерение с поправкой/);
+    assert.notEqual(await drawing(page), closed, "the measurement is drawn");
+  }
+  await press("#hint-button");
+  const [, answer] = (await hintLines(page)).at(-1).match(/= ([^=]+) мм$/);
+  await page.fill("#answer-box", answer);
+  await page.press("#answer-box", "Enter");
+  return answer;
+}
+
+for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
+  test(`practice: five tasks read from the hint score 5 of 5, and leaving it returns to the reading (${device})`, async () => {
+    const { context, page, press, open } = await labPage(options);
+    await open(2, 3);
+    await press("#practice-button");
+    assert.equal(await isPressed(page, "#practice-button"), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "answer-box");
+    assert.equal(await page.textContent("#score"), "Пока нет ответов");
+    for (const hidden of ["#previous-button", "#next-button", "#self-check-button", "#reading-value"]) {
+      assert.equal(await page.isHidden(hidden), true, hidden);
+    }
+    let zeroErrors = 0;
+    for (let task = 1; task <= 5; task++) {
+      assert.match(await title(page), new RegExp(`^Тренировка — (штангенциркуль|микрометр), задание ${task}$`));
+      assert.equal(await page.inputValue("#answer-box"), "", "each task is read afresh");
+      assert.equal(await page.isHidden("#reading-hint"), true);
+      zeroErrors += (await page.isVisible("#zero-button")) ? 1 : 0;
+      const answer = await answerFromTheHint(page, press);
+      assert.equal(await page.textContent("#verdict"), "✓ Верно", `task ${task}: ${answer}`);
+      assert.equal(await page.textContent("#score"), `${task} из ${task} верно`);
+      if (task < 5) await press("#new-task-button");
+    }
+    assert.ok(zeroErrors >= 1, "one task in four has a zero error");
+    assert.equal(await page.textContent("#score"), "5 из 5 верно");
+    assert.equal(await page.textContent("#slips"), "Ошибок нет");
+    const box = await page.$eval("#reading-dialog", (dialog) => dialog.getBoundingClientRect().toJSON());
+    const { width, height } = options.viewport;
+    assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height, JSON.stringify(box));
+
+    await press("#practice-button");
+    assert.equal(await title(page), "Микрометр — диаметр, измерение 3");
+    assert.equal(await page.textContent("#reading-value"), "Отсчёт: 31,00 мм");
+    assert.equal(await page.isVisible("#reading-value"), true);
+    for (const hidden of ["#answer-panel", "#new-task-button", "#zero-button", "#practice-prompt"]) {
+      assert.equal(await page.isHidden(hidden), true, hidden);
+    }
+    assert.equal(await page.isVisible("#next-button"), true);
+    await context.close();
+  });
+}
+
+test("practice: a wrong answer is diagnosed and scored, Left and Right keep the task, the answer only when asked", async () => {
+  const { context, page } = await labPage(desktop);
+  await page.dblclick(cell(1, 1));
+  await page.click("#practice-button");
+  const task = await title(page);
+  await page.focus("#hint-button");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await title(page), task);
+
+  // One millimetre off, as read on the measurement.
+  if (await page.isVisible("#zero-button")) await page.click("#zero-button");
+  await page.click("#hint-button");
+  const [, answer] = (await hintLines(page)).at(-1).match(/= ([^=]+) мм$/);
+  await page.click("#hint-button");
+  const [whole, fraction] = answer.split(",");
+  const verdict = await check(page, `${Number(whole) + 1},${fraction}`);
+  assert.match(verdict, /^✗ Неверно: целые миллиметры — /);
+  assert.ok(!verdict.includes(answer), verdict);
+  assert.equal(await page.isHidden("#reading-hint"), true, "a wrong answer does not open the hint");
+  assert.equal(await page.isHidden("#reading-value"), true);
+  assert.equal(await page.textContent("#score"), "0 из 1 верно");
+  assert.equal(await page.textContent("#slips"), "Ошибки: целые миллиметры — 1");
+
+  await page.click("#new-task-button");
+  assert.equal(await page.textContent("#verdict"), "");
+  if (await page.isVisible("#zero-button")) await page.click("#zero-button");
+  await page.click("#hint-button");
+  const [, second] = (await hintLines(page)).at(-1).match(/= ([^=]+) мм$/);
+  await page.click("#reveal-button");
+  assert.equal(await page.textContent("#reading-value"), `Ответ: ${second} мм`);
+  assert.equal(await page.textContent("#score"), "0 из 2 верно");
+  await context.close();
+});
+
+test("on a phone the dialog fits the screen and its scale reads at 12 px per mm or more", async () => {
   const { context, page } = await labPage(phone);
   engine.readingsOf("Петров Николай", ",");
   for (const [row, column] of [[1, 1], [2, 4]]) {
@@ -98,8 +280,9 @@ test("on a phone the dialog fits the screen and its scale reads at 8 px per mm o
       Number(svg.getAttribute("width")),
       Number(svg.getAttribute("height")),
     ]);
-    const scale = engine.closeUpScale(row, column, width, height);
-    assert.ok(scale >= 8, `${scale.toFixed(1)} px per mm`);
+    engine.openReading(row, column);
+    const scale = engine.closeUpScale(width, height);
+    assert.ok(scale >= 12, `${scale.toFixed(1)} px per mm`);
     await page.click("#close-button");
   }
   await context.close();

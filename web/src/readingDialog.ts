@@ -1,54 +1,78 @@
 // A reading shown on the instrument it is taken with: the caliper for a
-// length, the micrometer for a diameter. The drawing, its hint, every text
-// and the answer check come from the C++ the desktop's reading window uses;
-// this dialog only lays them out and follows the keys.
+// length, the micrometer for a diameter, as the desktop's reading window
+// shows it. The hint explains how it is read; in the self-check the student
+// types what they read, and a wrong answer gets the likely slip, never the
+// answer. «Тренировка» deals random tasks on both instruments, some with a
+// zero error, and keeps the score. The tasks, every text, the drawing and
+// every judgement come from the lesson's C++; this dialog only lays them out
+// and follows the keys.
 
 import { element } from "./dom";
+import { ReadingDrawing } from "./readingDrawing";
 import type { ReadingsEngine, ReadingTexts } from "./readings";
 
 export const kLengthRow = 1;
 export const kDiameterRow = 2;
-const kMeasurements = 5;
-const kReadablePixelsPerMm = 12;
 
 export class ReadingDialog {
-  private row = kLengthRow;
-  private measurement = 1;
   private texts: ReadingTexts | null = null;
-  private panned = "";
-  private readonly drawing: HTMLElement;
+  private readonly drawingBox: HTMLElement;
+  private readonly drawing: ReadingDrawing;
   private readonly title: HTMLElement;
   private readonly value: HTMLElement;
+  private readonly prompt: HTMLElement;
   private readonly hint: HTMLElement;
   private readonly answerPanel: HTMLFormElement;
   private readonly answerBox: HTMLInputElement;
   private readonly verdict: HTMLElement;
+  private readonly scorePanel: HTMLElement;
+  private readonly score: HTMLElement;
+  private readonly slips: HTMLElement;
   private readonly previousButton: HTMLButtonElement;
   private readonly nextButton: HTMLButtonElement;
+  private readonly newTaskButton: HTMLButtonElement;
+  private readonly zeroButton: HTMLButtonElement;
   private readonly hintButton: HTMLButtonElement;
   private readonly selfCheckButton: HTMLButtonElement;
+  private readonly practiceButton: HTMLButtonElement;
 
   constructor(
     private readonly dialog: HTMLDialogElement,
     private readonly engine: ReadingsEngine,
     private readonly onClosed: () => void,
   ) {
-    this.drawing = element("#reading-drawing", dialog);
+    this.drawingBox = element("#reading-drawing", dialog);
+    this.drawing = new ReadingDrawing(this.drawingBox, engine);
     this.title = element("#reading-title", dialog);
     this.value = element("#reading-value", dialog);
+    this.prompt = element("#practice-prompt", dialog);
     this.hint = element("#reading-hint", dialog);
     this.answerPanel = element("#answer-panel", dialog);
     this.answerBox = element("#answer-box", dialog);
     this.verdict = element("#verdict", dialog);
+    this.scorePanel = element("#practice-score", dialog);
+    this.score = element("#score", dialog);
+    this.slips = element("#slips", dialog);
     this.previousButton = element("#previous-button", dialog);
     this.nextButton = element("#next-button", dialog);
+    this.newTaskButton = element("#new-task-button", dialog);
+    this.zeroButton = element("#zero-button", dialog);
     this.hintButton = element("#hint-button", dialog);
     this.selfCheckButton = element("#self-check-button", dialog);
+    this.practiceButton = element("#practice-button", dialog);
 
     this.previousButton.addEventListener("click", () => this.moveBy(-1));
     this.nextButton.addEventListener("click", () => this.moveBy(1));
-    this.hintButton.addEventListener("click", () => this.setHint(!this.pressed(this.hintButton)));
-    this.selfCheckButton.addEventListener("click", () => this.setChecking(!this.pressed(this.selfCheckButton)));
+    this.hintButton.addEventListener("click", () => this.setHint(!pressed(this.hintButton)));
+    this.selfCheckButton.addEventListener("click", () => this.setChecking(!pressed(this.selfCheckButton)));
+    this.practiceButton.addEventListener("click", () => this.setPractising(!pressed(this.practiceButton)));
+    this.newTaskButton.addEventListener("click", () => this.newTask());
+    this.zeroButton.addEventListener("click", () => {
+      setPressed(this.zeroButton, !pressed(this.zeroButton));
+      this.drawing.recentre();
+      this.showDrawing();
+    });
+    element<HTMLButtonElement>("#reveal-button", dialog).addEventListener("click", () => this.revealAnswer());
     element<HTMLButtonElement>("#close-button", dialog).addEventListener("click", () => dialog.close());
     this.answerPanel.addEventListener("submit", (event) => {
       event.preventDefault();
@@ -58,7 +82,7 @@ export class ReadingDialog {
     // the answer box, which keeps them for its cursor.
     dialog.addEventListener("keydown", (event) => {
       // An enlarged drawing keeps them for panning.
-      const own = event.target === this.answerBox || event.target === this.drawing;
+      const own = event.target === this.answerBox || event.target === this.drawingBox;
       if (own || event.altKey || event.ctrlKey || event.metaKey) return;
       const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
       if (step === undefined) return;
@@ -66,119 +90,140 @@ export class ReadingDialog {
       this.moveBy(step);
     });
     dialog.addEventListener("close", () => this.onClosed());
-    new ResizeObserver(() => this.draw()).observe(this.drawing);
+    new ResizeObserver(() => this.draw()).observe(this.drawingBox);
   }
 
+  // One of the student's readings, out of practice and the check.
   open(row: number, measurement: number): void {
-    this.row = row;
-    this.measurement = measurement;
-    this.setChecking(false);
-    this.setHint(false);
-    this.refresh();
+    this.engine.openReading(row, measurement);
+    setPressed(this.selfCheckButton, false);
+    setPressed(this.hintButton, false);
     if (!this.dialog.open) this.dialog.showModal();
-    this.draw();
+    this.showTask();
   }
 
-  private pressed(button: HTMLButtonElement): boolean {
-    return button.getAttribute("aria-pressed") === "true";
+  private isChecking(): boolean {
+    return (this.texts?.practising ?? false) || pressed(this.selfCheckButton);
+  }
+
+  private zeroShown(): boolean {
+    return (this.texts?.zeroError ?? false) && pressed(this.zeroButton);
   }
 
   private moveBy(step: number): void {
-    const measurement = Math.min(Math.max(this.measurement + step, 1), kMeasurements);
-    if (measurement === this.measurement) return;
-    this.measurement = measurement;
-    // A new reading in the check is read afresh.
-    if (this.pressed(this.selfCheckButton)) {
-      this.setHint(false);
-      this.answerBox.value = "";
-      this.verdict.textContent = "";
-      this.verdict.dataset.verdict = "";
-    }
-    this.refresh();
-    this.draw();
+    if (this.engine.moveReading(step)) this.showTask();
   }
 
-  private refresh(): void {
-    const texts = this.engine.readingTexts(this.row, this.measurement);
+  // A reading or task shown afresh: nothing of the last one stays, and a
+  // zero-error task shows the closed instrument first.
+  private showTask(): void {
+    const texts = this.engine.readingTexts();
     this.texts = texts;
+    const practising = texts.practising;
     this.title.textContent = texts.title;
+    setPressed(this.practiceButton, practising);
+    for (const button of [this.previousButton, this.nextButton, this.selfCheckButton]) button.hidden = practising;
+    this.newTaskButton.hidden = !practising;
+    this.scorePanel.hidden = !practising;
+    this.previousButton.disabled = !texts.hasPrevious;
+    this.nextButton.disabled = !texts.hasNext;
+    // Where nothing is drawn there is nothing to read: the value stays shown.
+    if (!texts.drawn) setPressed(this.selfCheckButton, false);
+    this.selfCheckButton.disabled = !texts.drawn;
+    this.zeroButton.hidden = !texts.zeroError;
+    setPressed(this.zeroButton, texts.zeroError);
+
     this.value.textContent = texts.value;
     this.hint.textContent = texts.hint;
-    this.previousButton.disabled = this.measurement <= 1;
-    this.nextButton.disabled = this.measurement >= kMeasurements;
-    // Where nothing is drawn there is nothing to read: the value stays shown.
-    if (!texts.drawn) {
-      this.setHint(false);
-      this.setChecking(false);
-    }
-    this.hintButton.disabled = !texts.drawn;
-    this.selfCheckButton.disabled = !texts.drawn;
-    this.updateName();
+    const checking = this.isChecking();
+    if (checking || !texts.drawn) setPressed(this.hintButton, false);
+    this.answerBox.value = "";
+    this.showVerdict(null);
+    this.value.hidden = checking;
+    this.answerPanel.hidden = !checking;
+    this.drawing.recentre();
+    this.showDrawing();
+    this.showScore();
+  }
+
+  // The measurement or, for a zero-error task, the closed instrument.
+  private showDrawing(): void {
+    const texts = this.texts;
+    if (!texts) return;
+    const zeroShown = this.zeroShown();
+    this.prompt.hidden = !texts.practising;
+    this.prompt.textContent = zeroShown ? texts.zeroPrompt : texts.prompt;
+    // The hint explains the measurement, not the closed instrument.
+    if (zeroShown) setPressed(this.hintButton, false);
+    this.hintButton.disabled = zeroShown || !texts.drawn;
+    this.hint.hidden = !pressed(this.hintButton);
+    this.drawing.setName(this.isChecking() ? texts.hiddenName : texts.shownName);
+    this.draw();
   }
 
   private draw(): void {
-    if (!this.dialog.open) return;
-    const boxWidth = this.drawing.clientWidth;
-    const boxHeight = this.drawing.clientHeight;
-    if (boxWidth <= 0 || boxHeight <= 0) return;
-    // A scale finer than this is hard to read on a small screen: the whole
-    // drawing is then enlarged, and the view pans across it.
-    const scale = this.engine.closeUpScale(this.row, this.measurement, boxWidth, boxHeight);
-    const zoom = scale > 0 && scale < kReadablePixelsPerMm ? kReadablePixelsPerMm / scale : 1;
-    // Only an enlarged drawing scrolls, and then the keyboard can reach it.
-    this.drawing.classList.toggle("panned", zoom > 1);
-    if (zoom > 1) this.drawing.tabIndex = 0;
-    else this.drawing.removeAttribute("tabindex");
-    const width = Math.ceil(boxWidth * zoom);
-    const height = Math.ceil(boxHeight * zoom);
-    this.drawing.innerHTML = this.engine.readingSvg(
-      this.row,
-      this.measurement,
-      width,
-      height,
-      this.pressed(this.hintButton),
-    );
-    const view = `${this.row}/${this.measurement}/${width}`;
-    if (zoom > 1 && this.panned !== view) {
-      // A new reading opens with the place it is read in the middle.
-      this.panned = view;
-      const focus = this.engine.closeUpFocus(this.row, this.measurement, width, height);
-      this.drawing.scrollLeft = focus - boxWidth / 2;
-      this.drawing.scrollTop = height - boxHeight;
-    }
+    if (this.dialog.open) this.drawing.draw(pressed(this.hintButton), this.zeroShown());
   }
 
   private setHint(shown: boolean): void {
-    this.hintButton.setAttribute("aria-pressed", String(shown));
-    this.hint.hidden = !shown;
-    this.draw();
+    setPressed(this.hintButton, shown);
+    this.showDrawing();
   }
 
   private setChecking(checking: boolean): void {
-    const was = this.pressed(this.selfCheckButton);
-    this.selfCheckButton.setAttribute("aria-pressed", String(checking));
-    this.updateName();
-    if (checking === was) return;
-    this.value.hidden = checking;
-    this.answerPanel.hidden = !checking;
-    this.setHint(false);
-    this.answerBox.value = "";
-    this.verdict.textContent = "";
-    this.verdict.dataset.verdict = "";
+    setPressed(this.selfCheckButton, checking);
+    this.showTask();
     if (checking) this.answerBox.focus();
   }
 
-  private updateName(): void {
-    if (!this.texts) return;
-    const checking = this.pressed(this.selfCheckButton);
-    this.drawing.setAttribute("aria-label", checking ? this.texts.hiddenName : this.texts.shownName);
+  private setPractising(practising: boolean): void {
+    if (practising) {
+      const [seedHigh, seedLow] = crypto.getRandomValues(new Uint32Array(2));
+      this.engine.startPractice(seedHigh, seedLow);
+    } else {
+      this.engine.endPractice();
+    }
+    setPressed(this.selfCheckButton, false);
+    this.showTask();
+    if (practising) this.answerBox.focus();
+  }
+
+  private newTask(): void {
+    this.engine.nextPracticeTask();
+    this.showTask();
+    this.answerBox.focus();
   }
 
   private checkAnswer(): void {
-    if (!this.texts) return;
-    const right = this.engine.answerIsRight(this.row, this.measurement, this.answerBox.value);
-    this.verdict.textContent = right ? this.texts.right : this.texts.wrong;
-    this.verdict.dataset.verdict = right ? "right" : "wrong";
-    if (!right) this.setHint(true);
+    const judgement = this.engine.checkAnswer(this.answerBox.value);
+    this.showVerdict(judgement.verdict, judgement.right);
+    this.showScore();
+    this.answerBox.focus();
   }
+
+  private revealAnswer(): void {
+    this.value.textContent = this.engine.revealAnswer();
+    this.value.hidden = false;
+    this.showScore();
+  }
+
+  private showVerdict(text: string | null, right = false): void {
+    this.verdict.textContent = text ?? "";
+    this.verdict.dataset.verdict = text === null ? "" : right ? "right" : "wrong";
+  }
+
+  private showScore(): void {
+    if (!this.texts?.practising) return;
+    const { score, slips } = this.engine.practiceScore();
+    this.score.textContent = score;
+    this.slips.textContent = slips;
+  }
+}
+
+function pressed(button: HTMLButtonElement): boolean {
+  return button.getAttribute("aria-pressed") === "true";
+}
+
+function setPressed(button: HTMLButtonElement, shown: boolean): void {
+  button.setAttribute("aria-pressed", String(shown));
 }

@@ -1,5 +1,8 @@
 // The page's bridge to the C++ that the desktop program and the instructor's
-// tool share: a name's readings and where a pasted name's first line ends.
+// tool share: a name's readings, where a pasted name's first line ends, and
+// the reading dialog's lesson: its texts, drawings, judgements and practice.
+// Several texts come back as one JSON object, so that any text, of any
+// number of lines, arrives whole.
 // Texts go into the module as UTF-16 code units (pointer and length), the
 // way the desktop's name box hands them over; the toolchain's own string
 // conversion would mangle a lone surrogate and drop what follows a NUL.
@@ -14,11 +17,18 @@ interface ReadingsModule {
   _free(pointer: number): void;
   _NameReadingsTable(name: number, nameLength: number, separator: number, separatorLength: number): number;
   _FirstLineLength(text: number, length: number): number;
-  _ReadingWindowTexts(row: number, measurement: number): number;
-  _ReadingDrawingSvg(row: number, measurement: number, width: number, height: number, hint: number): number;
-  _ReadingCloseUpScale(row: number, measurement: number, width: number, height: number): number;
-  _ReadingCloseUpFocus(row: number, measurement: number, width: number, height: number): number;
-  _AnswerIsRight(row: number, measurement: number, answer: number, answerLength: number): number;
+  _OpenReading(row: number, measurement: number): void;
+  _MoveReading(step: number): number;
+  _ReadingWindowTexts(): number;
+  _ReadingDrawingSvg(width: number, height: number, hint: number, zeroShown: number): number;
+  _ReadingCloseUpScale(width: number, height: number, zeroShown: number): number;
+  _ReadingCloseUpFocus(width: number, height: number, zeroShown: number): number;
+  _CheckAnswer(answer: number, answerLength: number): number;
+  _RevealAnswer(): number;
+  _StartPractice(seedHigh: number, seedLow: number): void;
+  _NextPracticeTask(): void;
+  _EndPractice(): void;
+  _PracticeScore(): number;
   UTF8ToString(pointer: number): string;
 }
 
@@ -29,16 +39,31 @@ export interface Readings {
   cells: string[][];
 }
 
-// What the reading window writes for one reading.
+// What the reading dialog writes for its reading or practice task, as
+// web/wasm/ReadingWindowExports.cpp describes each.
 export interface ReadingTexts {
-  drawn: boolean; // false beyond the largest instrument: nothing to read
+  practising: boolean;
   title: string;
+  drawn: boolean; // false beyond the largest instrument: nothing to read
+  hasPrevious: boolean;
+  hasNext: boolean;
   value: string;
-  hint: string;
+  hint: string; // several lines
   shownName: string; // the drawing's accessible name with the value
   hiddenName: string; // and while the student reads it for the check
-  right: string;
-  wrong: string;
+  zeroError: boolean; // the closed instrument is shown first
+  prompt: string;
+  zeroPrompt: string;
+}
+
+export interface Judgement {
+  right: boolean;
+  verdict: string; // "✓ Верно", or what to look at again
+}
+
+export interface PracticeScore {
+  score: string;
+  slips: string;
 }
 
 export class ReadingsEngine {
@@ -65,32 +90,68 @@ export class ReadingsEngine {
     return { cells: rows.map((row) => row.split("\t")) };
   }
 
-  // The reading window's texts, drawing and check for a length (row 1) or
-  // a diameter (row 2) of the last name's readings.
-  readingTexts(row: number, measurement: number): ReadingTexts {
-    const [drawn, title, value, hint, shownName, hiddenName, right, wrong] = this.module
-      .UTF8ToString(this.module._ReadingWindowTexts(row, measurement))
-      .split("\n");
-    return { drawn: drawn === "1", title, value, hint, shownName, hiddenName, right, wrong };
+  // The reading dialog shows a length (row 1) or a diameter (row 2) of the
+  // last name's readings, measurement 1 to 5, and leaves practice.
+  openReading(row: number, measurement: number): void {
+    this.module._OpenReading(row, measurement);
   }
 
-  readingSvg(row: number, measurement: number, width: number, height: number, hintShown: boolean): string {
-    return this.module.UTF8ToString(this.module._ReadingDrawingSvg(row, measurement, width, height, hintShown ? 1 : 0));
+  // Whether the dialog went on to another measurement of the row.
+  moveReading(step: number): boolean {
+    return this.module._MoveReading(step) !== 0;
+  }
+
+  readingTexts(): ReadingTexts {
+    return JSON.parse(this.module.UTF8ToString(this.module._ReadingWindowTexts())) as ReadingTexts;
+  }
+
+  // The dialog's reading, or with `zeroShown` a zero-error task's closed
+  // instrument, drawn to fill width by height pixels.
+  readingSvg(width: number, height: number, hintShown: boolean, zeroShown = false): string {
+    return this.module.UTF8ToString(
+      this.module._ReadingDrawingSvg(width, height, hintShown ? 1 : 0, zeroShown ? 1 : 0),
+    );
   }
 
   // Pixels per millimetre of the scale in that drawing's enlarged view.
-  closeUpScale(row: number, measurement: number, width: number, height: number): number {
-    return this.module._ReadingCloseUpScale(row, measurement, width, height);
+  closeUpScale(width: number, height: number, zeroShown = false): number {
+    return this.module._ReadingCloseUpScale(width, height, zeroShown ? 1 : 0);
   }
 
   // Where across that drawing the reading is read, in pixels.
-  closeUpFocus(row: number, measurement: number, width: number, height: number): number {
-    return this.module._ReadingCloseUpFocus(row, measurement, width, height);
+  closeUpFocus(width: number, height: number, zeroShown = false): number {
+    return this.module._ReadingCloseUpFocus(width, height, zeroShown ? 1 : 0);
   }
 
-  answerIsRight(row: number, measurement: number, answer: string): boolean {
+  checkAnswer(answer: string): Judgement {
     const bytes = new TextEncoder().encode(answer);
-    return this.withBytes(bytes, (pointer) => this.module._AnswerIsRight(row, measurement, pointer, bytes.length) !== 0);
+    const json = this.withBytes(bytes, (pointer) =>
+      this.module.UTF8ToString(this.module._CheckAnswer(pointer, bytes.length)),
+    );
+    return JSON.parse(json) as Judgement;
+  }
+
+  // "Ответ: 31,79 мм"; in practice the task then counts as not right.
+  revealAnswer(): string {
+    return this.module.UTF8ToString(this.module._RevealAnswer());
+  }
+
+  // Practice tasks from a 64-bit seed, given as its two 32-bit halves.
+  startPractice(seedHigh: number, seedLow: number): void {
+    this.module._StartPractice(seedHigh, seedLow);
+  }
+
+  nextPracticeTask(): void {
+    this.module._NextPracticeTask();
+  }
+
+  // Back to the student's reading shown before.
+  endPractice(): void {
+    this.module._EndPractice();
+  }
+
+  practiceScore(): PracticeScore {
+    return JSON.parse(this.module.UTF8ToString(this.module._PracticeScore())) as PracticeScore;
   }
 
   // What a one-line box keeps of a text put into it.

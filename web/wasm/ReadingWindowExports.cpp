@@ -1,10 +1,14 @@
-// The reading window's part of the page's functions: a length (row 1) or a
-// diameter (row 2) of the current readings, measurement 1 to 5, drawn on its
-// instrument, its texts and the check of an answer. Texts come back as
-// NUL-terminated UTF-8 that stays valid until the next call.
+// The reading dialog's part of the page's functions: one of the current
+// readings, or a practice task, drawn on its instrument, with its texts and
+// the judgement of an answer. The dialog's state lives here
+// (ReadingDialogState); the page shows what these return. Texts come back
+// as NUL-terminated UTF-8, several of them as one JSON object, valid until
+// the next call.
 
 #include "AnswerJudgement.h"
 #include "CurrentReadings.h"
+#include "JsonObject.h"
+#include "ReadingDialogState.h"
 #include "ReadingHint.h"
 #include "ReadingPicture.h"
 #include "ReadingWindowTexts.h"
@@ -19,74 +23,122 @@ namespace {
 
 std::string gText;
 
-constexpr int kLengthRow = 1;
-
-Instrument InstrumentOfRow(int row) {
-    return row == kLengthRow ? Instrument::Caliper : Instrument::Micrometer;
+const char* Returned(std::string text) {
+    gText = std::move(text);
+    return gText.c_str();
 }
 
-Decimal ReadingAt(int row, int measurement) {
-    const Readings& readings = Current().readings;
-    const auto index = static_cast<std::size_t>(std::clamp(measurement, 1, kMeasurements) - 1);
-    return row == kLengthRow ? readings.lengths[index] : readings.diameters[index];
+// The reading the drawing shows: for a zero-error task, the closed
+// instrument's while `zeroShown`, the measurement otherwise.
+Decimal ShownReading(const ReadingTask& task, bool zeroShown) {
+    return zeroShown && task.zeroReading ? *task.zeroReading : task.reading;
+}
+
+ReadingPicture Picture(double width, double height, bool hintShown, bool zeroShown) {
+    const ReadingTask task = Dialog().task();
+    return DrawReading(task.instrument, ShownReading(task, zeroShown), width, height, hintShown);
 }
 
 } // namespace
 
 extern "C" {
 
-// Whether an instrument holds the reading, then the window's title, the
-// value's line, the hint's sum, the drawing's accessible names with the
-// value and with it hidden, and the two verdicts, one per line.
-EMSCRIPTEN_KEEPALIVE const char* ReadingWindowTexts(int row, int measurement) {
-    const Instrument instrument = InstrumentOfRow(row);
-    const Decimal reading = ReadingAt(row, measurement);
-    const std::string& separator = Current().decimalSeparator;
-    gText = InstrumentHolds(instrument, reading) ? "1" : "0";
-    const ReadingTask task{instrument, reading, std::nullopt};
-    for (const std::string& line :
-         {ReadingWindowTitle(instrument, measurement),
-          ReadingValueText(instrument, reading, separator), ReadingHintText(task, separator),
-          ReadingDrawingName(instrument, reading, separator, false),
-          ReadingDrawingName(instrument, reading, separator, true),
-          JudgementText({AnswerVerdict::Right}, instrument, separator),
-          JudgementText({AnswerVerdict::Wrong}, instrument, separator)}) {
-        gText += '\n';
-        gText += line;
-    }
-    return gText.c_str();
+// The dialog shows a length (row 1) or a diameter (row 2) of the current
+// readings, measurement 1 to 5; practice ends.
+EMSCRIPTEN_KEEPALIVE void OpenReading(int row, int measurement) {
+    ReadingDialogState& dialog = Dialog();
+    dialog.row = row == kLengthRow ? kLengthRow : kLengthRow + 1;
+    dialog.measurement = std::clamp(measurement, 1, kMeasurements);
+    dialog.practice.reset();
 }
 
-// The reading drawn to fill `width` by `height` CSS pixels, as SVG.
-EMSCRIPTEN_KEEPALIVE const char* ReadingDrawingSvg(int row, int measurement, double width,
-                                                   double height, int hintShown) {
-    gText = ReadingSvg(InstrumentOfRow(row), ReadingAt(row, measurement), width, height,
-                       hintShown != 0);
-    return gText.c_str();
+// The row's measurement `step` away, within the row; none in practice.
+// Whether the dialog shows another reading now.
+EMSCRIPTEN_KEEPALIVE int MoveReading(int step) {
+    ReadingDialogState& dialog = Dialog();
+    const int measurement = std::clamp(dialog.measurement + step, 1, kMeasurements);
+    if (dialog.practice || measurement == dialog.measurement)
+        return 0;
+    dialog.measurement = measurement;
+    return 1;
+}
+
+// The dialog's texts as a JSON object:
+//   practising   in practice, or one of the student's own readings
+//   title        the dialog's title
+//   drawn        whether an instrument holds the measurement, so it is drawn
+//   hasPrevious, hasNext   whether the row goes on either way (own readings)
+//   value        "Отсчёт: 31,4 мм"
+//   hint         the hint, several lines, the sum on the last
+//   shownName, hiddenName  the drawing's accessible name with the reading,
+//                and while the student reads it for the check
+//   zeroError    whether the closed instrument is shown first
+//   prompt, zeroPrompt   what a practice task asks while the measurement,
+//                or the closed instrument, is shown; empty outside practice
+EMSCRIPTEN_KEEPALIVE const char* ReadingWindowTexts() {
+    const ReadingDialogState& dialog = Dialog();
+    const ReadingTask task = dialog.task();
+    const std::string& separator = Current().decimalSeparator;
+    const bool practising = dialog.practice.has_value();
+    const bool zeroError = task.zeroReading.has_value();
+    JsonObject texts;
+    texts.flag("practising", practising)
+        .text("title", practising
+                           ? PracticeWindowTitle(task.instrument, dialog.practice->taskNumber())
+                           : ReadingWindowTitle(task.instrument, dialog.measurement))
+        .flag("drawn", InstrumentHolds(task.instrument, task.reading))
+        .flag("hasPrevious", !practising && dialog.measurement > 1)
+        .flag("hasNext", !practising && dialog.measurement < kMeasurements)
+        .text("value", ReadingValueText(task.instrument, task.reading, separator))
+        .text("hint", ReadingHintText(task, separator))
+        .text("shownName", ReadingDrawingName(task.instrument, task.reading, separator, false))
+        .text("hiddenName", ReadingDrawingName(task.instrument, task.reading, separator, true))
+        .flag("zeroError", zeroError)
+        .text("prompt", practising ? PracticePrompt(zeroError, false) : std::string())
+        .text("zeroPrompt", practising && zeroError ? PracticePrompt(true, true) : std::string());
+    return Returned(texts.json());
+}
+
+// The shown reading drawn to fill `width` by `height` CSS pixels, as SVG.
+EMSCRIPTEN_KEEPALIVE const char* ReadingDrawingSvg(double width, double height, int hintShown,
+                                                   int zeroShown) {
+    return Returned(Picture(width, height, hintShown != 0, zeroShown != 0).svg);
 }
 
 // How many pixels a millimetre of the scale takes in the enlarged view of
 // that drawing; 0 when nothing is drawn.
-EMSCRIPTEN_KEEPALIVE double ReadingCloseUpScale(int row, int measurement, double width,
-                                                double height) {
-    return DrawReading(InstrumentOfRow(row), ReadingAt(row, measurement), width, height, false)
-        .closeUpPixelsPerMm;
+EMSCRIPTEN_KEEPALIVE double ReadingCloseUpScale(double width, double height, int zeroShown) {
+    return Picture(width, height, false, zeroShown != 0).closeUpPixelsPerMm;
 }
 
 // Where across that drawing the reading is read in its enlarged view.
-EMSCRIPTEN_KEEPALIVE double ReadingCloseUpFocus(int row, int measurement, double width,
-                                                double height) {
-    return CloseUpReadingX(
-        DrawReading(InstrumentOfRow(row), ReadingAt(row, measurement), width, height, true));
+EMSCRIPTEN_KEEPALIVE double ReadingCloseUpFocus(double width, double height, int zeroShown) {
+    return CloseUpReadingX(Picture(width, height, true, zeroShown != 0));
 }
 
-// Whether the student's answer (UTF-8) is the reading.
-EMSCRIPTEN_KEEPALIVE int AnswerIsRight(int row, int measurement, const char* answer,
-                                       std::size_t answerLength) {
-    const ReadingTask task{InstrumentOfRow(row), ReadingAt(row, measurement), std::nullopt};
-    return JudgeAnswer(std::string_view(answer, answerLength), task).verdict == AnswerVerdict::Right
-               ? 1
-               : 0;
+// The student's answer (UTF-8) judged, as a JSON object: `right`, and the
+// `verdict` to show, "✓ Верно" or what to look at again. In practice the
+// first answer that is a number scores the task.
+EMSCRIPTEN_KEEPALIVE const char* CheckAnswer(const char* answer, std::size_t answerLength) {
+    ReadingDialogState& dialog = Dialog();
+    const ReadingTask task = dialog.task();
+    const std::string_view typed(answer, answerLength);
+    const AnswerJudgement judgement =
+        dialog.practice ? dialog.practice->check(typed) : JudgeAnswer(typed, task);
+    return Returned(
+        JsonObject()
+            .flag("right", judgement.verdict == AnswerVerdict::Right)
+            .text("verdict", JudgementText(judgement, task.instrument, Current().decimalSeparator))
+            .json());
+}
+
+// The answer, asked for: "Ответ: 31,79 мм". In practice a task whose answer
+// was shown before one was given counts as not right.
+EMSCRIPTEN_KEEPALIVE const char* RevealAnswer() {
+    ReadingDialogState& dialog = Dialog();
+    const ReadingTask task = dialog.task();
+    const Decimal answer = dialog.practice ? dialog.practice->revealAnswer() : ExpectedAnswer(task);
+    return Returned(AnswerText(task.instrument, answer, Current().decimalSeparator));
 }
 
 } // extern "C"

@@ -14,6 +14,7 @@ export const siteDir = join(webBuild, "site");
 export const oneFilePage = join(webBuild, "cylinder-lab.html");
 export const readingsTool = () => required("CYLINDER_LAB_READINGS_TOOL");
 export const drawReadingTool = () => required("CYLINDER_LAB_DRAW_READING");
+export const practiceTasksTool = () => required("CYLINDER_LAB_PRACTICE_TASKS");
 
 // The page's npm packages live beside its sources.
 export const requirePackage = createRequire(join(webSources, "package.json"));

@@ -1,0 +1,52 @@
+// Writes the practice tasks that a seed deals, as the reading window shows
+// them with the decimal comma, one JSON object a line: the window's title
+// and the hint, which between them name the instrument, the reading, the
+// zero reading and the answer:
+//
+//   cylinder-lab-practice-tasks SEED COUNT
+//
+// SEED is 0 to 2^64-1. The web page's tests check that its practice deals
+// the same tasks from the same seed.
+
+#include "JsonString.h"
+#include "PracticeSession.h"
+#include "ReadingHint.h"
+#include "ReadingWindowTexts.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+template <typename Number> bool ParseNumber(std::string_view text, Number& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::uint64_t seed = 0;
+    int count = 0;
+    if (argc != 3 || !ParseNumber(argv[1], seed) || !ParseNumber(argv[2], count) || count < 0) {
+        std::fputs("usage: cylinder-lab-practice-tasks SEED COUNT\n", stderr);
+        return 2;
+    }
+    PracticeSession session(seed);
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            session.nextTask();
+        const ReadingTask& task = session.task();
+        out += "{\"title\":";
+        AppendJsonString(out, PracticeWindowTitle(task.instrument, session.taskNumber()));
+        out += ",\"hint\":";
+        AppendJsonString(out, ReadingHintText(task, ","));
+        out += "}\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,47 @@
+// The dialog's drawing: the SVG the C++ writes for the box's size. Where its
+// scale would be too fine to read on a small screen, the drawing is enlarged
+// and the box pans across it, opening on the place the reading is read.
+
+import type { ReadingsEngine } from "./readings";
+
+const kReadablePixelsPerMm = 12;
+
+export class ReadingDrawing {
+  private centredWidth = 0; // 0: centre the next enlarged drawing
+
+  constructor(
+    private readonly box: HTMLElement,
+    private readonly engine: ReadingsEngine,
+  ) {}
+
+  // A new reading, or the other of a zero-error task's two: the next
+  // enlarged drawing opens on where it is read.
+  recentre(): void {
+    this.centredWidth = 0;
+  }
+
+  setName(name: string): void {
+    this.box.setAttribute("aria-label", name);
+  }
+
+  draw(hintShown: boolean, zeroShown: boolean): void {
+    const boxWidth = this.box.clientWidth;
+    const boxHeight = this.box.clientHeight;
+    if (boxWidth <= 0 || boxHeight <= 0) return;
+    const scale = this.engine.closeUpScale(boxWidth, boxHeight, zeroShown);
+    const zoom = scale > 0 && scale < kReadablePixelsPerMm ? kReadablePixelsPerMm / scale : 1;
+    // Only an enlarged drawing scrolls, and then the keyboard can reach it.
+    this.box.classList.toggle("panned", zoom > 1);
+    if (zoom > 1) this.box.tabIndex = 0;
+    else this.box.removeAttribute("tabindex");
+    const width = Math.ceil(boxWidth * zoom);
+    const height = Math.ceil(boxHeight * zoom);
+    this.box.innerHTML = this.engine.readingSvg(width, height, hintShown, zeroShown);
+    if (zoom > 1 && this.centredWidth !== width) {
+      this.centredWidth = width;
+      const focus = this.engine.closeUpFocus(width, height, zeroShown);
+      this.box.scrollLeft = focus - boxWidth / 2;
+      this.box.scrollTop = height - boxHeight;
+    }
+  }
+}
