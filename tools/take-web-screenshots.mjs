@@ -12,22 +12,55 @@ const { desktop, launchChromium, phone, readingsReady } = await import("../tests
 const { siteDir } = await import("../tests/web/support/paths.mjs");
 const { serve } = await import("../tests/web/support/server.mjs");
 
+// Practice from a fixed seed, so that every run shows the same task: a
+// micrometer whose closed anvils read −0,04 mm, read without the correction.
+const practiceSeed = [0, 15];
+const uncorrectedAnswer = "12,97";
+
 const server = await serve(siteDir);
 const browser = await launchChromium();
-for (const [file, options] of [["web-desktop.png", desktop], ["web-phone.png", phone]]) {
-  const context = await browser.newContext(options);
+
+async function labPage(options) {
+  // Without smooth scrolling, a view is taken where it ends, not on its way.
+  const context = await browser.newContext({ ...options, reducedMotion: "reduce" });
+  await context.addInitScript((seed) => {
+    const random = crypto.getRandomValues.bind(crypto);
+    crypto.getRandomValues = (array) => (array instanceof Uint32Array && array.length === 2 ? (array.set(seed), array) : random(array));
+  }, practiceSeed);
   const page = await context.newPage();
   await page.goto(`${server.origin}/`);
   await readingsReady(page);
   await page.fill("#name-box", "Петров Николай");
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");
+  return { context, page };
+}
+
+for (const [file, options] of [["web-desktop.png", desktop], ["web-phone.png", phone]]) {
+  const { context, page } = await labPage(options);
   await page.evaluate(() => window.scrollTo(0, 0));
   await page.screenshot({ path: join(root, "docs", file), fullPage: options === phone });
   // The fourth diameter on its micrometer, with the hint.
   await page.dblclick('#readings-grid td[data-row="2"][data-column="4"]');
   await page.click("#hint-button");
   await page.screenshot({ path: join(root, "docs", file.replace("web-", "web-reading-")) });
+  await context.close();
+}
+
+// Practice: the measurement of a zero-error task answered without the
+// correction, its diagnosis and the score.
+for (const [file, options] of [
+  ["web-practice-1920x1080.png", { ...desktop, viewport: { width: 1920, height: 1080 } }],
+  ["web-practice-800x600.png", { ...desktop, viewport: { width: 800, height: 600 } }],
+  ["web-practice-phone.png", phone],
+]) {
+  const { context, page } = await labPage(options);
+  await page.dblclick('#readings-grid td[data-row="2"][data-column="1"]');
+  await page.click("#practice-button");
+  await page.click("#zero-button");
+  await page.fill("#answer-box", uncorrectedAnswer);
+  await page.press("#answer-box", "Enter");
+  await page.screenshot({ path: join(root, "docs", file) });
   await context.close();
 }
 await browser.close();
