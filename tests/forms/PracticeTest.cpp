@@ -119,4 +119,3 @@ TEST_F(Practice, EndsOnTheStudentsOwnReading) {
     EXPECT_TRUE(window_->answerPanel->isHidden());
     EXPECT_TRUE(window_->nextButton->isVisible());
 }
-

@@ -80,5 +80,6 @@ TEST(ReadingHint, NamesEachScaleInWords) {
 TEST(ReadingHint, IsEmptyWhereNoInstrumentHoldsTheReading) {
     EXPECT_EQ(ReadingHintText({kCaliper, {10001, 1}, {}}, ","), "");
     EXPECT_EQ(ReadingHintText({kMicrometer, {50001, 2}, {}}, ","), "");
-    EXPECT_EQ(ReadingHintText({kCaliper, {-1, 1}, {}}, ","), "");
+    EXPECT_EQ(ReadingHintText({kCaliper, {-10, 1}, {}}, ","), "");
+    EXPECT_EQ(ReadingHintText({kMicrometer, {-51, 2}, {}}, ","), "");
 }
