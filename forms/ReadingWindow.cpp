@@ -74,11 +74,7 @@ ReadingTask ReadingWindow::task() const {
     if (practice_) {
         return practice_->task();
     }
-    const auto index = static_cast<std::size_t>(cell_.measurement - 1);
-    return {cell_.instrument,
-            cell_.instrument == Instrument::Caliper ? readings_.lengths[index]
-                                                    : readings_.diameters[index],
-            std::nullopt};
+    return OwnReadingTask(readings_, cell_.instrument, cell_.measurement);
 }
 
 void ReadingWindow::moveBy(int step) {

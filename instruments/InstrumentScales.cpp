@@ -1,12 +1,7 @@
 #include "InstrumentScales.h"
 
-#include <array>
 #include <limits>
 
-namespace {
-
-// The value in units of 10^-decimals mm, truncated towards zero. Saturates
-// rather than overflows, so a huge value stays beyond every range.
 std::int64_t UnitsAt(Decimal value, int decimals) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
@@ -23,16 +18,14 @@ std::int64_t UnitsAt(Decimal value, int decimals) {
     return units;
 }
 
+namespace {
+
 // Below zero, a mark of the main scale or of the sleeve before the reading,
 // and the lines after it, as a closed instrument with a zero error shows.
 std::int64_t FloorMod(std::int64_t units, std::int64_t of) {
     const std::int64_t mod = units % of;
     return mod < 0 ? mod + of : mod;
 }
-
-constexpr std::array<std::int64_t, 4> kCaliperRanges{150, 250, 500, 1000};
-constexpr std::int64_t kMicrometerSpan = 25;
-constexpr std::int64_t kLargestMicrometer = 500;
 
 // A closed instrument may read a little below zero: its zero error, less
 // than a millimetre on the caliper, whose main scale has no mark before 0 for
@@ -58,7 +51,7 @@ std::optional<InstrumentRange> CaliperRangeFor(Decimal length) {
     const std::int64_t tenths = UnitsAt(length, 1);
     if (tenths < -kZeroErrorTenths)
         return std::nullopt;
-    for (const std::int64_t to : kCaliperRanges)
+    for (const std::int64_t to : kCaliperRangeEnds)
         if (tenths <= to * 10)
             return InstrumentRange{0, to};
     return std::nullopt;

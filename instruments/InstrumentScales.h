@@ -2,6 +2,7 @@
 
 #include "Readings.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +29,16 @@ struct MicrometerScales {
     bool halfShown = false;            // the half-millimetre line after it is uncovered
     int thimbleDivision = 0;           // 0 to 49, on the sleeve's reference line
 };
+
+// The calipers' upper ends, 0-150 to 0-1000 mm, and the micrometers: 25 mm
+// each, from 0-25 up to 475-500 mm.
+inline constexpr std::array<std::int64_t, 4> kCaliperRangeEnds{150, 250, 500, 1000};
+inline constexpr std::int64_t kMicrometerSpan = 25;
+inline constexpr std::int64_t kLargestMicrometer = 500;
+
+// `value` in units of 10^-decimals mm, truncated towards zero. Saturates
+// rather than overflows, so a huge value stays beyond every range.
+std::int64_t UnitsAt(Decimal value, int decimals);
 
 // The measuring range of an instrument, in whole millimetres.
 struct InstrumentRange {

@@ -8,45 +8,39 @@
 
 namespace {
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
-}
-
-std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
-    return a - FloorDiv(a, b) * b;
-}
-
 // Slips on the caliper, in tenths: `read` is what the student took the
 // scales to show, `shown` what they show.
 ReadingSlip CaliperSlip(std::int64_t read, std::int64_t shown) {
     if (read - shown == 1 || shown - read == 1)
         return ReadingSlip::NeighbouringVernierLine;
-    const std::int64_t line = FloorMod(shown, 10);
-    if (FloorMod(read - shown, 10) == 0)
+    const CaliperScales taken = CaliperScalesOf({read, 1});
+    const CaliperScales scales = CaliperScalesOf({shown, 1});
+    if (taken.vernierLine == scales.vernierLine)
         return ReadingSlip::WholeMillimetres;
-    if (FloorDiv(read, 10) == FloorDiv(shown, 10) && line != 0 && FloorMod(read, 10) == 10 - line)
+    if (taken.mainMark == scales.mainMark && scales.vernierLine != 0 &&
+        taken.vernierLine == 10 - scales.vernierLine)
         return ReadingSlip::VernierFromFarEnd;
     return ReadingSlip::None;
 }
 
 // The same on the micrometer, in hundredths.
 ReadingSlip MicrometerSlip(std::int64_t read, std::int64_t shown) {
-    const std::int64_t division = FloorMod(shown, 50);
-    const bool halfShown = FloorMod(shown, 100) >= 50;
-    if (halfShown && read == shown - 50)
+    const MicrometerScales taken = MicrometerScalesOf({read, 2});
+    const MicrometerScales scales = MicrometerScalesOf({shown, 2});
+    if (scales.halfShown && read == shown - 50)
         return ReadingSlip::HalfMillimetreMissed;
-    if (!halfShown && read == shown + 50)
+    if (!scales.halfShown && read == shown + 50)
         return ReadingSlip::HalfMillimetreAdded;
     if (read - shown == 1 || shown - read == 1)
         return ReadingSlip::NeighbouringThimbleDivision;
-    if (FloorMod(read - shown, 100) == 0)
+    if (taken.halfShown == scales.halfShown && taken.thimbleDivision == scales.thimbleDivision)
         return ReadingSlip::WholeMillimetres;
     // Counted from the numbered division on one side of the line, but the
     // wrong way: 27 read as 23 (from 25) or as 33 (from 30).
-    if (FloorDiv(read, 50) == FloorDiv(shown, 50)) {
-        const std::int64_t readDivision = FloorMod(read, 50);
-        for (const std::int64_t number : {division - division % 5, division - division % 5 + 5})
-            if (readDivision != division && readDivision == 2 * number - division)
+    const int division = scales.thimbleDivision;
+    if (taken.wholeMillimetres == scales.wholeMillimetres && taken.halfShown == scales.halfShown) {
+        for (const int number : {division - division % 5, division - division % 5 + 5})
+            if (taken.thimbleDivision != division && taken.thimbleDivision == 2 * number - division)
                 return ReadingSlip::ThimbleCountedBackwards;
     }
     return ReadingSlip::None;

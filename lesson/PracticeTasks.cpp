@@ -5,11 +5,7 @@
 
 namespace {
 
-// The calipers' upper ends, and the 25-mm micrometers up to 475-500 mm, as
-// InstrumentScales reads them.
-constexpr std::array<std::int64_t, 4> kCaliperRanges{150, 250, 500, 1000};
-constexpr int kMicrometerRanges = 20;
-constexpr std::int64_t kMicrometerSpan = 25;
+constexpr int kMicrometerRanges = static_cast<int>(kLargestMicrometer / kMicrometerSpan);
 
 // Zero errors as a closed instrument may show them: up to three vernier
 // lines either way, up to four thimble divisions.
@@ -46,7 +42,7 @@ int PracticeTasks::Deck::deal(std::mt19937_64& engine) {
 
 PracticeTasks::PracticeTasks(std::uint64_t seed)
     : engine_(seed)
-    , caliperRanges_(static_cast<int>(kCaliperRanges.size()))
+    , caliperRanges_(static_cast<int>(kCaliperRangeEnds.size()))
     , caliperZeroErrors_(static_cast<int>(kCaliperZeroErrors.size()))
     , micrometerRanges_(kMicrometerRanges)
     , micrometerZeroErrors_(static_cast<int>(kMicrometerZeroErrors.size())) {}
@@ -64,7 +60,7 @@ ReadingTask PracticeTasks::next() {
 // smallest instrument of each kind can do, so zero-error tasks use it.
 ReadingTask PracticeTasks::caliperTask(bool zeroError) {
     const std::int64_t to =
-        zeroError ? kCaliperRanges.front() : kCaliperRanges[caliperRanges_.deal(engine_)];
+        zeroError ? kCaliperRangeEnds.front() : kCaliperRangeEnds[caliperRanges_.deal(engine_)];
     const int line = vernierLines_.deal(engine_);
     // From 1 mm, so that a zero error taken away leaves a length.
     const std::int64_t mainMark = 1 + uniform(to - 1);

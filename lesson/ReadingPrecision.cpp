@@ -4,13 +4,6 @@ int InstrumentDecimals(Instrument instrument) {
     return instrument == Instrument::Caliper ? 1 : 2;
 }
 
-std::int64_t UnitsAt(Decimal value, int decimals) {
-    std::int64_t units = value.units;
-    for (int d = value.decimals; d < decimals; ++d)
-        units *= 10;
-    return units;
-}
-
 namespace {
 
 std::string FixedText(std::int64_t units, int decimals, std::string_view decimalSeparator) {

@@ -3,7 +3,6 @@
 #include "InstrumentScales.h"
 #include "Readings.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,10 +12,6 @@
 // micrometer is not 31 mm). The grid keeps the lab's own texts (ReadingText).
 
 int InstrumentDecimals(Instrument instrument);
-
-// `value` in units of 10^-decimals mm, for `decimals` at least the value's
-// own; a zero error or a reading of this lesson always fits.
-std::int64_t UnitsAt(Decimal value, int decimals);
 
 // `reading` with exactly the instrument's decimals: "31,4", "31,00", and a
 // minus sign (U+2212) below zero: "−0,02".

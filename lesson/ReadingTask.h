@@ -16,5 +16,9 @@ struct ReadingTask {
     friend bool operator==(const ReadingTask&, const ReadingTask&) = default;
 };
 
+// One of the student's own readings: length `measurement` (1 to
+// kMeasurements) on the caliper, or diameter `measurement` on the micrometer.
+ReadingTask OwnReadingTask(const Readings& readings, Instrument instrument, int measurement);
+
 // The reading less the zero reading, at the instrument's decimals.
 Decimal ExpectedAnswer(const ReadingTask& task);

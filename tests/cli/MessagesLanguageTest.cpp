@@ -3,10 +3,8 @@
 // check_translations.sh's.
 #include "RunProcess.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,36 +21,13 @@ void PrintTo(const LanguageCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-// gettext needs the locale generated; it is built on the spot into a
-// folder of the test's own, since a machine need not have it.
-class MessagesLanguage : public testing::TestWithParam<LanguageCase> {
-protected:
-    static void SetUpTestSuite() {
-        locales_ = std::filesystem::temp_directory_path() /
-                   ("messages-locale-" + std::to_string(getpid()));
-        std::filesystem::create_directories(locales_);
-        const std::string localedef = LOCALEDEF;
-        const ProcessResult made =
-            localedef.empty() ? ProcessResult{}
-                              : RunProcess(localedef, {"-i", "ru_RU", "-f", "UTF-8",
-                                                       (locales_ / "ru_RU.UTF-8").string()});
-        built_ = made.exitCode == 0;
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(locales_); }
-
-    static std::filesystem::path locales_;
-    static bool built_;
-};
-
-std::filesystem::path MessagesLanguage::locales_;
-bool MessagesLanguage::built_ = false;
+class MessagesLanguage : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(MessagesLanguage, FollowsTheLocale) {
-    if (!built_) {
-        GTEST_SKIP() << "no locale sources to build ru_RU.UTF-8 from";
-    }
     const LanguageCase& c = GetParam();
-    std::map<std::string, std::string> environment = {{"LOCPATH", locales_.string()},
+    // gettext needs the locale generated: the build makes ru_RU.UTF-8 for
+    // the Russian manual page, since a machine need not have it.
+    std::map<std::string, std::string> environment = {{"LOCPATH", RUSSIAN_LOCALES},
                                                       {"LC_ALL", kUnset},
                                                       {"LC_MESSAGES", kUnset},
                                                       {"LANGUAGE", kUnset},

@@ -8,7 +8,7 @@
 // SEED is 0 to 2^64-1. The web page's tests check that its practice deals
 // the same tasks from the same seed.
 
-#include "JsonString.h"
+#include "JsonObject.h"
 #include "PracticeSession.h"
 #include "ReadingHint.h"
 #include "ReadingWindowTexts.h"
@@ -41,11 +41,11 @@ int main(int argc, char** argv) {
         if (i > 0)
             session.nextTask();
         const ReadingTask& task = session.task();
-        out += "{\"title\":";
-        AppendJsonString(out, PracticeWindowTitle(task.instrument, session.taskNumber()));
-        out += ",\"hint\":";
-        AppendJsonString(out, ReadingHintText(task, ","));
-        out += "}\n";
+        out += JsonObject()
+                   .text("title", PracticeWindowTitle(task.instrument, session.taskNumber()))
+                   .text("hint", ReadingHintText(task, ","))
+                   .json();
+        out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// A flat JSON object for the page, written field by field: texts of any
-// length and lines come across whole, and the page reads them by name.
+// A flat JSON object, written field by field: texts of any length and lines
+// come across whole, and the reader takes them by name. The web page's texts
+// and the practice tasks' tool are written with it.
 class JsonObject {
 public:
     JsonObject& text(std::string_view name, std::string_view value);
