@@ -20,6 +20,11 @@ std::string ReadingValueText(Decimal reading, std::string_view decimalSeparator)
 std::string ReadingDrawingName(Instrument instrument, Decimal reading,
                                std::string_view decimalSeparator, bool readingHidden);
 
+// What a reading cell of the lab window's grid says, as its tooltip and its
+// accessible description: how to open it on its instrument.
+inline constexpr std::string_view kReadingCellHelpText =
+    "Двойной щелчок или Enter — показать на приборе";
+
 // The check's verdicts.
 inline constexpr std::string_view kRightAnswerText = "Верно";
 inline constexpr std::string_view kWrongAnswerText = "Неверно";
