@@ -74,7 +74,7 @@ void ReadingWindow::refresh() {
     previousButton->setEnabled(cell_.measurement > 1);
     nextButton->setEnabled(cell_.measurement < kMeasurements);
 
-    instrumentView->showReading(instrument, value);
+    instrumentScroller->showReading(instrument, value);
     const bool drawn = instrumentView->hasDrawing();
     valueLabel->setText(FromUtf8(ReadingValueText(value, decimalSeparator_)));
     hintLabel->setText(FromUtf8(ReadingHintText(instrument, value, decimalSeparator_)));
@@ -103,8 +103,11 @@ void ReadingWindow::showHint(bool shown) {
 }
 
 void ReadingWindow::setChecking(bool checking) {
-    instrumentView->setAccessibleName(
-        FromUtf8(ReadingDrawingName(cell_.instrument, reading(), decimalSeparator_, checking)));
+    // The view that pans is named too: it has the focus while it pans.
+    const QString name =
+        FromUtf8(ReadingDrawingName(cell_.instrument, reading(), decimalSeparator_, checking));
+    instrumentView->setAccessibleName(name);
+    instrumentScroller->setAccessibleName(name);
     if (checking == answerPanel->isVisibleTo(this)) {
         return;
     }

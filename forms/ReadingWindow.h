@@ -19,7 +19,8 @@ std::optional<ReadingCell> ReadingCellAt(int col, int row);
 
 // One of a student's readings drawn on its instrument, for practice: the
 // hint shows how it is read, and in the check the student reads it and
-// types what they read. Left and Right move to the row's other measurements.
+// types what they read. Left and Right move to the row's other measurements,
+// except in a drawing that pans (InstrumentScrollArea.h) and has the focus.
 class ReadingWindow : public QDialog, public Ui::ReadingWindow {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "InstrumentView.h"
 
+#include "ReadableCloseUp.h"
 #include "SvgPainting.h"
 
 #include <QPaintEvent>
@@ -42,6 +43,14 @@ QString InstrumentView::noDrawingText() const {
 const ReadingPicture& InstrumentView::picture() const {
     drawIfStale();
     return *picture_;
+}
+
+double InstrumentView::readableZoom(QSize area) const {
+    return ReadableZoom(instrument_, reading_, area.width(), area.height());
+}
+
+double InstrumentView::closeUpFocus() const {
+    return CloseUpFocus(instrument_, reading_, width(), height());
 }
 
 void InstrumentView::drawIfStale() const {
