@@ -9,7 +9,6 @@ import type { ReadingsEngine, ReadingTexts } from "./readings";
 export const kLengthRow = 1;
 export const kDiameterRow = 2;
 const kMeasurements = 5;
-const kReadablePixelsPerMm = 12;
 
 export class ReadingDialog {
   private row = kLengthRow;
@@ -121,10 +120,9 @@ export class ReadingDialog {
     const boxWidth = this.drawing.clientWidth;
     const boxHeight = this.drawing.clientHeight;
     if (boxWidth <= 0 || boxHeight <= 0) return;
-    // A scale finer than this is hard to read on a small screen: the whole
-    // drawing is then enlarged, and the view pans across it.
-    const scale = this.engine.closeUpScale(this.row, this.measurement, boxWidth, boxHeight);
-    const zoom = scale > 0 && scale < kReadablePixelsPerMm ? kReadablePixelsPerMm / scale : 1;
+    // On a small screen the enlarged scale would be too fine to read: the
+    // whole drawing is then enlarged, and the view pans across it.
+    const zoom = this.engine.readableZoom(this.row, this.measurement, boxWidth, boxHeight);
     // Only an enlarged drawing scrolls, and then the keyboard can reach it.
     this.drawing.classList.toggle("panned", zoom > 1);
     if (zoom > 1) this.drawing.tabIndex = 0;

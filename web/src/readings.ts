@@ -15,8 +15,10 @@ interface ReadingsModule {
   _NameReadingsTable(name: number, nameLength: number, separator: number, separatorLength: number): number;
   _FirstLineLength(text: number, length: number): number;
   _ReadingWindowTexts(row: number, measurement: number): number;
+  _ReadingCellHelp(): number;
   _ReadingDrawingSvg(row: number, measurement: number, width: number, height: number, hint: number): number;
   _ReadingCloseUpScale(row: number, measurement: number, width: number, height: number): number;
+  _ReadingReadableZoom(row: number, measurement: number, width: number, height: number): number;
   _ReadingCloseUpFocus(row: number, measurement: number, width: number, height: number): number;
   _AnswerIsRight(row: number, measurement: number, answer: number, answerLength: number): number;
   UTF8ToString(pointer: number): string;
@@ -74,6 +76,11 @@ export class ReadingsEngine {
     return { drawn: drawn === "1", title, value, hint, shownName, hiddenName, right, wrong };
   }
 
+  // What a length's or a diameter's cell says of itself: how it opens.
+  readingCellHelp(): string {
+    return this.module.UTF8ToString(this.module._ReadingCellHelp());
+  }
+
   readingSvg(row: number, measurement: number, width: number, height: number, hintShown: boolean): string {
     return this.module.UTF8ToString(this.module._ReadingDrawingSvg(row, measurement, width, height, hintShown ? 1 : 0));
   }
@@ -81,6 +88,12 @@ export class ReadingsEngine {
   // Pixels per millimetre of the scale in that drawing's enlarged view.
   closeUpScale(row: number, measurement: number, width: number, height: number): number {
     return this.module._ReadingCloseUpScale(row, measurement, width, height);
+  }
+
+  // How many times a view of that size the drawing is made so that its
+  // enlarged scale can be read: 1 where it can already.
+  readableZoom(row: number, measurement: number, width: number, height: number): number {
+    return this.module._ReadingReadableZoom(row, measurement, width, height);
   }
 
   // Where across that drawing the reading is read, in pixels.

@@ -4,6 +4,7 @@
 // NUL-terminated UTF-8 that stays valid until the next call.
 
 #include "CurrentReadings.h"
+#include "ReadableCloseUp.h"
 #include "ReadingAnswer.h"
 #include "ReadingHint.h"
 #include "ReadingPicture.h"
@@ -55,6 +56,12 @@ EMSCRIPTEN_KEEPALIVE const char* ReadingWindowTexts(int row, int measurement) {
     return gText.c_str();
 }
 
+// What a reading cell of the grid says of itself: how it opens.
+EMSCRIPTEN_KEEPALIVE const char* ReadingCellHelp() {
+    gText = kReadingCellHelpText;
+    return gText.c_str();
+}
+
 // The reading drawn to fill `width` by `height` CSS pixels, as SVG.
 EMSCRIPTEN_KEEPALIVE const char* ReadingDrawingSvg(int row, int measurement, double width,
                                                    double height, int hintShown) {
@@ -71,11 +78,17 @@ EMSCRIPTEN_KEEPALIVE double ReadingCloseUpScale(int row, int measurement, double
         .closeUpPixelsPerMm;
 }
 
+// How many times a view of `width` by `height` the reading is drawn, so
+// that its enlarged scale can be read; the view then pans across it.
+EMSCRIPTEN_KEEPALIVE double ReadingReadableZoom(int row, int measurement, double width,
+                                                double height) {
+    return ReadableZoom(InstrumentOfRow(row), ReadingAt(row, measurement), width, height);
+}
+
 // Where across that drawing the reading is read in its enlarged view.
 EMSCRIPTEN_KEEPALIVE double ReadingCloseUpFocus(int row, int measurement, double width,
                                                 double height) {
-    return CloseUpReadingX(
-        DrawReading(InstrumentOfRow(row), ReadingAt(row, measurement), width, height, true));
+    return CloseUpFocus(InstrumentOfRow(row), ReadingAt(row, measurement), width, height);
 }
 
 // Whether the student's answer (UTF-8) is the reading.
