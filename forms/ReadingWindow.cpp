@@ -23,6 +23,10 @@ ReadingWindow::ReadingWindow(QWidget* parent)
     setupUi(this);
     answerPanel->hide();
     hintLabel->hide();
+    // The window opens with the keys on its buttons, where Left and Right
+    // step; the drawing, first in the tab order as it is first on the page,
+    // keeps them for panning once it has the focus.
+    nextButton->setFocus();
 
     // Left and Right step through the row's measurements from anywhere in
     // the window but the answer box, which keeps them for its cursor.

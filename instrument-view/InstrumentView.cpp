@@ -63,7 +63,9 @@ void InstrumentView::drawIfStale() const {
 }
 
 QSize InstrumentView::sizeHint() const {
-    return {760, 460};
+    // High enough for the enlarged caliper scale to read at 12 px per mm
+    // (ReadableCloseUp.h) with the hint's line shown below the drawing.
+    return {760, 490};
 }
 
 QSize InstrumentView::minimumSizeHint() const {

@@ -104,7 +104,8 @@ TEST_P(SmallWindow, DraggingPansAndTheNextReadingOpensInView) {
 
 TEST_P(SmallWindow, TabReachesTheDrawingWhoseArrowsPanIt) {
     const QString title = window_->windowTitle();
-    // Tab reaches the drawing that pans, after the buttons.
+    // Tab reaches the drawing that pans: from the last button on round to
+    // the first place.
     window_->closeButton->setFocus();
     PressKey(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), window_->instrumentScroller);
@@ -184,4 +185,30 @@ TEST_F(ReadingWindowTest, ReadingThatFitsAfterOneThatPannedHasNoScrollBars) {
     Form2->showReadingOnInstrument(1, 2);
     ASSERT_EQ(window->reading(), diameter);
     ExpectWholeDrawing(window);
+}
+
+// Opened on a small screen, the window gives the keys to its buttons; the
+// drawing comes first in the tab order, as it comes first in the window.
+TEST_F(FormsTest, WindowThatOpensPannedStillStepsWithTheArrows) {
+    Readings readings;
+    readings.lengths = {Decimal{314, 1}, Decimal{311, 1}, Decimal{317, 1}, Decimal{317, 1},
+                        Decimal{314, 1}};
+    ReadingWindow window;
+    window.resize(kOnSmallScreen);
+    window.showReading(readings, ",", ReadingCell{Instrument::Caliper, 2});
+    window.show();
+    ASSERT_TRUE(IsActive(&window));
+    ASSERT_TRUE(window.instrumentScroller->isPanned());
+    EXPECT_NE(QApplication::focusWidget(), window.instrumentScroller);
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(window.windowTitle(), "Штангенциркуль — длина, измерение 3");
+
+    QList<QWidget*> order;
+    for (QWidget* next = window.nextInFocusChain(); next != &window;
+         next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            order.append(next);
+    ASSERT_GE(order.size(), 2);
+    EXPECT_EQ(order.front(), window.instrumentScroller);
+    EXPECT_EQ(order.back(), window.closeButton);
 }
