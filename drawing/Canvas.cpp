@@ -3,12 +3,26 @@
 #include "Clipping.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
 
 // How far the chords of a cut arc may stray from it, in pixels.
 constexpr double kFlatness = 0.1;
+
+bool IsOpaque(const Brush& brush) {
+    if (brush.colour)
+        return brush.colour->alpha == 255;
+    return brush.gradient &&
+           std::all_of(brush.gradient->stops.begin(), brush.gradient->stops.end(),
+                       [](const GradientStop& stop) { return stop.colour.alpha == 255; });
+}
+
+Rect BoundsOf(const Segment& segment) {
+    return {std::min(segment.from.x, segment.to.x), std::min(segment.from.y, segment.to.y),
+            std::max(segment.from.x, segment.to.x), std::max(segment.from.y, segment.to.y)};
+}
 
 } // namespace
 
@@ -68,24 +82,57 @@ void Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
 }
 
 void Canvas::fill(const Path& path, const Brush& brush) {
-    if (const auto shown = visible(path))
+    if (const auto shown = visible(path)) {
         document_.path(*shown, fillOf(brush));
+        if (IsOpaque(brush))
+            coverEdges(*shown, FillRule::NonZero);
+    }
+}
+
+void Canvas::coverEdges(const Path& pixels, FillRule rule) {
+    const Rect area = pixels.bounds();
+    const auto polygons = pixels.polygons(kFlatness);
+    std::vector<OutlineSegment> shown;
+    for (const OutlineSegment& edge : edges_) {
+        if (!area.intersects(BoundsOf(edge.at))) {
+            shown.push_back(edge);
+            continue;
+        }
+        for (const Segment& piece : SegmentOutside(edge.at, polygons, rule))
+            shown.push_back({edge.section, piece});
+    }
+    edges_ = std::move(shown);
+}
+
+void Canvas::addEdges(const Path& pixels) {
+    for (const auto& polygon : pixels.polygons(kFlatness))
+        for (std::size_t i = 0; i < polygon.size(); ++i)
+            edges_.push_back({section_, {polygon[i], polygon[(i + 1) % polygon.size()]}});
 }
 
 void Canvas::stroke(const Path& path, const Pen& pen) {
-    if (const auto shown = visible(path))
+    if (const auto shown = visible(path)) {
         document_.path(*shown, Fill::None(), Stroke{pen.colour, pen.width});
+        addEdges(*shown);
+    }
 }
 
 void Canvas::draw(const Path& path, const Brush& brush, const Pen& pen) {
-    if (const auto shown = visible(path))
+    if (const auto shown = visible(path)) {
         document_.path(*shown, fillOf(brush), Stroke{pen.colour, pen.width});
+        if (IsOpaque(brush))
+            coverEdges(*shown, FillRule::NonZero);
+        addEdges(*shown);
+    }
 }
 
 void Canvas::drawUnion(const Path& parts, const Brush& brush, const Pen& pen) {
     if (const auto shown = visible(parts)) {
         document_.path(*shown, Fill::None(), Stroke{pen.colour, 2.0 * pen.width});
         document_.path(*shown, fillOf(brush));
+        if (IsOpaque(brush))
+            coverEdges(*shown, FillRule::NonZero);
+        addEdges(*shown);
     }
 }
 
@@ -105,11 +152,26 @@ void Canvas::circle(Point centre, double radius, const Brush& brush,
                      pen ? std::optional<Stroke>(Stroke{pen->colour, pen->width}) : std::nullopt);
 }
 
-void Canvas::textCentredAt(Point at, std::string_view utf8, const Lettering& lettering,
-                           Colour colour) {
+Rect Canvas::textBox(Point at, std::string_view utf8, const Lettering& lettering) const {
+    const double radians = transform_.rotationDegrees() * std::numbers::pi / 180.0;
     const Point anchor = transform_.map(at);
-    if (clip_ && !clip_->contains(anchor))
+    // The lettering's own box, turned as the lettering is; then the box
+    // round that.
+    const double halfWidth = LetteringWidth(utf8, lettering) / 2.0;
+    const double halfHeight = kLetteringHalfHeight * lettering.pixelSize;
+    const double across =
+        std::abs(halfWidth * std::cos(radians)) + std::abs(halfHeight * std::sin(radians));
+    const double down =
+        std::abs(halfWidth * std::sin(radians)) + std::abs(halfHeight * std::cos(radians));
+    return {anchor.x - across, anchor.y - down, anchor.x + across, anchor.y + down};
+}
+
+void Canvas::textCentredAt(Point at, std::string_view utf8, const Lettering& lettering,
+                           Colour colour, std::optional<LineTag> tag) {
+    const Rect box = textBox(at, utf8, lettering);
+    if ((clip_ && !clip_->contains(box)) || (letteringArea_ && !letteringArea_->contains(box)))
         return;
+    const Point anchor = transform_.map(at);
     const double turn = transform_.rotationDegrees();
     const double radians = turn * std::numbers::pi / 180.0;
     // Half the cap height down the lettering's own upright.
@@ -117,11 +179,15 @@ void Canvas::textCentredAt(Point at, std::string_view utf8, const Lettering& let
     const Point baseline{anchor.x - drop * std::sin(radians), anchor.y + drop * std::cos(radians)};
     document_.text(baseline, utf8,
                    {lettering.pixelSize, lettering.bold, colour, TextAnchor::Middle}, turn);
+    if (tag)
+        taggedTexts_.push_back({section_, *tag, box});
 }
 
 void Canvas::coverWithPaper(const Path& pixels, Colour paper) {
     document_.path(pixels, Fill::Solid(paper), std::nullopt, FillRule::EvenOdd);
     const auto polygons = pixels.polygons(kFlatness);
-    std::erase_if(
-        tagged_, [&](const TaggedLine& line) { return InsideEvenOdd(line.at.centre(), polygons); });
+    const auto covered = [&](Point p) { return InsideEvenOdd(p, polygons); };
+    std::erase_if(tagged_, [&](const TaggedLine& line) { return covered(line.at.centre()); });
+    std::erase_if(taggedTexts_, [&](const TaggedText& text) { return covered(text.box.centre()); });
+    coverEdges(pixels, FillRule::EvenOdd);
 }

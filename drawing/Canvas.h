@@ -45,6 +45,19 @@ struct TaggedLine {
     Segment at;
 };
 
+// Tagged lettering as written: the box it takes at most, in pixels.
+struct TaggedText {
+    int section = 0;
+    LineTag tag;
+    Rect box;
+};
+
+// A piece of a shape's outline as written, in pixels.
+struct OutlineSegment {
+    int section = 0;
+    Segment at;
+};
+
 class Canvas {
 public:
     explicit Canvas(SvgDocument& document)
@@ -54,6 +67,9 @@ public:
     const Transform& transform() const { return transform_; }
     // In pixels; nothing outside it is written.
     void setClip(const std::optional<Rect>& pixels) { clip_ = pixels; }
+    // In pixels: lettering is written only where it lies whole inside both
+    // this and the clip.
+    void setLetteringArea(const std::optional<Rect>& pixels) { letteringArea_ = pixels; }
     // Tagged lines drawn from now on belong to this section.
     void setSection(int section) { section_ = section; }
 
@@ -70,23 +86,39 @@ public:
     void fillRect(const Rect& rect, const Brush& brush);
     void circle(Point centre, double radius, const Brush& brush, const std::optional<Pen>& pen);
     // Centred on `at` across and on the cap height up and down, upright to
-    // the model (a turned model turns its lettering).
-    void textCentredAt(Point at, std::string_view utf8, const Lettering& lettering, Colour colour);
+    // the model (a turned model turns its lettering); left out unless its
+    // box (textBox) lies whole inside the clip and the lettering area.
+    void textCentredAt(Point at, std::string_view utf8, const Lettering& lettering, Colour colour,
+                       std::optional<LineTag> tag = std::nullopt);
+    // The box, in pixels, that lettering centred on `at` takes at most.
+    Rect textBox(Point at, std::string_view utf8, const Lettering& lettering) const;
 
     // Paints the area (in pixels, even-odd) as bare paper: whatever was drawn
-    // there is covered, and its tagged lines are no longer reported.
+    // there is covered, and its tagged lines, lettering and edges are no
+    // longer reported.
     void coverWithPaper(const Path& pixels, Colour paper);
 
     const std::vector<TaggedLine>& taggedLines() const { return tagged_; }
+    const std::vector<TaggedText>& taggedTexts() const { return taggedTexts_; }
+    // The outlines of the shapes drawn with one (draw, drawUnion, stroke), as
+    // far as nothing opaque drawn later covers them.
+    const std::vector<OutlineSegment>& edges() const { return edges_; }
 
 private:
     // The path in pixels cut to the clip, or nothing when none of it is left.
     std::optional<Path> visible(const Path& path) const;
     Fill fillOf(const Brush& brush);
+    void addEdges(const Path& pixels);
+    // What an opaque fill of the area (in pixels) hides of the edges drawn
+    // before it is no longer reported.
+    void coverEdges(const Path& pixels, FillRule rule);
 
     SvgDocument& document_;
     Transform transform_;
     std::optional<Rect> clip_;
+    std::optional<Rect> letteringArea_;
     int section_ = 0;
     std::vector<TaggedLine> tagged_;
+    std::vector<TaggedText> taggedTexts_;
+    std::vector<OutlineSegment> edges_;
 };

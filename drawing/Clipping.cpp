@@ -42,6 +42,23 @@ void Append(std::vector<std::vector<Point>>& lines, Point from, Point to) {
         lines.push_back({from, to});
 }
 
+// How many times the polygons wind round the point, one way counted up and
+// the other down.
+int WindingNumber(Point p, const std::vector<std::vector<Point>>& polygons) {
+    int winding = 0;
+    for (const auto& polygon : polygons)
+        for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            const Point a = polygon[j];
+            const Point b = polygon[i];
+            const double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+            if (a.y <= p.y && b.y > p.y && side > 0)
+                ++winding;
+            else if (a.y > p.y && b.y <= p.y && side < 0)
+                --winding;
+        }
+    return winding;
+}
+
 } // namespace
 
 std::optional<Segment> ClipSegment(const Segment& segment, const Rect& rect) {
@@ -151,4 +168,35 @@ std::vector<std::vector<Point>> PolylineWithin(const std::vector<Point>& points,
         }
     }
     return lines;
+}
+
+std::vector<Segment> SegmentOutside(const Segment& segment,
+                                    const std::vector<std::vector<Point>>& polygons,
+                                    FillRule rule) {
+    const Point a = segment.from;
+    const Point b = segment.to;
+    std::vector<double> cuts{0.0, 1.0};
+    for (const auto& polygon : polygons)
+        for (std::size_t j = 0; j < polygon.size(); ++j)
+            if (const auto t = Crossing(a, b, polygon[j], polygon[(j + 1) % polygon.size()]))
+                cuts.push_back(*t);
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<Segment> outside;
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        if (cuts[k] <= cuts[k - 1])
+            continue;
+        const Point middle = Along(a, b, (cuts[k - 1] + cuts[k]) / 2.0);
+        const bool inside = rule == FillRule::EvenOdd ? InsideEvenOdd(middle, polygons)
+                                                      : WindingNumber(middle, polygons) != 0;
+        if (inside)
+            continue;
+        const Point from = Along(a, b, cuts[k - 1]);
+        const Point to = Along(a, b, cuts[k]);
+        // Pieces that meet make one.
+        if (!outside.empty() && outside.back().to == from)
+            outside.back().to = to;
+        else
+            outside.push_back({from, to});
+    }
+    return outside;
 }

@@ -26,3 +26,8 @@ bool InsideEvenOdd(Point p, const std::vector<std::vector<Point>>& polygons);
 // closed polygons.
 std::vector<std::vector<Point>> PolylineWithin(const std::vector<Point>& points,
                                                const std::vector<std::vector<Point>>& regions);
+
+// The parts of the segment outside the area the closed polygons enclose by
+// `rule`.
+std::vector<Segment> SegmentOutside(const Segment& segment,
+                                    const std::vector<std::vector<Point>>& polygons, FillRule rule);

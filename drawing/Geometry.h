@@ -22,6 +22,10 @@ struct Segment {
     double length() const { return std::hypot(to.x - from.x, to.y - from.y); }
 };
 
+// Which points closed outlines enclose: those they wind round at all, or
+// those inside an odd number of them.
+enum class FillRule { NonZero, EvenOdd };
+
 struct Rect {
     double left = 0.0;
     double top = 0.0;

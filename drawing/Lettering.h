@@ -17,7 +17,16 @@ std::string LetteringFamilyList();
 // centred on it, which is what the eye takes for the middle of digits.
 inline constexpr double kCapHeight = 0.688;
 
+// How far the digits reach above and below the middle of the cap height,
+// at most, as a share of the font size.
+inline constexpr double kLetteringHalfHeight = 0.4;
+
 struct Lettering {
     double pixelSize = 12.0;
     bool bold = false;
 };
+
+// How wide a line of lettering is laid out, in pixels, at most: digits as
+// wide as Liberation Sans's (Arial's) and a phone's sans-serif's, rounded
+// up, other letters as a wide letter.
+double LetteringWidth(std::string_view utf8, const Lettering& lettering);

@@ -40,8 +40,6 @@ struct Stroke {
     double width = 1.0;
 };
 
-enum class FillRule { NonZero, EvenOdd };
-
 enum class TextAnchor { Start, Middle, End };
 
 struct TextStyle {

@@ -31,6 +31,10 @@ ReadingWindow::ReadingWindow(QWidget* parent)
     // Room for two lines of advice, so that the window does not jump
     // between a short verdict and a long one.
     verdictLabel->setMinimumHeight(2 * verdictLabel->fontMetrics().lineSpacing());
+    // The window opens with the keys on its buttons, where Left and Right
+    // step; the drawing, first in the tab order as it is first on the page,
+    // keeps them for panning once it has the focus.
+    nextButton->setFocus();
 
     // Left and Right step through the row's measurements from anywhere in
     // the window but the answer box, which keeps them for its cursor.
@@ -111,7 +115,7 @@ void ReadingWindow::refresh() {
     hintLabel->setText(FromUtf8(ReadingHintText(current, decimalSeparator_)));
 
     // Where nothing is drawn there is nothing to read: the value stays shown.
-    instrumentView->showReading(current.instrument, current.reading);
+    instrumentScroller->showReading(current.instrument, current.reading);
     const bool drawn = instrumentView->hasDrawing();
     if (!drawn) {
         const QSignalBlocker quiet(selfCheckButton);
@@ -130,15 +134,18 @@ void ReadingWindow::refresh() {
     verdictLabel->clear();
     valueLabel->setVisible(!checking);
     answerPanel->setVisible(checking);
-    instrumentView->setAccessibleName(FromUtf8(
-        ReadingDrawingName(current.instrument, current.reading, decimalSeparator_, checking)));
+    // The view that pans is named too: it has the focus while it pans.
+    const QString name = FromUtf8(
+        ReadingDrawingName(current.instrument, current.reading, decimalSeparator_, checking));
+    instrumentView->setAccessibleName(name);
+    instrumentScroller->setAccessibleName(name);
 }
 
 void ReadingWindow::showDrawing() {
     const ReadingTask current = task();
     const bool zeroShown = current.zeroReading && zeroButton->isChecked();
-    instrumentView->showReading(current.instrument,
-                                zeroShown ? *current.zeroReading : current.reading);
+    instrumentScroller->showReading(current.instrument,
+                                    zeroShown ? *current.zeroReading : current.reading);
     promptLabel->setVisible(practice_.has_value());
     promptLabel->setText(FromUtf8(PracticePrompt(current.zeroReading.has_value(), zeroShown)));
     // The hint explains the measurement, not the closed instrument.

@@ -22,7 +22,8 @@ std::optional<ReadingCell> ReadingCellAt(int col, int row);
 // One of a student's readings drawn on its instrument, to learn reading it:
 // the hint explains how it is read, and in the check the student reads it
 // and types what they read, and a wrong answer gets the likely slip, not the
-// answer. Left and Right move to the row's other measurements. In practice
+// answer. Left and Right move to the row's other measurements, except in a
+// drawing that pans (InstrumentScrollArea.h) and has the focus. In practice
 // («Тренировка») the window deals random readings on both instruments, some
 // with a zero error, and keeps the score. The lesson itself (lesson/) is
 // shared with the web page; this window only shows it.

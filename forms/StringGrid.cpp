@@ -78,6 +78,15 @@ void StringGrid::setCell(int col, int row, const QString& text) {
     setItem(row, col, cellItem);
 }
 
+void StringGrid::setCellHelp(int col, int row, const QString& help) {
+    if (item(row, col) == nullptr) {
+        setCell(col, row, QString());
+    }
+    QTableWidgetItem* cellItem = item(row, col);
+    cellItem->setToolTip(help);
+    cellItem->setData(Qt::AccessibleDescriptionRole, help);
+}
+
 void StringGrid::setColWidth(int col, int width) {
     setColumnWidth(col, width + kGridLineWidth);
 }

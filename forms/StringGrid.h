@@ -26,6 +26,9 @@ public:
 
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
+    // What the cell tells about itself: its tooltip, and its description to
+    // a screen reader.
+    void setCellHelp(int col, int row, const QString& help);
 
     void setColWidth(int col, int width);
 

@@ -5,6 +5,7 @@
 #include "HandlerGuard.h"
 #include "LabResources.h"
 #include "ReadingWindow.h"
+#include "ReadingWindowTexts.h"
 #include "ReadingsTable.h"
 #include "TextContrast.h"
 #include "Unit1.h"
@@ -86,6 +87,15 @@ void TForm2::keepGridInView() {
 void TForm2::setReadings(const Readings& readings, std::string decimalSeparator) {
     readings_ = readings;
     decimalSeparator_ = std::move(decimalSeparator);
+    // Once a cell holds a reading, it tells how to open it.
+    const QString help = FromUtf8(kReadingCellHelpText);
+    for (int row = 0; row < StringGrid1->rowCount(); ++row) {
+        for (int col = 0; col < StringGrid1->columnCount(); ++col) {
+            if (ReadingCellAt(col, row)) {
+                StringGrid1->setCellHelp(col, row, help);
+            }
+        }
+    }
     updateShowOnInstrument();
 }
 

@@ -1,5 +1,6 @@
 #include "InstrumentView.h"
 
+#include "ReadableCloseUp.h"
 #include "SvgPainting.h"
 
 #include <QPaintEvent>
@@ -44,6 +45,14 @@ const ReadingPicture& InstrumentView::picture() const {
     return *picture_;
 }
 
+double InstrumentView::readableZoom(QSize area) const {
+    return ReadableZoom(instrument_, reading_, area.width(), area.height());
+}
+
+double InstrumentView::closeUpFocus() const {
+    return CloseUpFocus(instrument_, reading_, width(), height());
+}
+
 void InstrumentView::drawIfStale() const {
     if (!picture_ || pictureSize_ != size()) {
         picture_ = DrawReading(instrument_, reading_, width(), height(), hintShown_);
@@ -54,7 +63,9 @@ void InstrumentView::drawIfStale() const {
 }
 
 QSize InstrumentView::sizeHint() const {
-    return {760, 460};
+    // High enough for the enlarged caliper scale to read at 12 px per mm
+    // (ReadableCloseUp.h) with the hint's line shown below the drawing.
+    return {760, 490};
 }
 
 QSize InstrumentView::minimumSizeHint() const {

@@ -36,6 +36,12 @@ public:
     // The picture at the widget's present size, as it is shown.
     const ReadingPicture& picture() const;
 
+    // How many times `area` the reading must be drawn for its enlarged scale
+    // to be read (ReadableCloseUp.h).
+    double readableZoom(QSize area) const;
+    // Where across the picture the reading is read in its enlarged view.
+    double closeUpFocus() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -13,7 +13,8 @@ void Engrave(Canvas& canvas, const std::vector<CaliperShape::Graduation>& gradua
         canvas.line(g.line, {kEngraving, 0.8}, ScaleLineTag(scale, g.value));
     for (const auto& g : graduations)
         if (!g.label.empty())
-            canvas.textCentredAt(g.labelAt, g.label, lettering, kEngraving);
+            DrawScaleLabel(canvas, scale, g.value, g.labelAt, g.label, g.labelSpace, lettering,
+                           kEngraving);
 }
 
 void Knurl(Canvas& canvas, const Rect& area, double pitch) {
@@ -35,7 +36,8 @@ void DrawGraduations(Canvas& canvas, const std::vector<CaliperShape::Graduation>
         canvas.line(g.line, {kDrawingInk, 1.0}, ScaleLineTag(scale, g.value));
     for (const auto& g : graduations)
         if (!g.label.empty())
-            canvas.textCentredAt(g.labelAt, g.label, lettering, kDrawingInk);
+            DrawScaleLabel(canvas, scale, g.value, g.labelAt, g.label, g.labelSpace, lettering,
+                           kDrawingInk);
 }
 
 void DrawOutlinedCaliper(Canvas& canvas, const CaliperShape& caliper, const Lettering& scales) {

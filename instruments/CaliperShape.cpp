@@ -91,6 +91,17 @@ Path CaliperShape::silhouette() const {
     return path.clockwise();
 }
 
+Rect CaliperShape::mainScaleShownAround(double x) const {
+    const Rect window = sliderWindow();
+    if (x <= reading_)
+        return {kBeamStart, 0.0, reading_, kScaleEdge};
+    if (x >= window.left && x <= window.right)
+        return window;
+    if (x >= reading_ + kSliderLength)
+        return {reading_ + kSliderLength, 0.0, beamEnd(), kScaleEdge};
+    return {};
+}
+
 std::vector<CaliperShape::Graduation> CaliperShape::mainScale() const {
     std::vector<Graduation> graduations;
     for (int mm = 0; mm <= lastMark_; ++mm) {
@@ -103,6 +114,7 @@ std::vector<CaliperShape::Graduation> CaliperShape::mainScale() const {
         if (mm % 10 == 0) {
             g.label = std::to_string(mm / 10);
             g.labelAt = {static_cast<double>(mm), kScaleEdge - 6.6};
+            g.labelSpace = mainScaleShownAround(mm);
         }
         graduations.push_back(g);
     }
@@ -120,6 +132,7 @@ std::vector<CaliperShape::Graduation> CaliperShape::vernierScale() const {
         if (k % 5 == 0) {
             g.label = std::to_string(k);
             g.labelAt = {x, kScaleEdge + 5.6};
+            g.labelSpace = {reading_, kScaleEdge, reading_ + kSliderLength, kSliderBottom};
         }
         graduations.push_back(g);
     }

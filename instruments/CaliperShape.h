@@ -18,6 +18,10 @@ public:
         Segment line;
         std::string label; // empty for unnumbered lines
         Point labelAt;
+        // The stretch of its part that shows round the line, where its
+        // number may stand: the beam's face beside the slider or in its
+        // window, the vernier's plate. Empty where the slider hides the line.
+        Rect labelSpace;
     };
 
     static constexpr double kBeamStart = -12.0;
@@ -73,6 +77,9 @@ public:
     Point depthRodEnd() const { return {beamEnd() + reading_, 8.0}; }
 
 private:
+    // The stretch of the beam's face that shows round a main-scale line at x.
+    Rect mainScaleShownAround(double x) const;
+
     double reading_;
     int range_;
     int lastMark_;

@@ -29,7 +29,8 @@ void DrawSleeveScale(Canvas& canvas, const MicrometerShape& micrometer,
     for (const auto& line : micrometer.sleeveScale()) {
         canvas.line(line.line, pen, ScaleLineTag(ScaleLine::SleeveLine, line.mm));
         if (!line.label.empty())
-            canvas.textCentredAt(line.labelAt, line.label, lettering, kEngraving);
+            DrawScaleLabel(canvas, ScaleLine::SleeveLine, line.mm, line.labelAt, line.label,
+                           line.labelSpace, lettering, kEngraving);
     }
 }
 
@@ -39,7 +40,8 @@ void DrawThimbleScale(Canvas& canvas, const MicrometerShape& micrometer,
         canvas.line(line.line, {kEngraving, 0.9},
                     ScaleLineTag(ScaleLine::ThimbleDivision, line.division));
         if (!line.label.empty())
-            canvas.textCentredAt(line.labelAt, line.label, lettering, kEngraving);
+            DrawScaleLabel(canvas, ScaleLine::ThimbleDivision, line.division, line.labelAt,
+                           line.label, line.labelSpace, lettering, kEngraving);
     }
 }
 

@@ -122,6 +122,7 @@ std::vector<MicrometerShape::SleeveLine> MicrometerShape::sleeveScale() const {
         if (mm % 5 == 0) {
             line.label = std::to_string(rangeFrom_ + mm);
             line.labelAt = {x, -3.9};
+            line.labelSpace = {sleeveStart(), -kSleeveRadius, edge, 0.0};
         }
         lines.push_back(line);
     }
@@ -155,6 +156,7 @@ std::vector<MicrometerShape::ThimbleLine> MicrometerShape::thimbleScale() const 
         if (k % 5 == 0 && std::cos(angle) > 0.55) {
             line.label = std::to_string(k);
             line.labelAt = {edge + 6.0, y};
+            line.labelSpace = {edge, -kThimbleRadius, edge + kThimbleLength, kThimbleRadius};
         }
         lines.push_back(line);
     }

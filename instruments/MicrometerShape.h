@@ -19,12 +19,17 @@ public:
         Segment line;
         std::string label; // every fifth millimetre
         Point labelAt;
+        // Where its number may stand: the sleeve above the datum line, as
+        // far as the thimble leaves it uncovered.
+        Rect labelSpace;
     };
     struct ThimbleLine {
         int division = 0;
         Segment line;
         std::string label; // every fifth division, where it faces the viewer
         Point labelAt;
+        // Where its number may stand: the thimble's side.
+        Rect labelSpace;
     };
 
     static constexpr int kRangeSpan = 25;
@@ -45,8 +50,9 @@ public:
     // The frame's arm that holds the spindle, from its inner side.
     double hubLeft() const { return rangeTo() + 5.0; }
     double sleeveStart() const { return rangeTo() + 15.0; }
-    // Where the thimble's edge stands at the start of the range.
-    double scaleZero() const { return rangeTo() + 17.0; }
+    // Where the thimble's edge stands at the start of the range: far enough
+    // along the sleeve for the range's first number to stand before it.
+    double scaleZero() const { return rangeTo() + 19.0; }
     double thimbleEdge() const { return scaleZero() + (reading_ - rangeFrom_); }
     double ratchetLeft() const { return thimbleEdge() + kThimbleLength + 2.0; }
     double ratchetRight() const { return ratchetLeft() + 10.0; }

@@ -15,7 +15,7 @@ constexpr double kMargin = 8.0;
 // get the rest.
 constexpr double kOverviewShare = 0.44;
 // The enlarged view is cut a little outside its frame; the paper round the
-// frame covers the rest, lettering that runs over the edge included.
+// frame covers the rest.
 constexpr double kCloseUpCut = 2.0;
 constexpr double kPaperPastBounds = 200.0;
 
@@ -67,8 +67,11 @@ void ReadingDrawing::paint(Canvas& canvas, bool hintShown) const {
     canvas.setSection(kCloseUpSection);
     canvas.setTransform(closeUp_);
     canvas.setClip(closeUpArea_.adjusted(-kCloseUpCut, -kCloseUpCut, kCloseUpCut, kCloseUpCut));
+    // Lettering only whole inside the frame.
+    canvas.setLetteringArea(closeUpArea_);
     paintCloseUp(canvas, hintShown);
     canvas.setClip(std::nullopt);
+    canvas.setLetteringArea(std::nullopt);
     canvas.setTransform(Transform());
     Path paper;
     paper.addRect(

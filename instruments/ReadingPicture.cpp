@@ -100,15 +100,24 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
     picture.closeUpPixelsPerMm = drawing->closeUpScale();
     Canvas canvas(document);
     drawing->paint(canvas, hintShown);
+    const auto viewOf = [](int section) {
+        return section == ReadingDrawing::kCloseUpSection ? PictureView::CloseUp
+                                                          : PictureView::Overview;
+    };
     for (const TaggedLine& tagged : canvas.taggedLines()) {
-        const auto line = ScaleLineOf(tagged.tag);
-        if (!line)
-            continue;
-        picture.lines.push_back({tagged.section == ReadingDrawing::kCloseUpSection
-                                     ? PictureView::CloseUp
-                                     : PictureView::Overview,
-                                 line->line, tagged.tag.value, line->hint, tagged.at});
+        if (const auto line = ScaleLineOf(tagged.tag))
+            picture.lines.push_back(
+                {viewOf(tagged.section), line->line, tagged.tag.value, line->hint, tagged.at});
     }
+    for (const TaggedText& tagged : canvas.taggedTexts()) {
+        if (const auto line = ScaleLineOf(tagged.tag))
+            picture.labels.push_back(
+                {viewOf(tagged.section), line->line, tagged.tag.value, tagged.box});
+    }
+    for (const OutlineSegment& edge : canvas.edges())
+        picture.edges.push_back({viewOf(edge.section), edge.at});
+    picture.overviewArea = drawing->overviewArea();
+    picture.closeUpArea = drawing->closeUpArea();
     picture.svg = document.svg();
     return picture;
 }

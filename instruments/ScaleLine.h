@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Colour.h"
+#include "Geometry.h"
+#include "Lettering.h"
 
 #include <optional>
+#include <string_view>
 
 // The lines a reading is taken from, as the drawings tag them on the canvas
 // so that a picture can report where each one landed.
@@ -22,3 +26,10 @@ struct ScaleLineOfTag {
     bool hint;
 };
 std::optional<ScaleLineOfTag> ScaleLineOf(const LineTag& tag);
+
+// A scale's number, tagged as its line: written at `at` in the model, or
+// moved along the scale as little as keeps it whole on `space`, the stretch
+// of the part it is engraved on that shows, clear of that stretch's edges;
+// left out where it does not fit there. The model runs along x.
+void DrawScaleLabel(Canvas& canvas, ScaleLine line, double value, Point at, std::string_view text,
+                    const Rect& space, const Lettering& lettering, Colour colour);

@@ -92,11 +92,20 @@ void ShortenedView::paint(Canvas& canvas, const std::function<void(Canvas&)>& dr
         const double right = piece.cutRight
                                  ? piece.transform.map(Point{piece.model.to + kCutPastBreak, 0.0}).x
                                  : kFar;
+        // Lettering stays clear of the break lines.
+        const double letteringLeft =
+            piece.cutLeft ? piece.transform.map(Point{piece.model.from + kWaveAmplitude, 0.0}).x
+                          : -kFar;
+        const double letteringRight =
+            piece.cutRight ? piece.transform.map(Point{piece.model.to - kWaveAmplitude, 0.0}).x
+                           : kFar;
         canvas.setTransform(piece.transform);
         canvas.setClip(Rect{left, -kFar, right, kFar});
+        canvas.setLetteringArea(Rect{letteringLeft, -kFar, letteringRight, kFar});
         draw(canvas);
     }
     canvas.setClip(std::nullopt);
+    canvas.setLetteringArea(std::nullopt);
 
     // The gap from one piece's break line to the next one's is bare paper.
     for (std::size_t i = 1; i < pieces_.size(); ++i) {

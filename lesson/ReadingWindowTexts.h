@@ -30,3 +30,8 @@ std::string PracticePrompt(bool zeroError, bool zeroShown);
 
 // The answer, when the student asks for it: "Ответ: 31,79 мм".
 std::string AnswerText(Instrument instrument, Decimal answer, std::string_view decimalSeparator);
+
+// What a reading cell of the lab window's grid says, as its tooltip and its
+// accessible description: how to open it on its instrument.
+inline constexpr std::string_view kReadingCellHelpText =
+    "Двойной щелчок или Enter — показать на приборе";

@@ -82,6 +82,62 @@ TEST_F(CanvasTest, PaperCoversWhatIsUnderItAndItsTags) {
     EXPECT_NE(document_.svg().find("fill-rule=\"evenodd\" fill=\"#ffffff\""), std::string::npos);
 }
 
+TEST_F(CanvasTest, LetteringIsWrittenAndReportedOnlyWholeInsideItsArea) {
+    canvas_.setLetteringArea(Rect{100, 50, 150, 100});
+    canvas_.setSection(2);
+    const Lettering lettering{12, false};
+    canvas_.textCentredAt({2, 2}, "12", lettering, kInk, LineTag{4, 12.0});
+    // Its anchor is inside, but not its right end.
+    canvas_.textCentredAt({4.6, 2}, "34", lettering, kInk, LineTag{4, 34.0});
+    const std::string svg = document_.svg();
+    EXPECT_NE(svg.find(">12</text>"), std::string::npos);
+    EXPECT_EQ(svg.find(">34</text>"), std::string::npos);
+    ASSERT_EQ(canvas_.taggedTexts().size(), 1u);
+    const TaggedText& text = canvas_.taggedTexts().front();
+    EXPECT_EQ(text.section, 2);
+    EXPECT_EQ(text.tag.value, 12.0);
+    // Centred on the anchor, as wide as the lettering is laid out at most.
+    EXPECT_DOUBLE_EQ(text.box.centre().x, 120.0);
+    EXPECT_DOUBLE_EQ(text.box.centre().y, 70.0);
+    EXPECT_DOUBLE_EQ(text.box.width(), LetteringWidth("12", lettering));
+    EXPECT_GT(text.box.height(), kCapHeight * lettering.pixelSize);
+}
+
+namespace {
+
+double TotalLength(const std::vector<OutlineSegment>& edges) {
+    double length = 0.0;
+    for (const OutlineSegment& edge : edges)
+        length += edge.at.length();
+    return length;
+}
+
+} // namespace
+
+TEST_F(CanvasTest, OutlinesAreReportedAsFarAsNothingOpaqueCoversThem) {
+    Path outlined;
+    outlined.addRect({0, 0, 4, 2}); // 40 by 20 pixels from (100, 50)
+    canvas_.draw(outlined, Brush::Solid(kWhite), {kInk, 1});
+    EXPECT_DOUBLE_EQ(TotalLength(canvas_.edges()), 120.0);
+
+    // A shadow hides nothing; an opaque part over the right half does.
+    Path right;
+    right.addRect({2, -1, 6, 3});
+    canvas_.fill(right, Brush::Solid({0, 0, 0, 90}));
+    EXPECT_DOUBLE_EQ(TotalLength(canvas_.edges()), 120.0);
+    canvas_.fill(right, Brush::Solid(kInk));
+    EXPECT_DOUBLE_EQ(TotalLength(canvas_.edges()), 60.0);
+    for (const OutlineSegment& edge : canvas_.edges()) {
+        EXPECT_LE(edge.at.from.x, 120.0);
+        EXPECT_LE(edge.at.to.x, 120.0);
+    }
+
+    Path paper;
+    paper.addRect({0, 0, 400, 300});
+    canvas_.coverWithPaper(paper, kWhite);
+    EXPECT_TRUE(canvas_.edges().empty());
+}
+
 TEST_F(CanvasTest, UnionIsOutlinedOutsideItsParts) {
     Path parts;
     parts.addRect({0, 0, 2, 1});

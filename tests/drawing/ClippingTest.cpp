@@ -1,7 +1,10 @@
 #include "Clipping.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -91,3 +94,67 @@ TEST(EvenOdd, APolygonInsideAnotherIsAHole) {
     EXPECT_FALSE(InsideEvenOdd({5, 5}, frame));
     EXPECT_FALSE(InsideEvenOdd({12, 5}, frame));
 }
+
+namespace {
+
+using Polygons = std::vector<std::vector<Point>>;
+
+std::vector<Point> Square(double from, double to, bool reversed = false) {
+    std::vector<Point> square{{from, from}, {to, from}, {to, to}, {from, to}};
+    if (reversed)
+        std::reverse(square.begin(), square.end());
+    return square;
+}
+
+struct CoverCase {
+    const char* name;
+    Polygons polygons;
+    FillRule rule;
+    std::vector<Segment> outside; // of the line from (-5, 5) to (15, 5)
+};
+
+void PrintTo(const CoverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SegmentOutsideArea : public testing::TestWithParam<CoverCase> {};
+
+} // namespace
+
+TEST_P(SegmentOutsideArea, KeepsWhatTheFillRuleLeavesBare) {
+    const CoverCase& c = GetParam();
+    const std::vector<Segment> pieces = SegmentOutside({{-5, 5}, {15, 5}}, c.polygons, c.rule);
+    ASSERT_EQ(pieces.size(), c.outside.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].from, c.outside[i].from) << i;
+        EXPECT_EQ(pieces[i].to, c.outside[i].to) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FillRules, SegmentOutsideArea,
+    testing::Values(CoverCase{"EvenOddFrameHasAHole",
+                              {Square(0, 10), Square(3, 7)},
+                              FillRule::EvenOdd,
+                              {{{-5, 5}, {0, 5}}, {{3, 5}, {7, 5}}, {{10, 5}, {15, 5}}}},
+                    CoverCase{"NonZeroFillsAnInnerSquareTurningTheSameWay",
+                              {Square(0, 10), Square(3, 7)},
+                              FillRule::NonZero,
+                              {{{-5, 5}, {0, 5}}, {{10, 5}, {15, 5}}}},
+                    CoverCase{"NonZeroLeavesAHoleTurningTheOtherWay",
+                              {Square(0, 10), Square(3, 7, true)},
+                              FillRule::NonZero,
+                              {{{-5, 5}, {0, 5}}, {{3, 5}, {7, 5}}, {{10, 5}, {15, 5}}}},
+                    CoverCase{"NonZeroJoinsOverlappingParts",
+                              {Square(0, 6), {{4, 0}, {10, 0}, {10, 10}, {4, 10}}},
+                              FillRule::NonZero,
+                              {{{-5, 5}, {0, 5}}, {{10, 5}, {15, 5}}}},
+                    CoverCase{"EvenOddBaresWhereTwoOverlap",
+                              {Square(0, 6), {{4, 0}, {10, 0}, {10, 10}, {4, 10}}},
+                              FillRule::EvenOdd,
+                              {{{-5, 5}, {0, 5}}, {{4, 5}, {6, 5}}, {{10, 5}, {15, 5}}}},
+                    CoverCase{"NothingCoversALineBeside",
+                              {Square(0, 3)},
+                              FillRule::NonZero,
+                              {{{-5, 5}, {15, 5}}}}),
+    [](const testing::TestParamInfo<CoverCase>& test) { return std::string(test.param.name); });

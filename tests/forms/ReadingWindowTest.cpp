@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 
 namespace {
@@ -169,6 +170,50 @@ TEST_F(FormsTest, MenuItemIsGreyedBeforeTheReadings) {
     for (QAction* action : Form2->StringGrid1->actions()) {
         EXPECT_EQ(action->isEnabled(), action->text() == "Копировать")
             << action->text().toStdString();
+    }
+}
+
+namespace {
+
+const QString kCellHelp = QStringLiteral("Двойной щелчок или Enter — показать на приборе");
+
+// The tooltip the grid shows over the cell, as a mouse resting there asks
+// for it; empty when it shows none.
+QString ToolTipOver(StringGrid* grid, int col, int row) {
+    const QPoint at = CellCentre(grid, col, row);
+    QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &help);
+    return help.isAccepted() ? QToolTip::text() : QString();
+}
+
+QString AccessibleDescription(StringGrid* grid, int col, int row) {
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    QAccessibleInterface* cell = table == nullptr ? nullptr : table->cellAt(row, col);
+    return cell == nullptr ? QStringLiteral("no cell") : cell->text(QAccessible::Description);
+}
+
+} // namespace
+
+// The cells that open, and only they, say how: to the mouse and to a screen
+// reader alike.
+TEST_F(ReadingWindowTest, ReadingCellsTellHowToOpenThem) {
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        for (int col = 0; col < grid_->columnCount(); ++col) {
+            const QString expected = (row == 1 || row == 2) && col >= 1 ? kCellHelp : QString();
+            EXPECT_EQ(ToolTipOver(grid_, col, row), expected) << col << "," << row;
+            EXPECT_EQ(AccessibleDescription(grid_, col, row), expected) << col << "," << row;
+        }
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(FormsTest, NoCellTellsOfOpeningBeforeTheReadings) {
+    StringGrid* grid = Form2->StringGrid1;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int col = 0; col < grid->columnCount(); ++col) {
+            EXPECT_EQ(ToolTipOver(grid, col, row), QString()) << col << "," << row;
+        }
     }
 }
 
@@ -441,10 +486,14 @@ TEST_F(ReadingWindowTest, TabReachesEveryControl) {
     ASSERT_TRUE(OpenOnCell(3, 2));
     ReadingWindow* window = Window();
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
-    const QList<QWidget*> controls = {
+    QList<QWidget*> controls = {
         window->answerEdit,      window->checkButton,    window->revealButton,
         window->previousButton,  window->nextButton,     window->hintButton,
         window->selfCheckButton, window->practiceButton, window->closeButton};
+    // A drawing larger than its view is reached too, to pan it by the keys.
+    if (window->instrumentScroller->isPanned()) {
+        controls.append(window->instrumentScroller);
+    }
     QList<QWidget*> reached;
     for (int press = 0; press < controls.size(); ++press) {
         PressKey(Qt::Key_Tab);

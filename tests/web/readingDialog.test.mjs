@@ -88,6 +88,36 @@ test("Enter, a double-click or a tap opens a reading; the density row opens noth
   await phoneView.context.close();
 });
 
+// A cell's description as Chromium gives it to a screen reader.
+async function accessibleDescription(page, selector) {
+  const client = await page.context().newCDPSession(page);
+  const { root } = await client.send("DOM.getDocument");
+  const { nodeId } = await client.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+  const { nodes } = await client.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false });
+  await client.detach();
+  return nodes[0].description?.value ?? "";
+}
+
+test("the lengths and diameters, and no other cell, tell how they open", async () => {
+  const { context, page } = await labPage(desktop);
+  const help = "Двойной щелчок или Enter — показать на приборе";
+  for (let row = 0; row <= 3; row++) {
+    for (let column = 0; column <= 5; column++) {
+      const selector = `#readings-grid [data-row="${row}"][data-column="${column}"]`;
+      const opens = (row === 1 || row === 2) && column >= 1;
+      assert.equal(await page.getAttribute(selector, "title"), opens ? help : null, selector);
+      assert.equal(await accessibleDescription(page, selector), opens ? help : "", selector);
+    }
+  }
+  // A screen reader is told, whether or not the browser reads the tooltip to it.
+  await page.$$eval("#readings-grid [title]", (cells) => cells.forEach((cell) => cell.removeAttribute("title")));
+  for (const [row, column] of [[1, 1], [2, 5]]) {
+    const selector = `#readings-grid [data-row="${row}"][data-column="${column}"]`;
+    assert.equal(await accessibleDescription(page, selector), help, selector);
+  }
+  await context.close();
+});
+
 test("the hint in words and Left and Right, as on the desktop", async () => {
   const { context, page } = await labPage(desktop);
   await page.dblclick(cell(1, 1));

@@ -9,27 +9,37 @@ export interface CellPosition {
 }
 
 export type OpenCellHandler = (cell: CellPosition) => void;
+export type OpensPredicate = (cell: CellPosition) => boolean;
 
 const kFirstReadingRow = 1;
 const kFirstReadingColumn = 1;
+const kOpenHelpId = "reading-cell-help";
 
 export class ReadingsGrid {
   private cells: string[][] = [];
   private anchor: CellPosition = { row: kFirstReadingRow, column: kFirstReadingColumn };
   private current: CellPosition = { ...this.anchor };
   private selecting = false;
+  // How a cell that opens is opened, for its description.
+  private readonly openHelp: HTMLElement;
 
+  // `opens` tells the cells that open (onOpen gets no other), which say how.
   constructor(
     private readonly table: HTMLTableElement,
     private readonly onOpen: OpenCellHandler,
+    private readonly opens: OpensPredicate,
   ) {
+    this.openHelp = document.createElement("span");
+    this.openHelp.id = kOpenHelpId;
+    this.openHelp.hidden = true;
+    table.after(this.openHelp);
     table.addEventListener("keydown", (event) => this.onKeyDown(event));
     table.addEventListener("pointerdown", (event) => this.onPointerDown(event));
     table.addEventListener("pointerover", (event) => this.onPointerOver(event));
     table.addEventListener("pointerup", (event) => this.onPointerUp(event));
     table.addEventListener("dblclick", (event) => {
       const cell = this.cellAt(event.target);
-      if (cell) this.onOpen(cell);
+      if (cell) this.open(cell);
     });
     table.addEventListener("copy", (event) => {
       event.clipboardData?.setData("text/plain", this.selectionText());
@@ -37,8 +47,10 @@ export class ReadingsGrid {
     });
   }
 
-  show(cells: string[][]): void {
+  // `openHelp` is what a cell that opens says of itself.
+  show(cells: string[][], openHelp: string): void {
     this.cells = cells;
+    this.openHelp.textContent = openHelp;
     const body = document.createElement("tbody");
     cells.forEach((texts, row) => {
       const tr = document.createElement("tr");
@@ -59,6 +71,10 @@ export class ReadingsGrid {
         } else {
           td.setAttribute("role", "gridcell");
           td.tabIndex = -1;
+          if (this.opens({ row, column })) {
+            td.title = openHelp;
+            td.setAttribute("aria-describedby", kOpenHelpId);
+          }
         }
         td.dataset.row = String(row);
         td.dataset.column = String(column);
@@ -139,6 +155,10 @@ export class ReadingsGrid {
     }
   }
 
+  private open(cell: CellPosition): void {
+    if (this.opens(cell)) this.onOpen(cell);
+  }
+
   private cellElement(cell: CellPosition): HTMLElement | null {
     return this.table.querySelector<HTMLElement>(`td[data-row="${cell.row}"][data-column="${cell.column}"]`);
   }
@@ -165,7 +185,7 @@ export class ReadingsGrid {
     } else if (event.key.toLowerCase() === "a" && (event.ctrlKey || event.metaKey)) {
       this.selectAll();
     } else if (event.key === "Enter") {
-      this.onOpen(this.current);
+      this.open(this.current);
     } else {
       return;
     }
@@ -189,6 +209,6 @@ export class ReadingsGrid {
     this.selecting = false;
     const cell = this.cellAt(event.target);
     // On a touch screen a tap opens the reading, as a double-click does.
-    if (cell && event.pointerType === "touch") this.onOpen(cell);
+    if (cell && event.pointerType === "touch") this.open(cell);
   }
 }

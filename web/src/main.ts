@@ -26,9 +26,11 @@ function start(): void {
   });
 
   let dialog: ReadingDialog | null = null;
-  const grid = new ReadingsGrid(element<HTMLTableElement>("#readings-grid"), (cell) => {
-    if (cell.row === kLengthRow || cell.row === kDiameterRow) dialog?.open(cell.row, cell.column);
-  });
+  const grid = new ReadingsGrid(
+    element<HTMLTableElement>("#readings-grid"),
+    (cell) => dialog?.open(cell.row, cell.column),
+    (cell) => cell.row === kLengthRow || cell.row === kDiameterRow,
+  );
   void engine.then((loaded) => {
     dialog = new ReadingDialog(element<HTMLDialogElement>("#reading-dialog"), loaded, () => grid.focus());
   });
@@ -39,7 +41,7 @@ function start(): void {
     // for it has gone in.
     void engine.then((loaded) => {
       const separator = decimalSeparatorOf(navigator.language);
-      grid.show(loaded.readingsOf(nameBox.value, separator).cells);
+      grid.show(loaded.readingsOf(nameBox.value, separator).cells, loaded.readingCellHelp());
       labView.hidden = false;
       document.title = "ЛАБОРАТОРНАЯ РАБОТА № 1";
       labView.scrollIntoView({ block: "start" });

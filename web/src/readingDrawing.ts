@@ -4,8 +4,6 @@
 
 import type { ReadingsEngine } from "./readings";
 
-const kReadablePixelsPerMm = 12;
-
 export class ReadingDrawing {
   private centredWidth = 0; // 0: centre the next enlarged drawing
 
@@ -28,8 +26,7 @@ export class ReadingDrawing {
     const boxWidth = this.box.clientWidth;
     const boxHeight = this.box.clientHeight;
     if (boxWidth <= 0 || boxHeight <= 0) return;
-    const scale = this.engine.closeUpScale(boxWidth, boxHeight, zeroShown);
-    const zoom = scale > 0 && scale < kReadablePixelsPerMm ? kReadablePixelsPerMm / scale : 1;
+    const zoom = this.engine.readableZoom(boxWidth, boxHeight, zeroShown);
     // Only an enlarged drawing scrolls, and then the keyboard can reach it.
     this.box.classList.toggle("panned", zoom > 1);
     if (zoom > 1) this.box.tabIndex = 0;

@@ -21,7 +21,9 @@ interface ReadingsModule {
   _MoveReading(step: number): number;
   _ReadingWindowTexts(): number;
   _ReadingDrawingSvg(width: number, height: number, hint: number, zeroShown: number): number;
+  _ReadingCellHelp(): number;
   _ReadingCloseUpScale(width: number, height: number, zeroShown: number): number;
+  _ReadingReadableZoom(width: number, height: number, zeroShown: number): number;
   _ReadingCloseUpFocus(width: number, height: number, zeroShown: number): number;
   _CheckAnswer(answer: number, answerLength: number): number;
   _RevealAnswer(): number;
@@ -96,6 +98,11 @@ export class ReadingsEngine {
     this.module._OpenReading(row, measurement);
   }
 
+  // What a length's or a diameter's cell says of itself: how it opens.
+  readingCellHelp(): string {
+    return this.module.UTF8ToString(this.module._ReadingCellHelp());
+  }
+
   // Whether the dialog went on to another measurement of the row.
   moveReading(step: number): boolean {
     return this.module._MoveReading(step) !== 0;
@@ -116,6 +123,12 @@ export class ReadingsEngine {
   // Pixels per millimetre of the scale in that drawing's enlarged view.
   closeUpScale(width: number, height: number, zeroShown = false): number {
     return this.module._ReadingCloseUpScale(width, height, zeroShown ? 1 : 0);
+  }
+
+  // How many times a view of that size the drawing is made so that its
+  // enlarged scale can be read: 1 where it can already.
+  readableZoom(width: number, height: number, zeroShown = false): number {
+    return this.module._ReadingReadableZoom(width, height, zeroShown ? 1 : 0);
   }
 
   // Where across that drawing the reading is read, in pixels.

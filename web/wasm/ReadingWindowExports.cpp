@@ -8,6 +8,7 @@
 #include "AnswerJudgement.h"
 #include "CurrentReadings.h"
 #include "JsonObject.h"
+#include "ReadableCloseUp.h"
 #include "ReadingDialogState.h"
 #include "ReadingHint.h"
 #include "ReadingPicture.h"
@@ -105,15 +106,28 @@ EMSCRIPTEN_KEEPALIVE const char* ReadingDrawingSvg(double width, double height, 
     return Returned(Picture(width, height, hintShown != 0, zeroShown != 0).svg);
 }
 
+// What a reading cell of the grid says of itself: how it opens.
+EMSCRIPTEN_KEEPALIVE const char* ReadingCellHelp() {
+    return Returned(std::string(kReadingCellHelpText));
+}
+
 // How many pixels a millimetre of the scale takes in the enlarged view of
 // that drawing; 0 when nothing is drawn.
 EMSCRIPTEN_KEEPALIVE double ReadingCloseUpScale(double width, double height, int zeroShown) {
     return Picture(width, height, false, zeroShown != 0).closeUpPixelsPerMm;
 }
 
+// How many times a view of `width` by `height` the reading is drawn, so
+// that its enlarged scale can be read; the view then pans across it.
+EMSCRIPTEN_KEEPALIVE double ReadingReadableZoom(double width, double height, int zeroShown) {
+    const ReadingTask task = Dialog().task();
+    return ReadableZoom(task.instrument, ShownReading(task, zeroShown != 0), width, height);
+}
+
 // Where across that drawing the reading is read in its enlarged view.
 EMSCRIPTEN_KEEPALIVE double ReadingCloseUpFocus(double width, double height, int zeroShown) {
-    return CloseUpReadingX(Picture(width, height, true, zeroShown != 0));
+    const ReadingTask task = Dialog().task();
+    return CloseUpFocus(task.instrument, ShownReading(task, zeroShown != 0), width, height);
 }
 
 // The student's answer (UTF-8) judged, as a JSON object: `right`, and the

@@ -1,0 +1,160 @@
+#include "PictureCases.h"
+#include "ReadingPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The numbers on the scales, for readings all over every range: each one
+// whole inside its view, crossing no edge of any part (the slider's, a
+// jaw's, the thimble's, the frame's), and standing by its own line.
+
+namespace {
+
+// Readings that put a numbered line at and about every place where the
+// numbers used to be cut: the slider's end and its window's sides, a range's
+// first millimetres, the thimble's edge.
+std::vector<Decimal> CaliperReadings() {
+    std::vector<Decimal> readings;
+    // Tenths of a millimetre to either side of the mark.
+    constexpr int kOffsets[] = {-10, -6, -3, -1, 0, 1, 3, 6, 10};
+    // The slider's left end, its window's sides and its right end, in
+    // tenths of a millimetre past the reading.
+    constexpr int kSliderEdges[] = {0, 12, 470, 550};
+    // Numbered marks on each caliper: 0-150, 0-250, 0-500 and 0-1000 mm.
+    constexpr int kMarks[] = {60, 130, 200, 450, 920};
+    for (const int mark : kMarks)
+        for (const int edge : kSliderEdges)
+            for (const int offset : kOffsets) {
+                const int tenths = mark * 10 - edge + offset;
+                if (tenths >= 0)
+                    readings.push_back({tenths, 1});
+            }
+    for (const int end : {0, 1, 1500, 2500, 5000, 10000})
+        readings.push_back({end, 1});
+    return readings;
+}
+
+std::vector<Decimal> MicrometerReadings() {
+    std::vector<Decimal> readings;
+    constexpr int kInRange[] = {0,   1,   49,   50,   490,  499,  500,  501,
+                                550, 997, 1002, 1250, 1999, 2000, 2450, 2499};
+    for (const int from : {0, 25, 100, 250, 475})
+        for (const int hundredths : kInRange)
+            readings.push_back({from * 100 + hundredths, 2});
+    readings.push_back({50000, 2});
+    return readings;
+}
+
+std::string Name(Instrument instrument, Decimal reading) {
+    return (instrument == Instrument::Caliper ? "length " : "diameter ") +
+           ReadingText(reading, ",") + " mm";
+}
+
+// Whether the segment passes through the box's inside.
+bool Crosses(const Segment& edge, const Rect& box) {
+    // Liang-Barsky: clip the segment to the box shrunk by a hair.
+    const Rect inside = box.adjusted(0.01, 0.01, -0.01, -0.01);
+    const double dx = edge.to.x - edge.from.x;
+    const double dy = edge.to.y - edge.from.y;
+    double enter = 0.0;
+    double leave = 1.0;
+    for (const auto& [p, q] :
+         {std::pair{-dx, edge.from.x - inside.left}, std::pair{dx, inside.right - edge.from.x},
+          std::pair{-dy, edge.from.y - inside.top}, std::pair{dy, inside.bottom - edge.from.y}}) {
+        if (p == 0.0) {
+            if (q < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    return enter < leave;
+}
+
+std::optional<DrawnLine> LineOfLabel(const ReadingPicture& picture, const DrawnLabel& label) {
+    for (const DrawnLine& line : picture.lines)
+        if (line.view == label.view && !line.hint && line.line == label.line &&
+            line.value == label.value)
+            return line;
+    return std::nullopt;
+}
+
+int LabelsOf(const ReadingPicture& picture, PictureView view, ScaleLine line) {
+    return static_cast<int>(
+        std::count_if(picture.labels.begin(), picture.labels.end(), [&](const DrawnLabel& label) {
+            return label.view == view && label.line == line;
+        }));
+}
+
+void ExpectWholeClearAndByItsLine(const ReadingPicture& picture, const PictureSize& size) {
+    const Rect bounds{0.0, 0.0, size.width, size.height};
+    for (const DrawnLabel& label : picture.labels) {
+        const bool closeUp = label.view == PictureView::CloseUp;
+        const char* view = closeUp ? "close-up" : "overview";
+        SCOPED_TRACE(testing::Message() << view << " number of line " << label.value << " at "
+                                        << label.box.left << ".." << label.box.right);
+        EXPECT_TRUE(bounds.contains(label.box));
+        EXPECT_TRUE((closeUp ? picture.closeUpArea : picture.overviewArea).contains(label.box));
+        for (const PartEdge& edge : picture.edges)
+            if (edge.view == label.view && Crosses(edge.at, label.box)) {
+                ADD_FAILURE() << "an edge crosses it, from " << edge.at.from.x << ","
+                              << edge.at.from.y << " to " << edge.at.to.x << "," << edge.at.to.y;
+                break;
+            }
+        const auto line = LineOfLabel(picture, label);
+        ASSERT_TRUE(line) << "its line is not drawn";
+        const Point middle = label.box.centre();
+        if (label.line == ScaleLine::ThimbleDivision) {
+            // Across from the division's line.
+            EXPECT_NEAR(middle.y, line->at.from.y, 1.0);
+        } else {
+            // Over its line, or beside it where an edge is near.
+            EXPECT_LE(std::abs(middle.x - line->at.from.x), label.box.width() / 2.0 + 2.0);
+        }
+    }
+}
+
+class ScaleNumbers : public testing::TestWithParam<std::tuple<Instrument, PictureSize>> {};
+
+} // namespace
+
+TEST_P(ScaleNumbers, StandWholeClearOfEdgesByTheirLines) {
+    const auto& [instrument, size] = GetParam();
+    const bool caliper = instrument == Instrument::Caliper;
+    for (const Decimal reading : caliper ? CaliperReadings() : MicrometerReadings()) {
+        SCOPED_TRACE(Name(instrument, reading));
+        const ReadingPicture picture =
+            DrawReading(instrument, reading, size.width, size.height, false);
+        ASSERT_TRUE(picture.instrumentDrawn);
+        ExpectWholeClearAndByItsLine(picture, size);
+        // What the enlarged view is read by is numbered.
+        if (caliper) {
+            EXPECT_EQ(LabelsOf(picture, PictureView::CloseUp, ScaleLine::VernierLine), 3);
+            EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::MainScaleMark), 1);
+        } else {
+            EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::SleeveLine), 1);
+            EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::ThimbleDivision), 2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ScaleNumbers,
+    testing::Combine(testing::Values(Instrument::Caliper, Instrument::Micrometer),
+                     testing::ValuesIn(kPictureSizes)),
+    [](const testing::TestParamInfo<std::tuple<Instrument, PictureSize>>& test) {
+        const PictureSize& size = std::get<PictureSize>(test.param);
+        return (std::get<Instrument>(test.param) == Instrument::Caliper ? "Caliper"
+                                                                        : "Micrometer") +
+               std::to_string(static_cast<int>(size.width)) + "x" +
+               std::to_string(static_cast<int>(size.height));
+    });
