@@ -144,8 +144,10 @@ void ReadingWindow::refresh() {
 void ReadingWindow::showDrawing() {
     const ReadingTask current = task();
     const bool zeroShown = current.zeroReading && zeroButton->isChecked();
+    // The closed instrument holds nothing between its jaws.
     instrumentScroller->showReading(current.instrument,
-                                    zeroShown ? *current.zeroReading : current.reading);
+                                    zeroShown ? *current.zeroReading : current.reading,
+                                    zeroShown ? Jaws::Closed : Jaws::OnCylinder);
     promptLabel->setVisible(practice_.has_value());
     promptLabel->setText(FromUtf8(PracticePrompt(current.zeroReading.has_value(), zeroShown)));
     // The hint explains the measurement, not the closed instrument.

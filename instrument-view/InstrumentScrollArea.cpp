@@ -21,9 +21,9 @@ InstrumentView* InstrumentScrollArea::drawing() const {
     return qobject_cast<InstrumentView*>(widget());
 }
 
-void InstrumentScrollArea::showReading(Instrument instrument, Decimal reading) {
+void InstrumentScrollArea::showReading(Instrument instrument, Decimal reading, Jaws jaws) {
     if (InstrumentView* view = drawing()) {
-        view->showReading(instrument, reading);
+        view->showReading(instrument, reading, jaws);
         fitDrawing(true);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InstrumentScales.h"
+#include "ReadingPicture.h"
 #include "Readings.h"
 
 #include <QPoint>
@@ -22,7 +23,7 @@ public:
     explicit InstrumentScrollArea(QWidget* parent = nullptr);
 
     // Shows the reading in the drawing, then pans to where it is read.
-    void showReading(Instrument instrument, Decimal reading);
+    void showReading(Instrument instrument, Decimal reading, Jaws jaws = Jaws::OnCylinder);
 
     // Whether the drawing is larger than the view.
     bool isPanned() const { return panned_; }

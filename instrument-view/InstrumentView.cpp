@@ -17,9 +17,10 @@ void InstrumentView::redraw() {
     update();
 }
 
-void InstrumentView::showReading(Instrument instrument, Decimal reading) {
+void InstrumentView::showReading(Instrument instrument, Decimal reading, Jaws jaws) {
     instrument_ = instrument;
     reading_ = reading;
+    jaws_ = jaws;
     redraw();
 }
 
@@ -55,7 +56,7 @@ double InstrumentView::closeUpFocus() const {
 
 void InstrumentView::drawIfStale() const {
     if (!picture_ || pictureSize_ != size()) {
-        picture_ = DrawReading(instrument_, reading_, width(), height(), hintShown_);
+        picture_ = DrawReading(instrument_, reading_, width(), height(), hintShown_, jaws_);
         pictureSize_ = size();
         InstallLetteringFamilies();
         renderer_.load(QByteArray::fromStdString(picture_->svg));

@@ -21,8 +21,8 @@ public:
     explicit InstrumentView(QWidget* parent = nullptr);
 
     // A length (one decimal) on the caliper or a diameter (two decimals) on
-    // the micrometer.
-    void showReading(Instrument instrument, Decimal reading);
+    // the micrometer, closed on the cylinder or on nothing.
+    void showReading(Instrument instrument, Decimal reading, Jaws jaws = Jaws::OnCylinder);
 
     // The hint highlights the main-scale (sleeve) mark and the coinciding
     // vernier line (thimble division).
@@ -54,6 +54,7 @@ private:
 
     Instrument instrument_ = Instrument::Caliper;
     Decimal reading_;
+    Jaws jaws_ = Jaws::OnCylinder;
     bool hintShown_ = false;
     mutable std::optional<ReadingPicture> picture_;
     mutable QSize pictureSize_;

@@ -123,10 +123,11 @@ Path RectPath(const Rect& rect) {
 
 } // namespace
 
-CaliperDrawing::CaliperDrawing(Decimal length, InstrumentRange range, const Rect& bounds)
+CaliperDrawing::CaliperDrawing(Decimal length, InstrumentRange range, const Rect& bounds, Jaws jaws)
     : ReadingDrawing(bounds)
     , shape_(Millimetres(length), static_cast<int>(range.toMm), CaliperShape::kVernierReach)
-    , scales_(CaliperScalesOf(length)) {
+    , scales_(CaliperScalesOf(length))
+    , jaws_(jaws) {
     const double h = shape_.reading();
     const double end = shape_.beamEnd();
     std::vector<ShortenedView::Stretch> wanted{
@@ -149,12 +150,15 @@ void CaliperDrawing::paintOverview(Canvas& canvas, bool hintShown) const {
     const ShortenedView& view = overview();
     const Lettering engraving = LabLettering(view.scale(), 3.2, 6, 12, true);
     const Rect cylinder{0.0, kCylinderTop, shape_.reading(), kCylinderBottom};
+    const bool onCylinder = jaws_ == Jaws::OnCylinder;
     Path material = shape_.beam();
-    material.addPath(RectPath(cylinder));
+    if (onCylinder)
+        material.addPath(RectPath(cylinder));
     view.paint(
         canvas,
         [&](Canvas& c) {
-            DrawCylinder(c, cylinder, true);
+            if (onCylinder)
+                DrawCylinder(c, cylinder, true);
             DrawShadedCaliper(c, shape_, engraving);
             if (hintShown)
                 paintHint(c, std::max(1.6, 0.3 * view.scale()));
@@ -171,10 +175,12 @@ void CaliperDrawing::paintCloseUp(Canvas& canvas, bool hintShown) const {
 
 // The micrometer.
 
-MicrometerDrawing::MicrometerDrawing(Decimal diameter, InstrumentRange range, const Rect& bounds)
+MicrometerDrawing::MicrometerDrawing(Decimal diameter, InstrumentRange range, const Rect& bounds,
+                                     Jaws jaws)
     : ReadingDrawing(bounds)
     , shape_(Millimetres(diameter), static_cast<int>(range.fromMm))
-    , scales_(MicrometerScalesOf(diameter)) {
+    , scales_(MicrometerScalesOf(diameter))
+    , jaws_(jaws) {
     const double d = shape_.reading();
     const double label = shape_.rangeLabelAt().x;
     const std::vector<ShortenedView::Stretch> wanted{
@@ -203,13 +209,16 @@ void MicrometerDrawing::paintOverview(Canvas& canvas, bool hintShown) const {
                                         LabLettering(scale, 2.0, 6, 11, true),
                                         LabLettering(scale, 2.4, 7, 13, true)};
     const Rect cylinder{0.0, -14.0, shape_.reading(), 18.0};
+    const bool onCylinder = jaws_ == Jaws::OnCylinder;
     Path material = shape_.frame();
-    material.addPath(RectPath(cylinder));
+    if (onCylinder)
+        material.addPath(RectPath(cylinder));
     view.paint(
         canvas,
         [&](Canvas& c) {
             DrawShadedMicrometer(c, shape_, lettering);
-            DrawCylinder(c, cylinder, false);
+            if (onCylinder)
+                DrawCylinder(c, cylinder, false);
             if (hintShown)
                 paintHint(c, std::max(1.6, 0.25 * scale));
         },

@@ -5,6 +5,7 @@
 #include "Geometry.h"
 #include "InstrumentScales.h"
 #include "MicrometerShape.h"
+#include "ReadingPicture.h"
 #include "ShortenedView.h"
 
 #include <optional>
@@ -49,7 +50,8 @@ private:
 // A length on a vernier caliper; `range` holds it.
 class CaliperDrawing : public ReadingDrawing {
 public:
-    CaliperDrawing(Decimal length, InstrumentRange range, const Rect& bounds);
+    CaliperDrawing(Decimal length, InstrumentRange range, const Rect& bounds,
+                   Jaws jaws = Jaws::OnCylinder);
 
 protected:
     void paintOverview(Canvas& canvas, bool hintShown) const override;
@@ -60,12 +62,14 @@ private:
 
     CaliperShape shape_;
     CaliperScales scales_;
+    Jaws jaws_;
 };
 
 // A diameter on a micrometer; `range` holds it.
 class MicrometerDrawing : public ReadingDrawing {
 public:
-    MicrometerDrawing(Decimal diameter, InstrumentRange range, const Rect& bounds);
+    MicrometerDrawing(Decimal diameter, InstrumentRange range, const Rect& bounds,
+                      Jaws jaws = Jaws::OnCylinder);
 
 protected:
     void paintOverview(Canvas& canvas, bool hintShown) const override;
@@ -79,6 +83,7 @@ private:
 
     MicrometerShape shape_;
     MicrometerScales scales_;
+    Jaws jaws_;
 };
 
 // A reading as a double, for the drawing's coordinates.

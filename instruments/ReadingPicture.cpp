@@ -20,14 +20,14 @@ constexpr double kLineHeight = 1.25;
 constexpr double kLetterWidth = 0.54;
 
 std::unique_ptr<ReadingDrawing> DrawingOf(Instrument instrument, Decimal reading,
-                                          const Rect& bounds) {
+                                          const Rect& bounds, Jaws jaws) {
     if (instrument == Instrument::Caliper) {
         if (const auto range = CaliperRangeFor(reading))
-            return std::make_unique<CaliperDrawing>(reading, *range, bounds);
+            return std::make_unique<CaliperDrawing>(reading, *range, bounds, jaws);
         return nullptr;
     }
     if (const auto range = MicrometerRangeFor(reading))
-        return std::make_unique<MicrometerDrawing>(reading, *range, bounds);
+        return std::make_unique<MicrometerDrawing>(reading, *range, bounds, jaws);
     return nullptr;
 }
 
@@ -80,7 +80,7 @@ void WriteSentence(SvgDocument& document, std::string_view sentence) {
 } // namespace
 
 ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width, double height,
-                           bool hintShown) {
+                           bool hintShown, Jaws jaws) {
     // A picture not yet laid out may be asked for at no size at all.
     width = std::isfinite(width) ? std::max(width, 0.0) : 0.0;
     height = std::isfinite(height) ? std::max(height, 0.0) : 0.0;
@@ -90,7 +90,7 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
     document.rect(bounds, Fill::Solid(kWhite));
 
     ReadingPicture picture;
-    const auto drawing = DrawingOf(instrument, reading, bounds);
+    const auto drawing = DrawingOf(instrument, reading, bounds, jaws);
     picture.instrumentDrawn = drawing != nullptr;
     if (!drawing) {
         WriteSentence(document, NoInstrumentSentence(instrument));
@@ -123,8 +123,8 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
 }
 
 std::string ReadingSvg(Instrument instrument, Decimal reading, double width, double height,
-                       bool hintShown) {
-    return DrawReading(instrument, reading, width, height, hintShown).svg;
+                       bool hintShown, Jaws jaws) {
+    return DrawReading(instrument, reading, width, height, hintShown, jaws).svg;
 }
 
 bool InstrumentHolds(Instrument instrument, Decimal reading) {

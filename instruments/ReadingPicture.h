@@ -17,6 +17,10 @@
 
 enum class PictureView { Overview, CloseUp };
 
+// What the jaws (anvil and spindle) close on: the cylinder, or nothing, as
+// when a zero error is read off the closed instrument.
+enum class Jaws { OnCylinder, Closed };
+
 // A scale line as the picture drew it, or the hint's mark over one.
 struct DrawnLine {
     PictureView view = PictureView::Overview;
@@ -63,7 +67,7 @@ struct ReadingPicture {
 // A length (one decimal) on the caliper or a diameter (two decimals) on the
 // micrometer, drawn to fill `width` by `height`.
 ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width, double height,
-                           bool hintShown);
+                           bool hintShown, Jaws jaws = Jaws::OnCylinder);
 
 // Where the reading is read in the enlarged view, across: the middle of the
 // hint's marks there, for a picture drawn with the hint; 0 without them.
@@ -71,7 +75,7 @@ double CloseUpReadingX(const ReadingPicture& picture);
 
 // The same picture's SVG text alone.
 std::string ReadingSvg(Instrument instrument, Decimal reading, double width, double height,
-                       bool hintShown);
+                       bool hintShown, Jaws jaws = Jaws::OnCylinder);
 
 // Whether an instrument holds the reading, so that it is drawn.
 bool InstrumentHolds(Instrument instrument, Decimal reading);

@@ -98,9 +98,15 @@ TEST_F(Practice, ShowsTheClosedInstrumentFirstForAZeroErrorTask) {
     EXPECT_TRUE(window_->zeroButton->isChecked());
     EXPECT_TRUE(window_->promptLabel->text().startsWith("Прибор закрыт"));
     EXPECT_FALSE(window_->hintButton->isEnabled());
+    // The closed instrument: its zero reading, and nothing between the jaws.
+    const InstrumentView* view = window_->instrumentView;
+    EXPECT_EQ(view->picture().svg, ReadingSvg(task.instrument, *task.zeroReading, view->width(),
+                                              view->height(), false, Jaws::Closed));
 
     // Then the measurement, to be corrected for it.
     QTest::mouseClick(window_->zeroButton, Qt::LeftButton);
+    EXPECT_EQ(view->picture().svg,
+              ReadingSvg(task.instrument, task.reading, view->width(), view->height(), false));
     EXPECT_TRUE(window_->promptLabel->text().startsWith("Запишите измерение с поправкой"));
     EXPECT_TRUE(window_->hintButton->isEnabled());
     Answer(window_, Typed(task, task.reading));

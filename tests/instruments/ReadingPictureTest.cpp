@@ -353,3 +353,26 @@ TEST(ReadingPictureSize, NoSizeGivesAnEmptyPictureNotAFault) {
         EXPECT_NE(picture.svg.find("<svg"), std::string::npos);
     }
 }
+
+// A zero error is read off the closed instrument: nothing lies between its
+// jaws, however small the reading, while its scales read the same.
+TEST(ClosedJaws, NoCylinderBetweenThemAndTheSameScales) {
+    // The cylinder's copper outline.
+    const std::string cylinderEdge = "stroke=\"#6e3c1e\"";
+    const std::tuple<Instrument, Decimal> readings[] = {
+        {Instrument::Caliper, {2, 1}},    {Instrument::Caliper, {-2, 1}},
+        {Instrument::Micrometer, {3, 2}}, {Instrument::Micrometer, {-3, 2}},
+        {Instrument::Caliper, {314, 1}},  {Instrument::Micrometer, {3107, 2}}};
+    for (const auto& [instrument, reading] : readings) {
+        const ReadingPicture held = DrawReading(instrument, reading, 760, 490, true);
+        const ReadingPicture closed =
+            DrawReading(instrument, reading, 760, 490, true, Jaws::Closed);
+        const std::string name = std::to_string(reading.units);
+        EXPECT_NE(held.svg.find(cylinderEdge), std::string::npos) << name;
+        EXPECT_EQ(closed.svg.find(cylinderEdge), std::string::npos) << name;
+        ASSERT_EQ(closed.lines.size(), held.lines.size()) << name;
+        for (std::size_t i = 0; i < held.lines.size(); ++i) {
+            EXPECT_EQ(closed.lines[i].at.from.x, held.lines[i].at.from.x) << name;
+        }
+    }
+}

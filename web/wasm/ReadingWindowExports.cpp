@@ -37,7 +37,9 @@ Decimal ShownReading(const ReadingTask& task, bool zeroShown) {
 
 ReadingPicture Picture(double width, double height, bool hintShown, bool zeroShown) {
     const ReadingTask task = Dialog().task();
-    return DrawReading(task.instrument, ShownReading(task, zeroShown), width, height, hintShown);
+    // The closed instrument holds nothing between its jaws.
+    return DrawReading(task.instrument, ShownReading(task, zeroShown), width, height, hintShown,
+                       zeroShown && task.zeroReading ? Jaws::Closed : Jaws::OnCylinder);
 }
 
 } // namespace
