@@ -189,19 +189,24 @@ describe("the self-check", () => {
     await context.close();
   });
 
-  test("a long verdict and a short one take the same room", async () => {
-    const { context, page } = await labPage(desktop);
-    await page.dblclick(cell(2, 4));
-    await page.click("#self-check-button");
-    const below = () => page.$eval(".reading-buttons", (buttons) => buttons.getBoundingClientRect().top);
-    const before = await below();
-    const longest = "✗ Неверно: целые миллиметры — по последнему миллиметровому штриху стебля, который не закрыт барабаном";
-    assert.equal(await check(page, "32,07"), longest);
-    assert.equal(await below(), before);
-    assert.equal(await check(page, "31,07"), "✓ Верно");
-    assert.equal(await below(), before);
-    await context.close();
-  });
+  for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
+    test(`the longest verdicts and a short one take the same room (${device})`, async () => {
+      const { context, page, press, open } = await labPage(options);
+      await open(2, 4);
+      await press("#self-check-button");
+      const below = () => page.$eval(".reading-buttons", (buttons) => buttons.getBoundingClientRect().top);
+      const before = await below();
+      for (const [answer, verdict] of [
+        ["32,07", "✗ Неверно: целые миллиметры — по последнему миллиметровому штриху стебля, который не закрыт барабаном"],
+        ["31,03", "✗ Неверно: деления барабана отсчитаны не в ту сторону: считайте от ближайшего меньшего числа на барабане"],
+        ["31,07", "✓ Верно"],
+      ]) {
+        assert.equal(await check(page, answer), verdict);
+        assert.equal(await below(), before, answer);
+      }
+      await context.close();
+    });
+  }
 });
 
 // Each task answered from the hint's sum, its last line: "… = X мм"; for a
