@@ -65,8 +65,9 @@ void InstrumentView::drawIfStale() const {
 
 QSize InstrumentView::sizeHint() const {
     // High enough for the enlarged caliper scale to read at 12 px per mm
-    // (ReadableCloseUp.h) with the hint's line shown below the drawing.
-    return {760, 490};
+    // (ReadableCloseUp.h) while the window shows the most below the drawing:
+    // a practice task's prompt, answer, verdict and score.
+    return {760, 650};
 }
 
 QSize InstrumentView::minimumSizeHint() const {

@@ -212,3 +212,39 @@ TEST_F(FormsTest, WindowThatOpensPannedStillStepsWithTheArrows) {
     EXPECT_EQ(order.front(), window.instrumentScroller);
     EXPECT_EQ(order.back(), window.closeButton);
 }
+
+// On a large screen the window opens at the size it asks for: there the
+// enlarged scale reads without panning, whatever the window shows below the
+// drawing, the hint in words, the check, or a practice task and its verdict.
+TEST_F(ReadingWindowTest, AtItsOwnSizeReadsUnpannedInEveryMode) {
+    ASSERT_TRUE(OpenOnCell(1, 1));
+    ReadingWindow* window = Window();
+    window->resize(window->sizeHint());
+    const auto expectUnpanned = [window](const std::string& shown) {
+        QApplication::processEvents();
+        EXPECT_FALSE(window->instrumentScroller->isPanned())
+            << shown << " at " << window->width() << "x" << window->height();
+    };
+    for (const int col : {1, 4}) {
+        for (const int row : {1, 2}) {
+            Form2->showReadingOnInstrument(col, row);
+            window->hintButton->setChecked(true);
+            expectUnpanned("the hint");
+            window->selfCheckButton->setChecked(true);
+            expectUnpanned("the check");
+            window->selfCheckButton->setChecked(false);
+        }
+    }
+    window->practiceButton->click();
+    for (int task = 1; task <= 8; ++task) {
+        if (window->zeroButton->isChecked()) {
+            expectUnpanned("the closed instrument");
+            window->zeroButton->click();
+        }
+        window->hintButton->setChecked(true);
+        window->answerEdit->setText(QStringLiteral("1"));
+        window->checkButton->click();
+        expectUnpanned("a practice task's hint and verdict");
+        window->newTaskButton->click();
+    }
+}
