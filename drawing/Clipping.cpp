@@ -59,6 +59,22 @@ int WindingNumber(Point p, const std::vector<std::vector<Point>>& polygons) {
     return winding;
 }
 
+// Hands `emit` the pieces of a-b between its crossings with the polygons'
+// edges whose middles `keep` holds, in order.
+template <typename Keep, typename Emit>
+void PiecesWhere(Point a, Point b, const std::vector<std::vector<Point>>& polygons, Keep keep,
+                 Emit emit) {
+    std::vector<double> cuts{0.0, 1.0};
+    for (const auto& polygon : polygons)
+        for (std::size_t j = 0; j < polygon.size(); ++j)
+            if (const auto t = Crossing(a, b, polygon[j], polygon[(j + 1) % polygon.size()]))
+                cuts.push_back(*t);
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t k = 1; k < cuts.size(); ++k)
+        if (cuts[k] > cuts[k - 1] && keep(Along(a, b, (cuts[k - 1] + cuts[k]) / 2.0)))
+            emit(Along(a, b, cuts[k - 1]), Along(a, b, cuts[k]));
+}
+
 } // namespace
 
 std::optional<Segment> ClipSegment(const Segment& segment, const Rect& rect) {
@@ -145,58 +161,32 @@ bool InsideEvenOdd(Point p, const std::vector<std::vector<Point>>& polygons) {
 
 std::vector<std::vector<Point>> PolylineWithin(const std::vector<Point>& points,
                                                const std::vector<std::vector<Point>>& regions) {
+    const auto inside = [&](Point p) {
+        return std::any_of(regions.begin(), regions.end(), [&](const auto& region) {
+            return region.size() >= 3 && InsidePolygon(p, region);
+        });
+    };
     std::vector<std::vector<Point>> lines;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const Point a = points[i - 1];
-        const Point b = points[i];
-        std::vector<double> cuts{0.0, 1.0};
-        for (const auto& region : regions)
-            for (std::size_t j = 0; j < region.size(); ++j)
-                if (const auto t = Crossing(a, b, region[j], region[(j + 1) % region.size()]))
-                    cuts.push_back(*t);
-        std::sort(cuts.begin(), cuts.end());
-        for (std::size_t k = 1; k < cuts.size(); ++k) {
-            if (cuts[k] <= cuts[k - 1])
-                continue;
-            const Point middle = Along(a, b, (cuts[k - 1] + cuts[k]) / 2.0);
-            const bool inside =
-                std::any_of(regions.begin(), regions.end(), [&](const auto& region) {
-                    return region.size() >= 3 && InsidePolygon(middle, region);
-                });
-            if (inside)
-                Append(lines, Along(a, b, cuts[k - 1]), Along(a, b, cuts[k]));
-        }
-    }
+    for (std::size_t i = 1; i < points.size(); ++i)
+        PiecesWhere(points[i - 1], points[i], regions, inside,
+                    [&](Point from, Point to) { Append(lines, from, to); });
     return lines;
 }
 
 std::vector<Segment> SegmentOutside(const Segment& segment,
                                     const std::vector<std::vector<Point>>& polygons,
                                     FillRule rule) {
-    const Point a = segment.from;
-    const Point b = segment.to;
-    std::vector<double> cuts{0.0, 1.0};
-    for (const auto& polygon : polygons)
-        for (std::size_t j = 0; j < polygon.size(); ++j)
-            if (const auto t = Crossing(a, b, polygon[j], polygon[(j + 1) % polygon.size()]))
-                cuts.push_back(*t);
-    std::sort(cuts.begin(), cuts.end());
-    std::vector<Segment> outside;
-    for (std::size_t k = 1; k < cuts.size(); ++k) {
-        if (cuts[k] <= cuts[k - 1])
-            continue;
-        const Point middle = Along(a, b, (cuts[k - 1] + cuts[k]) / 2.0);
-        const bool inside = rule == FillRule::EvenOdd ? InsideEvenOdd(middle, polygons)
-                                                      : WindingNumber(middle, polygons) != 0;
-        if (inside)
-            continue;
-        const Point from = Along(a, b, cuts[k - 1]);
-        const Point to = Along(a, b, cuts[k]);
+    const auto outside = [&](Point p) {
+        return rule == FillRule::EvenOdd ? !InsideEvenOdd(p, polygons)
+                                         : WindingNumber(p, polygons) == 0;
+    };
+    std::vector<Segment> pieces;
+    PiecesWhere(segment.from, segment.to, polygons, outside, [&](Point from, Point to) {
         // Pieces that meet make one.
-        if (!outside.empty() && outside.back().to == from)
-            outside.back().to = to;
+        if (!pieces.empty() && pieces.back().to == from)
+            pieces.back().to = to;
         else
-            outside.push_back({from, to});
-    }
-    return outside;
+            pieces.push_back({from, to});
+    });
+    return pieces;
 }

@@ -1,5 +1,7 @@
 #include "Lettering.h"
 
+#include "CodePoints.h"
+
 std::string LetteringFamilyList() {
     std::string list;
     for (const std::string_view family : kLetteringFamilies) {
@@ -30,14 +32,7 @@ double Width(char32_t c) {
 
 double LetteringWidth(std::string_view utf8, const Lettering& lettering) {
     double ems = 0.0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = lead < 0x80 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        ems += Width(c);
-        i += length;
-    }
+    for (std::size_t at = 0; at < utf8.size();)
+        ems += Width(NextCodePoint(utf8, at));
     return ems * lettering.pixelSize;
 }

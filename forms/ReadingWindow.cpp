@@ -4,6 +4,7 @@
 #include "FormAccessibility.h"
 #include "HandlerGuard.h"
 #include "ReadingHint.h"
+#include "ReadingPicture.h"
 #include "ReadingWindowTexts.h"
 #include "TextContrast.h"
 #include "Utf8Text.h"
@@ -115,8 +116,7 @@ void ReadingWindow::refresh() {
     hintLabel->setText(FromUtf8(ReadingHintText(current, decimalSeparator_)));
 
     // Where nothing is drawn there is nothing to read: the value stays shown.
-    instrumentScroller->showReading(current.instrument, current.reading);
-    const bool drawn = instrumentView->hasDrawing();
+    const bool drawn = InstrumentHolds(current.instrument, current.reading);
     if (!drawn) {
         const QSignalBlocker quiet(selfCheckButton);
         selfCheckButton->setChecked(false);

@@ -46,8 +46,9 @@ double Millimetres(Decimal reading) {
     return static_cast<double>(reading.units) / std::pow(10.0, reading.decimals);
 }
 
-ReadingDrawing::ReadingDrawing(const Rect& bounds)
-    : bounds_(bounds) {
+ReadingDrawing::ReadingDrawing(const Rect& bounds, Jaws jaws)
+    : bounds_(bounds)
+    , jaws_(jaws) {
     const Rect inner = bounds.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const double overviewHeight = inner.height() * kOverviewShare;
     overviewArea_ = Rect::FromSize(inner.left, inner.top, inner.width(), overviewHeight);
@@ -124,10 +125,9 @@ Path RectPath(const Rect& rect) {
 } // namespace
 
 CaliperDrawing::CaliperDrawing(Decimal length, InstrumentRange range, const Rect& bounds, Jaws jaws)
-    : ReadingDrawing(bounds)
+    : ReadingDrawing(bounds, jaws)
     , shape_(Millimetres(length), static_cast<int>(range.toMm), CaliperShape::kVernierReach)
-    , scales_(CaliperScalesOf(length))
-    , jaws_(jaws) {
+    , scales_(CaliperScalesOf(length)) {
     const double h = shape_.reading();
     const double end = shape_.beamEnd();
     std::vector<ShortenedView::Stretch> wanted{
@@ -150,14 +150,13 @@ void CaliperDrawing::paintOverview(Canvas& canvas, bool hintShown) const {
     const ShortenedView& view = overview();
     const Lettering engraving = LabLettering(view.scale(), 3.2, 6, 12, true);
     const Rect cylinder{0.0, kCylinderTop, shape_.reading(), kCylinderBottom};
-    const bool onCylinder = jaws_ == Jaws::OnCylinder;
     Path material = shape_.beam();
-    if (onCylinder)
+    if (holdsCylinder())
         material.addPath(RectPath(cylinder));
     view.paint(
         canvas,
         [&](Canvas& c) {
-            if (onCylinder)
+            if (holdsCylinder())
                 DrawCylinder(c, cylinder, true);
             DrawShadedCaliper(c, shape_, engraving);
             if (hintShown)
@@ -177,10 +176,9 @@ void CaliperDrawing::paintCloseUp(Canvas& canvas, bool hintShown) const {
 
 MicrometerDrawing::MicrometerDrawing(Decimal diameter, InstrumentRange range, const Rect& bounds,
                                      Jaws jaws)
-    : ReadingDrawing(bounds)
+    : ReadingDrawing(bounds, jaws)
     , shape_(Millimetres(diameter), static_cast<int>(range.fromMm))
-    , scales_(MicrometerScalesOf(diameter))
-    , jaws_(jaws) {
+    , scales_(MicrometerScalesOf(diameter)) {
     const double d = shape_.reading();
     const double label = shape_.rangeLabelAt().x;
     const std::vector<ShortenedView::Stretch> wanted{
@@ -209,15 +207,14 @@ void MicrometerDrawing::paintOverview(Canvas& canvas, bool hintShown) const {
                                         LabLettering(scale, 2.0, 6, 11, true),
                                         LabLettering(scale, 2.4, 7, 13, true)};
     const Rect cylinder{0.0, -14.0, shape_.reading(), 18.0};
-    const bool onCylinder = jaws_ == Jaws::OnCylinder;
     Path material = shape_.frame();
-    if (onCylinder)
+    if (holdsCylinder())
         material.addPath(RectPath(cylinder));
     view.paint(
         canvas,
         [&](Canvas& c) {
             DrawShadedMicrometer(c, shape_, lettering);
-            if (onCylinder)
+            if (holdsCylinder())
                 DrawCylinder(c, cylinder, false);
             if (hintShown)
                 paintHint(c, std::max(1.6, 0.25 * scale));

@@ -20,7 +20,7 @@ public:
     static constexpr int kOverviewSection = 0;
     static constexpr int kCloseUpSection = 1;
 
-    explicit ReadingDrawing(const Rect& bounds);
+    ReadingDrawing(const Rect& bounds, Jaws jaws);
     virtual ~ReadingDrawing() = default;
 
     void paint(Canvas& canvas, bool hintShown) const;
@@ -34,12 +34,15 @@ protected:
     void setOverview(const ShortenedView& overview) { overview_.emplace(overview); }
     const ShortenedView& overview() const { return *overview_; }
     void setCloseUp(const Rect& model);
+    // Whether the cylinder lies between the jaws, or they are closed.
+    bool holdsCylinder() const { return jaws_ == Jaws::OnCylinder; }
 
     virtual void paintOverview(Canvas& canvas, bool hintShown) const = 0;
     virtual void paintCloseUp(Canvas& canvas, bool hintShown) const = 0;
 
 private:
     Rect bounds_;
+    Jaws jaws_;
     Rect overviewArea_;
     Rect closeUpArea_;
     // Model millimetres to pixels in the enlarged view.
@@ -50,8 +53,7 @@ private:
 // A length on a vernier caliper; `range` holds it.
 class CaliperDrawing : public ReadingDrawing {
 public:
-    CaliperDrawing(Decimal length, InstrumentRange range, const Rect& bounds,
-                   Jaws jaws = Jaws::OnCylinder);
+    CaliperDrawing(Decimal length, InstrumentRange range, const Rect& bounds, Jaws jaws);
 
 protected:
     void paintOverview(Canvas& canvas, bool hintShown) const override;
@@ -62,14 +64,12 @@ private:
 
     CaliperShape shape_;
     CaliperScales scales_;
-    Jaws jaws_;
 };
 
 // A diameter on a micrometer; `range` holds it.
 class MicrometerDrawing : public ReadingDrawing {
 public:
-    MicrometerDrawing(Decimal diameter, InstrumentRange range, const Rect& bounds,
-                      Jaws jaws = Jaws::OnCylinder);
+    MicrometerDrawing(Decimal diameter, InstrumentRange range, const Rect& bounds, Jaws jaws);
 
 protected:
     void paintOverview(Canvas& canvas, bool hintShown) const override;
@@ -83,7 +83,6 @@ private:
 
     MicrometerShape shape_;
     MicrometerScales scales_;
-    Jaws jaws_;
 };
 
 // A reading as a double, for the drawing's coordinates.

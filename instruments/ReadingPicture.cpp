@@ -77,15 +77,18 @@ void WriteSentence(SvgDocument& document, std::string_view sentence) {
     }
 }
 
+// A picture not yet laid out may be asked for at no size at all.
+Rect PictureBounds(double width, double height) {
+    return {0.0, 0.0, std::isfinite(width) ? std::max(width, 0.0) : 0.0,
+            std::isfinite(height) ? std::max(height, 0.0) : 0.0};
+}
+
 } // namespace
 
 ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width, double height,
                            bool hintShown, Jaws jaws) {
-    // A picture not yet laid out may be asked for at no size at all.
-    width = std::isfinite(width) ? std::max(width, 0.0) : 0.0;
-    height = std::isfinite(height) ? std::max(height, 0.0) : 0.0;
-    SvgDocument document(width, height, LetteringFamilyList());
-    const Rect bounds{0.0, 0.0, width, height};
+    const Rect bounds = PictureBounds(width, height);
+    SvgDocument document(bounds.width(), bounds.height(), LetteringFamilyList());
     // A drawing on white paper, as in the lab picture.
     document.rect(bounds, Fill::Solid(kWhite));
 
@@ -120,6 +123,13 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
     picture.closeUpArea = drawing->closeUpArea();
     picture.svg = document.svg();
     return picture;
+}
+
+double CloseUpPixelsPerMm(Instrument instrument, Decimal reading, double width, double height) {
+    // Laid out, not painted.
+    const auto drawing =
+        DrawingOf(instrument, reading, PictureBounds(width, height), Jaws::OnCylinder);
+    return drawing ? drawing->closeUpScale() : 0.0;
 }
 
 std::string ReadingSvg(Instrument instrument, Decimal reading, double width, double height,

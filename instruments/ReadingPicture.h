@@ -73,6 +73,9 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
 // hint's marks there, for a picture drawn with the hint; 0 without them.
 double CloseUpReadingX(const ReadingPicture& picture);
 
+// The same picture's closeUpPixelsPerMm alone, from its layout.
+double CloseUpPixelsPerMm(Instrument instrument, Decimal reading, double width, double height);
+
 // The same picture's SVG text alone.
 std::string ReadingSvg(Instrument instrument, Decimal reading, double width, double height,
                        bool hintShown, Jaws jaws = Jaws::OnCylinder);

@@ -116,7 +116,8 @@ EMSCRIPTEN_KEEPALIVE const char* ReadingCellHelp() {
 // How many pixels a millimetre of the scale takes in the enlarged view of
 // that drawing; 0 when nothing is drawn.
 EMSCRIPTEN_KEEPALIVE double ReadingCloseUpScale(double width, double height, int zeroShown) {
-    return Picture(width, height, false, zeroShown != 0).closeUpPixelsPerMm;
+    const ReadingTask task = Dialog().task();
+    return CloseUpPixelsPerMm(task.instrument, ShownReading(task, zeroShown != 0), width, height);
 }
 
 // How many times a view of `width` by `height` the reading is drawn, so
