@@ -59,29 +59,104 @@ std::string MicrometerHintSum(const MicrometerScales& scales, std::string_view d
                                      decimalSeparator));
 }
 
+namespace {
+
+// The measurement as read is h′ (d′), the closed instrument's reading h₀
+// (d₀), and the length corrected for it h = h′ − h₀.
+std::string Symbol(Instrument instrument, std::string_view mark = {}) {
+    return std::string(1, SymbolOf(instrument)) + std::string(mark);
+}
+
+constexpr std::string_view kRead = "′";
+constexpr std::string_view kZero = "₀";
+
+// 1 деление, 2 деления, 5 делений, 21 деление.
+std::string Divisions(std::int64_t count) {
+    const std::int64_t tens = count % 100;
+    const std::int64_t ones = count % 10;
+    std::string_view word = "делений";
+    if (tens < 11 || tens > 14) {
+        if (ones == 1)
+            word = "деление";
+        else if (ones >= 2 && ones <= 4)
+            word = "деления";
+    }
+    return std::to_string(count) + " " + std::string(word);
+}
+
+std::string CaliperZeroSteps(Decimal zero, std::string_view decimalSeparator) {
+    const CaliperScales scales = CaliperScalesOf(zero);
+    const std::string tenth = ReadingText({1, 1}, decimalSeparator);
+    const std::string line = std::to_string(scales.vernierLine);
+    std::string steps = "Губки сомкнуты: нуль нониуса ";
+    if (zero.units < 0) {
+        // Line k coincides k tenths short of mark -1: the zero stands
+        // (10 - k) tenths before the scale's zero.
+        const std::int64_t wholeBefore = -scales.mainMark - 1;
+        steps += "левее нуля основной шкалы; с ней совпал " + line + "-й штрих нониуса → −" +
+                 (wholeBefore > 0 ? std::to_string(wholeBefore) + " − " : std::string()) +
+                 "(10 − " + line + ") · " + tenth;
+    } else {
+        steps += "правее нуля основной шкалы; с ней совпал " + line + "-й штрих нониуса → " +
+                 (scales.mainMark > 0 ? std::to_string(scales.mainMark) + " + " : std::string()) +
+                 line + " · " + tenth;
+    }
+    return steps + " = " + InstrumentReadingText(Instrument::Caliper, zero, decimalSeparator) +
+           " мм.\n";
+}
+
+std::string MicrometerZeroSteps(Decimal zero, std::string_view decimalSeparator) {
+    const std::int64_t hundredths = UnitsAt(zero, 2);
+    const std::int64_t divisions = hundredths < 0 ? -hundredths : hundredths;
+    return "Винт доведён до упора: нуль барабана " + std::string(hundredths < 0 ? "выше" : "ниже") +
+           " продольной линии на " + Divisions(divisions) + " → " + (hundredths < 0 ? "" : "+") +
+           InstrumentReadingText(Instrument::Micrometer, zero, decimalSeparator) + " мм.\n";
+}
+
+std::string ZeroLine(Instrument instrument, Decimal zero, std::string_view decimalSeparator) {
+    return Symbol(instrument, kZero) + " = " +
+           InstrumentReadingText(instrument, zero, decimalSeparator) + " мм";
+}
+
+} // namespace
+
+std::string ZeroReadingHintText(const ReadingTask& task, std::string_view decimalSeparator) {
+    if (!task.zeroReading)
+        return {};
+    const Decimal zero = *task.zeroReading;
+    return (task.instrument == Instrument::Caliper ? CaliperZeroSteps(zero, decimalSeparator)
+                                                   : MicrometerZeroSteps(zero, decimalSeparator)) +
+           ZeroLine(task.instrument, zero, decimalSeparator);
+}
+
 std::string ReadingHintText(const ReadingTask& task, std::string_view decimalSeparator) {
     std::string hint;
+    std::string sum;
     if (task.instrument == Instrument::Caliper) {
         if (!CaliperRangeFor(task.reading))
             return {};
         const CaliperScales scales = CaliperScalesOf(task.reading);
-        hint = CaliperSteps(scales, decimalSeparator) + CaliperHintSum(scales, decimalSeparator);
+        hint = CaliperSteps(scales, decimalSeparator);
+        sum = CaliperHintSum(scales, decimalSeparator);
     } else {
         if (!MicrometerRangeFor(task.reading))
             return {};
         const MicrometerScales scales = MicrometerScalesOf(task.reading);
-        hint =
-            MicrometerSteps(scales, decimalSeparator) + MicrometerHintSum(scales, decimalSeparator);
+        hint = MicrometerSteps(scales, decimalSeparator);
+        sum = MicrometerHintSum(scales, decimalSeparator);
     }
-    if (task.zeroReading) {
-        const Instrument instrument = task.instrument;
-        const std::string zero =
-            InstrumentReadingText(instrument, *task.zeroReading, decimalSeparator);
-        const bool negative = task.zeroReading->units < 0;
-        hint += "\nНуль прибора: " + zero + " мм.\n" + std::string(1, SymbolOf(instrument)) +
-                " = " + InstrumentReadingText(instrument, task.reading, decimalSeparator) + " " +
-                std::string(kMinusSign) + " " + (negative ? "(" + zero + ")" : zero) + " = " +
-                InstrumentReadingText(instrument, ExpectedAnswer(task), decimalSeparator) + " мм";
-    }
-    return hint;
+    if (!task.zeroReading)
+        return hint + sum;
+    // The raw reading gets its own symbol, so the corrected one is not
+    // mistaken for it.
+    const Instrument instrument = task.instrument;
+    const std::string zero = InstrumentReadingText(instrument, *task.zeroReading, decimalSeparator);
+    const bool negative = task.zeroReading->units < 0;
+    return hint + Symbol(instrument, kRead) + sum.substr(1) +
+           "\nНулевой отсчёт: " + ZeroLine(instrument, *task.zeroReading, decimalSeparator) +
+           ".\n" + Symbol(instrument) + " = " + Symbol(instrument, kRead) + " " +
+           std::string(kMinusSign) + " " + Symbol(instrument, kZero) + " = " +
+           InstrumentReadingText(instrument, task.reading, decimalSeparator) + " " +
+           std::string(kMinusSign) + " " + (negative ? "(" + zero + ")" : zero) + " = " +
+           InstrumentReadingText(instrument, ExpectedAnswer(task), decimalSeparator) + " мм";
 }
