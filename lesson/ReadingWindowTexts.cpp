@@ -53,6 +53,11 @@ std::string AnswerText(Instrument instrument, Decimal answer, std::string_view d
     return "Ответ: " + InstrumentReadingText(instrument, answer, decimalSeparator) + " мм";
 }
 
+std::string ZeroAnswerText(Instrument instrument, Decimal zero, std::string_view decimalSeparator) {
+    return std::string("Нулевой отсчёт: ") + (instrument == Instrument::Caliper ? "h₀" : "d₀") +
+           " = " + InstrumentReadingText(instrument, zero, decimalSeparator) + " мм";
+}
+
 std::string PracticePrompt(Instrument instrument, bool zeroError, PracticeStep step,
                            bool zeroShown) {
     const bool caliper = instrument == Instrument::Caliper;

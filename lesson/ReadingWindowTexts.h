@@ -40,6 +40,8 @@ inline constexpr std::string_view kAllRangesText = "Все пределы изм
 
 // The answer, when the student asks for it: "Ответ: 31,79 мм".
 std::string AnswerText(Instrument instrument, Decimal answer, std::string_view decimalSeparator);
+// A zero-error task's zero reading, when asked for: "Нулевой отсчёт: h₀ = −0,2 мм".
+std::string ZeroAnswerText(Instrument instrument, Decimal zero, std::string_view decimalSeparator);
 
 // What a reading cell of the lab window's grid says, as its tooltip and its
 // accessible description: how to open it on its instrument.
