@@ -124,11 +124,6 @@ AnswerJudgement JudgeZeroReading(std::string_view typed, const ReadingTask& task
 
 namespace {
 
-// h = h′ − h₀, with the instrument's symbol.
-std::string ZeroCorrection(Instrument instrument) {
-    return instrument == Instrument::Caliper ? "h = h′ − h₀" : "d = d′ − d₀";
-}
-
 std::string SlipAdvice(ReadingSlip slip, Instrument instrument, std::string_view decimalSeparator) {
     const std::string half = ReadingText({5, 1}, decimalSeparator) + " мм";
     switch (slip) {
@@ -155,10 +150,10 @@ std::string SlipAdvice(ReadingSlip slip, Instrument instrument, std::string_view
         return "деления барабана отсчитаны не в ту сторону: считайте от ближайшего меньшего "
                "числа на барабане";
     case ReadingSlip::ZeroErrorIgnored:
-        return std::string("учтите нулевой отсчёт: ") + ZeroCorrection(instrument);
+        return std::string("учтите нулевой отсчёт: ") + ZeroCorrectionText(instrument);
     case ReadingSlip::ZeroErrorAddedInstead:
         return std::string("нулевой отсчёт вычитают, а не прибавляют: ") +
-               ZeroCorrection(instrument);
+               ZeroCorrectionText(instrument);
     case ReadingSlip::ZeroReadingSign:
         return instrument == Instrument::Caliper
                    ? "знак нулевого отсчёта: нуль нониуса левее нуля основной шкалы — отсчёт "

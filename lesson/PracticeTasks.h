@@ -16,7 +16,8 @@
 // Lines and divisions are dealt like cards, each deck reshuffled when it
 // runs out, with the hard cases in twice: vernier lines 0 and 9, so every
 // line comes within twelve caliper tasks; thimble divisions 0-2 and 47-49,
-// so every division comes within 56 micrometer tasks. The half-millimetre
+// so every division comes within 56 micrometer tasks (tasks dealt for a
+// slip, below, aside). The half-millimetre
 // line is uncovered in every other micrometer task on average. One task in
 // four first shows the closed instrument's small zero error, which the
 // answer must be corrected for, below zero twice as often as above.

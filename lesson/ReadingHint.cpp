@@ -31,20 +31,16 @@ std::string MicrometerSteps(const MicrometerScales& scales, std::string_view dec
     return steps;
 }
 
-std::string Sum(char symbol, const std::string& first, const std::string& second,
+std::string Sum(Instrument instrument, const std::string& first, const std::string& second,
                 const std::string& total) {
-    return std::string(1, symbol) + " = " + first + " + " + second + " = " + total + " мм";
-}
-
-char SymbolOf(Instrument instrument) {
-    return instrument == Instrument::Caliper ? 'h' : 'd';
+    return SymbolText(instrument) + " = " + first + " + " + second + " = " + total + " мм";
 }
 
 } // namespace
 
 std::string CaliperHintSum(const CaliperScales& scales, std::string_view decimalSeparator) {
     constexpr Instrument kCaliper = Instrument::Caliper;
-    return Sum(SymbolOf(kCaliper), std::to_string(scales.mainMark),
+    return Sum(kCaliper, std::to_string(scales.mainMark),
                InstrumentReadingText(kCaliper, {scales.vernierLine, 1}, decimalSeparator),
                InstrumentReadingText(kCaliper, {scales.mainMark * 10 + scales.vernierLine, 1},
                                      decimalSeparator));
@@ -53,22 +49,13 @@ std::string CaliperHintSum(const CaliperScales& scales, std::string_view decimal
 std::string MicrometerHintSum(const MicrometerScales& scales, std::string_view decimalSeparator) {
     constexpr Instrument kMicrometer = Instrument::Micrometer;
     const std::int64_t halves = scales.wholeMillimetres * 2 + (scales.halfShown ? 1 : 0);
-    return Sum(SymbolOf(kMicrometer), ReadingText({halves * 5, 1}, decimalSeparator),
+    return Sum(kMicrometer, ReadingText({halves * 5, 1}, decimalSeparator),
                InstrumentReadingText(kMicrometer, {scales.thimbleDivision, 2}, decimalSeparator),
                InstrumentReadingText(kMicrometer, {halves * 50 + scales.thimbleDivision, 2},
                                      decimalSeparator));
 }
 
 namespace {
-
-// The measurement as read is h′ (d′), the closed instrument's reading h₀
-// (d₀), and the length corrected for it h = h′ − h₀.
-std::string Symbol(Instrument instrument, std::string_view mark = {}) {
-    return std::string(1, SymbolOf(instrument)) + std::string(mark);
-}
-
-constexpr std::string_view kRead = "′";
-constexpr std::string_view kZero = "₀";
 
 // 1 деление, 2 деления, 5 делений, 21 деление.
 std::string Divisions(std::int64_t count) {
@@ -114,7 +101,7 @@ std::string MicrometerZeroSteps(Decimal zero, std::string_view decimalSeparator)
 }
 
 std::string ZeroLine(Instrument instrument, Decimal zero, std::string_view decimalSeparator) {
-    return Symbol(instrument, kZero) + " = " +
+    return SymbolText(instrument, ReadingSymbol::Zero) + " = " +
            InstrumentReadingText(instrument, zero, decimalSeparator) + " мм";
 }
 
@@ -152,10 +139,10 @@ std::string ReadingHintText(const ReadingTask& task, std::string_view decimalSep
     const Instrument instrument = task.instrument;
     const std::string zero = InstrumentReadingText(instrument, *task.zeroReading, decimalSeparator);
     const bool negative = task.zeroReading->units < 0;
-    return hint + Symbol(instrument, kRead) + sum.substr(1) +
+    const std::string asRead = sum.substr(SymbolText(instrument).size());
+    return hint + SymbolText(instrument, ReadingSymbol::AsRead) + asRead +
            "\nНулевой отсчёт: " + ZeroLine(instrument, *task.zeroReading, decimalSeparator) +
-           ".\n" + Symbol(instrument) + " = " + Symbol(instrument, kRead) + " " +
-           std::string(kMinusSign) + " " + Symbol(instrument, kZero) + " = " +
+           ".\n" + ZeroCorrectionText(instrument) + " = " +
            InstrumentReadingText(instrument, task.reading, decimalSeparator) + " " +
            std::string(kMinusSign) + " " + (negative ? "(" + zero + ")" : zero) + " = " +
            InstrumentReadingText(instrument, ExpectedAnswer(task), decimalSeparator) + " мм";

@@ -54,8 +54,8 @@ std::string AnswerText(Instrument instrument, Decimal answer, std::string_view d
 }
 
 std::string ZeroAnswerText(Instrument instrument, Decimal zero, std::string_view decimalSeparator) {
-    return std::string("Нулевой отсчёт: ") + (instrument == Instrument::Caliper ? "h₀" : "d₀") +
-           " = " + InstrumentReadingText(instrument, zero, decimalSeparator) + " мм";
+    return "Нулевой отсчёт: " + SymbolText(instrument, ReadingSymbol::Zero) + " = " +
+           InstrumentReadingText(instrument, zero, decimalSeparator) + " мм";
 }
 
 std::string PracticePrompt(Instrument instrument, bool zeroError, PracticeStep step,
@@ -65,16 +65,27 @@ std::string PracticePrompt(Instrument instrument, bool zeroError, PracticeStep s
         return "Прочитайте отсчёт и запишите его с точностью до цены деления.";
     const std::string closed = caliper ? "Губки сомкнуты" : "Винт доведён до упора";
     if (step == PracticeStep::ZeroReading)
-        return closed + ". Запишите нулевой отсчёт " + (caliper ? "h₀" : "d₀") +
+        return closed + ". Запишите нулевой отсчёт " + SymbolText(instrument, ReadingSymbol::Zero) +
                " с его знаком; затем будет измерение.";
     if (zeroShown)
         return closed + ": это нулевой отсчёт. Отожмите «Нулевой отсчёт», чтобы вернуться к "
                         "измерению.";
-    return caliper ? "Запишите длину с поправкой на нулевой отсчёт: h = h′ − h₀ («Нулевой "
-                     "отсчёт» покажет его снова)."
-                   : "Запишите диаметр с поправкой на нулевой отсчёт: d = d′ − d₀ («Нулевой "
-                     "отсчёт» покажет его снова).";
+    return std::string(caliper ? "Запишите длину" : "Запишите диаметр") +
+           " с поправкой на нулевой отсчёт: " + ZeroCorrectionText(instrument) +
+           " («Нулевой отсчёт» покажет его снова).";
 }
+
+namespace {
+
+// "Нулевой отсчёт h₀ снимают, когда губки сомкнуты; длина h = h′ − h₀, где
+// h′ — отсчёт на цилиндре."
+std::string ZeroReadingTaken(Instrument instrument, std::string_view when) {
+    return "Нулевой отсчёт " + SymbolText(instrument, ReadingSymbol::Zero) + " снимают, " +
+           std::string(when) + ZeroCorrectionText(instrument) + ", где " +
+           SymbolText(instrument, ReadingSymbol::AsRead) + " — отсчёт на цилиндре.";
+}
+
+} // namespace
 
 std::string InstrumentExplanationText(Instrument instrument, std::string_view decimalSeparator) {
     const auto mm = [&](Decimal value) { return ReadingText(value, decimalSeparator); };
@@ -84,12 +95,11 @@ std::string InstrumentExplanationText(Instrument instrument, std::string_view de
                " = " + mm({1, 1}) +
                " мм.\nЦелые миллиметры — по последнему штриху основной шкалы перед нулём "
                "нониуса, десятые — по номеру штриха нониуса, который совпал со штрихом "
-               "основной шкалы.\nНулевой отсчёт h₀ снимают, когда губки сомкнуты; длина h = "
-               "h′ − h₀, где h′ — отсчёт на цилиндре.";
+               "основной шкалы.\n" +
+               ZeroReadingTaken(Instrument::Caliper, "когда губки сомкнуты; длина ");
     return "Шаг винта " + mm({5, 1}) + " мм: за один оборот барабана винт проходит " + mm({5, 1}) +
            " мм. На барабане 50 делений: цена деления " + mm({5, 1}) + " : 50 = " + mm({1, 2}) +
            " мм.\nМиллиметры и полумиллиметры — по стеблю, по последнему открытому штриху, "
-           "сотые — по делению барабана на продольной линии стебля.\nНулевой отсчёт d₀ "
-           "снимают, когда винт доведён до упора; диаметр d = d′ − d₀, где d′ — отсчёт на "
-           "цилиндре.";
+           "сотые — по делению барабана на продольной линии стебля.\n" +
+           ZeroReadingTaken(Instrument::Micrometer, "когда винт доведён до упора; диаметр ");
 }

@@ -1,3 +1,4 @@
+#include "HintMarks.h"
 #include "ReadingPrecision.h"
 #include "ReadingWindowFixture.h"
 
@@ -135,7 +136,10 @@ TEST_F(Practice, AsksForTheZeroReadingOfTheClosedInstrumentFirst) {
     // Its own hint, in words, ending on the zero reading.
     const QString zero = Typed(task, *task.zeroReading);
     EXPECT_TRUE(window_->hintButton->isEnabled());
+    EXPECT_FALSE(ShowsHintMarks(window_->instrumentView->grab().toImage()));
     QTest::mouseClick(window_->hintButton, Qt::LeftButton);
+    EXPECT_TRUE(ShowsHintMarks(window_->instrumentView->grab().toImage()))
+        << "the closed instrument's lines marked";
     EXPECT_TRUE(window_->hintLabel->text().startsWith(caliper ? "Губки сомкнуты: нуль нониуса "
                                                               : "Винт доведён до упора: нуль "
                                                                 "барабана "));
