@@ -113,11 +113,14 @@ AnswerJudgement JudgeZeroReading(std::string_view typed, const ReadingTask& task
         return {AnswerVerdict::Right};
     if (given == -shown)
         return {AnswerVerdict::Wrong, ReadingSlip::ZeroReadingSign};
-    // The coinciding line read as if the zero stood past the scale's zero:
-    // a whole millimetre of vernier, or half a turn of thimble, off, with the
-    // other sign.
+    // The coinciding line read as if the zero stood past the scale's zero: a
+    // whole millimetre of vernier, or half a turn of thimble, off, with the
+    // other sign (+0,8 for -0,2), or with the minus put before it (-0,8).
     const std::int64_t complement = task.instrument == Instrument::Caliper ? 10 : 50;
-    if ((shown < 0 && given == shown + complement) || (shown > 0 && given == shown - complement))
+    const bool asComplement = shown < 0
+                                  ? given == shown + complement || given == -(shown + complement)
+                                  : given == shown - complement;
+    if (asComplement)
         return {AnswerVerdict::Wrong, ReadingSlip::ZeroReadAsComplement};
     return {AnswerVerdict::Wrong, ScalesSlip(task.instrument, given, shown)};
 }
@@ -155,18 +158,22 @@ std::string SlipAdvice(ReadingSlip slip, Instrument instrument, std::string_view
         return std::string("нулевой отсчёт вычитают, а не прибавляют: ") +
                ZeroCorrectionText(instrument);
     case ReadingSlip::ZeroReadingSign:
-        return instrument == Instrument::Caliper
-                   ? "знак нулевого отсчёта: нуль нониуса левее нуля основной шкалы — отсчёт "
-                     "отрицательный, правее — положительный; вычитают его со своим знаком"
-                   : "знак нулевого отсчёта: нуль барабана выше продольной линии — отсчёт "
-                     "отрицательный, ниже — положительный; вычитают его со своим знаком";
-    case ReadingSlip::ZeroReadAsComplement:
-        return instrument == Instrument::Caliper
-                   ? "нуль нониуса левее нуля основной шкалы: отсчёт отрицательный, −(10 − n) · " +
-                         ReadingText({1, 1}, decimalSeparator) +
-                         " мм, где n — совпавший штрих нониуса"
-                   : "нуль барабана выше продольной линии: отсчёт отрицательный — считайте, на "
-                     "сколько делений нуль барабана не дошёл до линии";
+        return (instrument == Instrument::Caliper
+                    ? "знак нулевого отсчёта: нуль нониуса левее нуля шкалы — отсчёт "
+                      "отрицательный; "
+                    : "знак нулевого отсчёта: нуль барабана выше продольной линии — отсчёт "
+                      "отрицательный; ") +
+               ZeroCorrectionText(instrument);
+    case ReadingSlip::ZeroReadAsComplement: {
+        // As short as the longest advice, so a verdict keeps its room.
+        if (instrument == Instrument::Micrometer)
+            return "нулевой отсчёт — деления от нуля барабана до продольной линии: выше линии — "
+                   "минус, ниже — плюс";
+        const std::string tenth = ReadingText({1, 1}, decimalSeparator);
+        const std::string zero = SymbolText(instrument, ReadingSymbol::Zero);
+        return "нуль нониуса левее нуля шкалы: " + zero + " = −(10 − n) · " + tenth +
+               " мм, правее: " + zero + " = n · " + tenth + " мм (n — совпавший штрих)";
+    }
     case ReadingSlip::None:
         break;
     }

@@ -204,6 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroCase{"CaliperAbove", "0,3", kCaliperZero(3), kRight},
         ZeroCase{"CaliperComplement", "0,8", kCaliperZero(-2),
                  Wrong(ReadingSlip::ZeroReadAsComplement)},
+        ZeroCase{"CaliperComplementBelowZero", "−0,8", kCaliperZero(-2),
+                 Wrong(ReadingSlip::ZeroReadAsComplement)},
+        ZeroCase{"CaliperComplementAbove", "-0,7", kCaliperZero(3),
+                 Wrong(ReadingSlip::ZeroReadAsComplement)},
         ZeroCase{"CaliperSign", "0,2", kCaliperZero(-2), Wrong(ReadingSlip::ZeroReadingSign)},
         ZeroCase{"CaliperSignAbove", "-0,3", kCaliperZero(3), Wrong(ReadingSlip::ZeroReadingSign)},
         ZeroCase{"CaliperNeighbour", "-0,3", kCaliperZero(-2),
@@ -211,6 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroCase{"CaliperPrecision", "-0,20", kCaliperZero(-2), kTooMany},
         ZeroCase{"MicrometerBelow", "−0,02", kMicrometerZero(-2), kRight},
         ZeroCase{"MicrometerComplement", "0,48", kMicrometerZero(-2),
+                 Wrong(ReadingSlip::ZeroReadAsComplement)},
+        ZeroCase{"MicrometerComplementBelowZero", "-0,48", kMicrometerZero(-2),
                  Wrong(ReadingSlip::ZeroReadAsComplement)},
         ZeroCase{"MicrometerSign", "0,02", kMicrometerZero(-2),
                  Wrong(ReadingSlip::ZeroReadingSign)},
@@ -254,11 +260,17 @@ TEST(JudgementTexts, NameTheSlipNotTheAnswer) {
         {Wrong(ReadingSlip::ZeroErrorIgnored), Instrument::Caliper, ",",
          "✗ Неверно: учтите нулевой отсчёт: h = h′ − h₀"},
         {Wrong(ReadingSlip::ZeroReadAsComplement), Instrument::Caliper, ".",
-         "✗ Неверно: нуль нониуса левее нуля основной шкалы: отсчёт отрицательный, −(10 − n) · "
-         "0.1 мм, где n — совпавший штрих нониуса"},
+         "✗ Неверно: нуль нониуса левее нуля шкалы: h₀ = −(10 − n) · 0.1 мм, правее: h₀ = n · 0.1 "
+         "мм (n — совпавший штрих)"},
+        {Wrong(ReadingSlip::ZeroReadAsComplement), Instrument::Micrometer, ",",
+         "✗ Неверно: нулевой отсчёт — деления от нуля барабана до продольной линии: выше линии — "
+         "минус, ниже — плюс"},
         {Wrong(ReadingSlip::ZeroReadingSign), Instrument::Micrometer, ",",
          "✗ Неверно: знак нулевого отсчёта: нуль барабана выше продольной линии — отсчёт "
-         "отрицательный, ниже — положительный; вычитают его со своим знаком"},
+         "отрицательный; d = d′ − d₀"},
+        {Wrong(ReadingSlip::ZeroReadingSign), Instrument::Caliper, ",",
+         "✗ Неверно: знак нулевого отсчёта: нуль нониуса левее нуля шкалы — отсчёт отрицательный; "
+         "h = h′ − h₀"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(JudgementText(c.judgement, c.instrument, c.separator), c.text);
