@@ -29,6 +29,10 @@ ReadingWindow::ReadingWindow(QWidget* parent)
     promptLabel->hide();
     newTaskButton->hide();
     zeroButton->hide();
+    explanationLabel->hide();
+    allRangesCheck->hide();
+    allRangesCheck->setText(FromUtf8(std::string(kAllRangesText)));
+    allRangesCheck->setAccessibleName(allRangesCheck->text());
     // Room for two lines of advice, so that the window does not jump
     // between a short verdict and a long one.
     verdictLabel->setMinimumHeight(2 * verdictLabel->fontMetrics().lineSpacing());
@@ -64,6 +68,10 @@ ReadingWindow::ReadingWindow(QWidget* parent)
             [this] { RunHandler([this] { newTask(); }); });
     connect(zeroButton, &QPushButton::toggled, this,
             [this] { RunHandler([this] { showDrawing(); }); });
+    connect(explanationButton, &QPushButton::toggled, this,
+            [this] { RunHandler([this] { showExplanation(); }); });
+    connect(allRangesCheck, &QCheckBox::toggled, this,
+            [this](bool allRanges) { RunHandler([this, allRanges] { setAllRanges(allRanges); }); });
 }
 
 void ReadingWindow::showReading(const Readings& readings, std::string decimalSeparator,
@@ -104,16 +112,11 @@ void ReadingWindow::refresh() {
     nextButton->setEnabled(cell_.measurement < kMeasurements);
     scoreLabel->setVisible(practice_.has_value());
     slipsLabel->setVisible(practice_.has_value());
+    allRangesCheck->setVisible(practice_.has_value());
+    showExplanation();
 
-    // A zero-error task shows the closed instrument first.
-    zeroButton->setVisible(current.zeroReading.has_value());
-    {
-        const QSignalBlocker quiet(zeroButton);
-        zeroButton->setChecked(current.zeroReading.has_value());
-    }
     valueLabel->setText(
         FromUtf8(ReadingValueText(current.instrument, current.reading, decimalSeparator_)));
-    hintLabel->setText(FromUtf8(ReadingHintText(current, decimalSeparator_)));
 
     // Where nothing is drawn there is nothing to read: the value stays shown.
     const bool drawn = InstrumentHolds(current.instrument, current.reading);
@@ -122,14 +125,14 @@ void ReadingWindow::refresh() {
         selfCheckButton->setChecked(false);
     }
     selfCheckButton->setEnabled(drawn);
-    showDrawing();
 
     // A reading in the check is read afresh: nothing of the last one stays.
     const bool checking = isChecking();
     if (checking || !drawn) {
+        const QSignalBlocker quiet(hintButton);
         hintButton->setChecked(false);
     }
-    showHint(hintButton->isChecked());
+    showDrawing();
     answerEdit->clear();
     verdictLabel->clear();
     valueLabel->setVisible(!checking);
@@ -141,25 +144,63 @@ void ReadingWindow::refresh() {
     instrumentScroller->setAccessibleName(name);
 }
 
+bool ReadingWindow::zeroShown() const {
+    if (!practice_ || !practice_->task().zeroReading) {
+        return false;
+    }
+    return practice_->step() == PracticeStep::ZeroReading || zeroButton->isChecked();
+}
+
+void ReadingWindow::clearZeroShown() {
+    const QSignalBlocker quiet(zeroButton);
+    zeroButton->setChecked(false);
+}
+
 void ReadingWindow::showDrawing() {
     const ReadingTask current = task();
-    const bool zeroShown = current.zeroReading && zeroButton->isChecked();
+    const PracticeStep step = practice_ ? practice_->step() : PracticeStep::Measurement;
+    // The closed instrument is read first; once its zero reading is in,
+    // «Нулевой отсчёт» shows it again.
+    const bool zeroStep = current.zeroReading && step == PracticeStep::ZeroReading;
+    zeroButton->setVisible(current.zeroReading.has_value());
+    zeroButton->setEnabled(!zeroStep);
+    const bool closed = zeroShown();
+    {
+        const QSignalBlocker quiet(zeroButton);
+        zeroButton->setChecked(closed);
+    }
     // The closed instrument holds nothing between its jaws.
     instrumentScroller->showReading(current.instrument,
-                                    zeroShown ? *current.zeroReading : current.reading,
-                                    zeroShown ? Jaws::Closed : Jaws::OnCylinder);
+                                    closed ? *current.zeroReading : current.reading,
+                                    closed ? Jaws::Closed : Jaws::OnCylinder);
     promptLabel->setVisible(practice_.has_value());
-    promptLabel->setText(FromUtf8(PracticePrompt(current.zeroReading.has_value(), zeroShown)));
-    // The hint explains the measurement, not the closed instrument.
-    if (zeroShown) {
-        hintButton->setChecked(false);
-    }
-    hintButton->setEnabled(!zeroShown && instrumentView->hasDrawing());
+    promptLabel->setText(FromUtf8(
+        PracticePrompt(current.instrument, current.zeroReading.has_value(), step, closed)));
+    // The hint explains what is drawn: the closed instrument or the measurement.
+    hintLabel->setText(FromUtf8(closed ? ZeroReadingHintText(current, decimalSeparator_)
+                                       : ReadingHintText(current, decimalSeparator_)));
+    hintButton->setEnabled(instrumentView->hasDrawing());
+    showHint(hintButton->isChecked());
 }
 
 void ReadingWindow::showHint(bool shown) {
     instrumentView->setHintShown(shown);
     hintLabel->setVisible(shown);
+    if (shown && practice_) {
+        practice_->hintShown();
+    }
+}
+
+void ReadingWindow::showExplanation() {
+    explanationLabel->setText(
+        FromUtf8(InstrumentExplanationText(task().instrument, decimalSeparator_)));
+    explanationLabel->setVisible(explanationButton->isChecked());
+}
+
+void ReadingWindow::setAllRanges(bool allRanges) {
+    if (practice_) {
+        practice_->setOptions({allRanges});
+    }
 }
 
 void ReadingWindow::setChecking(bool checking) {
@@ -174,7 +215,8 @@ void ReadingWindow::setPractising(bool practising) {
         return;
     }
     if (practising) {
-        practice_.emplace(std::random_device{}());
+        practice_.emplace(std::random_device{}(), PracticeOptions{allRangesCheck->isChecked()});
+        clearZeroShown();
     } else {
         practice_.reset();
     }
@@ -194,26 +236,45 @@ void ReadingWindow::newTask() {
         return;
     }
     practice_->nextTask();
+    clearZeroShown();
     refresh();
     answerEdit->setFocus();
+}
+
+void ReadingWindow::showNextStep() {
+    // The zero reading is in: the measurement, to be read afresh.
+    clearZeroShown();
+    hintButton->setChecked(false);
+    answerEdit->clear();
+    showDrawing();
 }
 
 void ReadingWindow::checkAnswer() {
     const ReadingTask current = task();
     const std::string typed = answerEdit->text().toStdString();
+    const bool zeroStep = practice_ && practice_->step() == PracticeStep::ZeroReading;
     const AnswerJudgement judgement =
         practice_ ? practice_->check(typed) : JudgeAnswer(typed, current);
     showVerdict(FromUtf8(JudgementText(judgement, current.instrument, decimalSeparator_)),
                 judgement.verdict == AnswerVerdict::Right);
+    if (zeroStep && practice_->step() == PracticeStep::Measurement) {
+        showNextStep();
+    }
     showScore();
     answerEdit->setFocus();
 }
 
 void ReadingWindow::revealAnswer() {
     const ReadingTask current = task();
+    const bool zeroStep = practice_ && practice_->step() == PracticeStep::ZeroReading;
     const Decimal answer = practice_ ? practice_->revealAnswer() : ExpectedAnswer(current);
-    valueLabel->setText(FromUtf8(AnswerText(current.instrument, answer, decimalSeparator_)));
+    valueLabel->setText(FromUtf8(zeroStep
+                                     ? ZeroAnswerText(current.instrument, answer, decimalSeparator_)
+                                     : AnswerText(current.instrument, answer, decimalSeparator_)));
     valueLabel->show();
+    if (zeroStep) {
+        showNextStep();
+    }
     showScore();
 }
 

@@ -25,8 +25,9 @@ std::optional<ReadingCell> ReadingCellAt(int col, int row);
 // answer. Left and Right move to the row's other measurements, except in a
 // drawing that pans (InstrumentScrollArea.h) and has the focus. In practice
 // («Тренировка») the window deals random readings on both instruments, some
-// with a zero error, and keeps the score. The lesson itself (lesson/) is
-// shared with the web page; this window only shows it.
+// with a zero error, whose closed instrument is read first, and keeps the
+// score. «Цена деления» explains the instrument. The lesson itself (lesson/)
+// is shared with the web page; this window only shows it.
 class ReadingWindow : public QDialog, public Ui::ReadingWindow {
     Q_OBJECT
 
@@ -43,6 +44,8 @@ public:
 
     bool isChecking() const { return isPractising() || selfCheckButton->isChecked(); }
     bool isPractising() const { return practice_.has_value(); }
+    // What a practice task asks now: a zero-error task's zero reading first.
+    PracticeStep step() const { return practice_ ? practice_->step() : PracticeStep::Measurement; }
 
 private:
     void moveBy(int step);
@@ -51,7 +54,13 @@ private:
     void setChecking(bool checking);
     void setPractising(bool practising);
     void newTask();
+    void showNextStep();
     void showDrawing();
+    // Whether the drawing shows a zero-error task's closed instrument.
+    bool zeroShown() const;
+    void clearZeroShown();
+    void showExplanation();
+    void setAllRanges(bool allRanges);
     void checkAnswer();
     void revealAnswer();
     void showVerdict(const QString& text, bool right);

@@ -31,6 +31,9 @@ ReadingSlip MicrometerSlip(std::int64_t read, std::int64_t shown) {
         return ReadingSlip::HalfMillimetreMissed;
     if (!scales.halfShown && read == shown + 50)
         return ReadingSlip::HalfMillimetreAdded;
+    // 31,77 read as 32,27: the last uncovered line taken for the next millimetre.
+    if (scales.halfShown && read == shown + 50)
+        return ReadingSlip::HalfTakenForMillimetre;
     if (read - shown == 1 || shown - read == 1)
         return ReadingSlip::NeighbouringThimbleDivision;
     if (taken.halfShown == scales.halfShown && taken.thimbleDivision == scales.thimbleDivision)
@@ -48,32 +51,78 @@ ReadingSlip MicrometerSlip(std::int64_t read, std::int64_t shown) {
 
 } // namespace
 
-AnswerJudgement JudgeAnswer(std::string_view typed, const ReadingTask& task) {
+namespace {
+
+// The typed number in the instrument's units, or the verdict that leaves
+// nothing to compare.
+struct TypedUnits {
+    std::optional<std::int64_t> units;
+    AnswerJudgement judgement;
+};
+
+TypedUnits TypedAt(std::string_view typed, Instrument instrument) {
     const std::optional<TypedReading> answer = ParseTypedReading(typed);
     if (!answer)
-        return {AnswerVerdict::NotANumber};
-    const int decimals = InstrumentDecimals(task.instrument);
+        return {std::nullopt, {AnswerVerdict::NotANumber}};
+    const int decimals = InstrumentDecimals(instrument);
     if (answer->decimals < decimals)
-        return {AnswerVerdict::TooFewDecimals};
+        return {std::nullopt, {AnswerVerdict::TooFewDecimals}};
     if (answer->decimals > decimals)
-        return {AnswerVerdict::TooManyDecimals};
+        return {std::nullopt, {AnswerVerdict::TooManyDecimals}};
     if (!answer->units)
-        return {AnswerVerdict::Wrong};
+        return {std::nullopt, {AnswerVerdict::Wrong}};
+    return {answer->units, {AnswerVerdict::Wrong}};
+}
 
-    const std::int64_t given = *answer->units;
+ReadingSlip ScalesSlip(Instrument instrument, std::int64_t read, std::int64_t shown) {
+    return instrument == Instrument::Caliper ? CaliperSlip(read, shown)
+                                             : MicrometerSlip(read, shown);
+}
+
+} // namespace
+
+AnswerJudgement JudgeAnswer(std::string_view typed, const ReadingTask& task) {
+    const TypedUnits answer = TypedAt(typed, task.instrument);
+    if (!answer.units)
+        return answer.judgement;
+    const int decimals = InstrumentDecimals(task.instrument);
+    const std::int64_t given = *answer.units;
     const std::int64_t shown = UnitsAt(task.reading, decimals);
     const std::int64_t zero = task.zeroReading ? UnitsAt(*task.zeroReading, decimals) : 0;
     if (given == shown - zero)
         return {AnswerVerdict::Right};
     if (zero != 0 && given == shown)
         return {AnswerVerdict::Wrong, ReadingSlip::ZeroErrorIgnored};
+    // h' + h0: with a negative zero reading, the minus sign dropped (h' - 0,2
+    // for h' - (-0,2)); with a positive one, added instead of taken away.
     if (zero != 0 && given == shown + zero)
-        return {AnswerVerdict::Wrong, ReadingSlip::ZeroErrorAddedInstead};
+        return {AnswerVerdict::Wrong,
+                zero < 0 ? ReadingSlip::ZeroReadingSign : ReadingSlip::ZeroErrorAddedInstead};
     // Corrected as it should be, so the scales were read as given + zero.
-    const std::int64_t read = given + zero;
-    return {AnswerVerdict::Wrong, task.instrument == Instrument::Caliper
-                                      ? CaliperSlip(read, shown)
-                                      : MicrometerSlip(read, shown)};
+    return {AnswerVerdict::Wrong, ScalesSlip(task.instrument, given + zero, shown)};
+}
+
+AnswerJudgement JudgeZeroReading(std::string_view typed, const ReadingTask& task) {
+    const TypedUnits answer = TypedAt(typed, task.instrument);
+    if (!answer.units)
+        return answer.judgement;
+    const int decimals = InstrumentDecimals(task.instrument);
+    const std::int64_t given = *answer.units;
+    const std::int64_t shown = task.zeroReading ? UnitsAt(*task.zeroReading, decimals) : 0;
+    if (given == shown)
+        return {AnswerVerdict::Right};
+    if (given == -shown)
+        return {AnswerVerdict::Wrong, ReadingSlip::ZeroReadingSign};
+    // The coinciding line read as if the zero stood past the scale's zero: a
+    // whole millimetre of vernier, or half a turn of thimble, off, with the
+    // other sign (+0,8 for -0,2), or with the minus put before it (-0,8).
+    const std::int64_t complement = task.instrument == Instrument::Caliper ? 10 : 50;
+    const bool asComplement = shown < 0
+                                  ? given == shown + complement || given == -(shown + complement)
+                                  : given == shown - complement;
+    if (asComplement)
+        return {AnswerVerdict::Wrong, ReadingSlip::ZeroReadAsComplement};
+    return {AnswerVerdict::Wrong, ScalesSlip(task.instrument, given, shown)};
 }
 
 namespace {
@@ -94,15 +143,37 @@ std::string SlipAdvice(ReadingSlip slip, Instrument instrument, std::string_view
         return "после последнего миллиметра открыт полумиллиметровый штрих: прибавьте " + half;
     case ReadingSlip::HalfMillimetreAdded:
         return "полумиллиметровый штрих ещё закрыт барабаном: " + half + " прибавлять не нужно";
+    case ReadingSlip::HalfTakenForMillimetre:
+        return "последний открытый штрих стебля — полумиллиметровый, а не миллиметровый: "
+               "вышло на " +
+               half + " больше";
     case ReadingSlip::NeighbouringThimbleDivision:
         return "это соседнее деление барабана: берите то, что стоит на продольной линии стебля";
     case ReadingSlip::ThimbleCountedBackwards:
         return "деления барабана отсчитаны не в ту сторону: считайте от ближайшего меньшего "
                "числа на барабане";
     case ReadingSlip::ZeroErrorIgnored:
-        return "учтите нуль прибора: вычтите отсчёт закрытого прибора";
+        return std::string("учтите нулевой отсчёт: ") + ZeroCorrectionText(instrument);
     case ReadingSlip::ZeroErrorAddedInstead:
-        return "поправка на нуль взята с неверным знаком: отсчёт нуля вычитают";
+        return std::string("нулевой отсчёт вычитают, а не прибавляют: ") +
+               ZeroCorrectionText(instrument);
+    case ReadingSlip::ZeroReadingSign:
+        return (instrument == Instrument::Caliper
+                    ? "знак нулевого отсчёта: нуль нониуса левее нуля шкалы — отсчёт "
+                      "отрицательный; "
+                    : "знак нулевого отсчёта: нуль барабана выше продольной линии — отсчёт "
+                      "отрицательный; ") +
+               ZeroCorrectionText(instrument);
+    case ReadingSlip::ZeroReadAsComplement: {
+        // As short as the longest advice, so a verdict keeps its room.
+        if (instrument == Instrument::Micrometer)
+            return "нулевой отсчёт — деления от нуля барабана до продольной линии: выше линии — "
+                   "минус, ниже — плюс";
+        const std::string tenth = ReadingText({1, 1}, decimalSeparator);
+        const std::string zero = SymbolText(instrument, ReadingSymbol::Zero);
+        return "нуль нониуса левее нуля шкалы: " + zero + " = −(10 − n) · " + tenth +
+               " мм, правее: " + zero + " = n · " + tenth + " мм (n — совпавший штрих)";
+    }
     case ReadingSlip::None:
         break;
     }
@@ -128,11 +199,11 @@ std::string JudgementText(const AnswerJudgement& judgement, Instrument instrumen
             decimalSeparator);
         break;
     case AnswerVerdict::TooFewDecimals:
-        text += "Запишите с точностью прибора: " +
+        text += "Запишите с точностью до цены деления: " +
                 InstrumentPrecisionText(instrument, decimalSeparator);
         break;
     case AnswerVerdict::TooManyDecimals:
-        text += "Лишняя значащая цифра: прибор даёт " +
+        text += "Лишняя значащая цифра: цена деления прибора " +
                 InstrumentPrecisionText(instrument, decimalSeparator);
         break;
     case AnswerVerdict::Wrong:
@@ -155,14 +226,20 @@ std::string_view SlipName(ReadingSlip slip) {
         return "пропущен полумиллиметровый штрих";
     case ReadingSlip::HalfMillimetreAdded:
         return "лишний полумиллиметр";
+    case ReadingSlip::HalfTakenForMillimetre:
+        return "полумиллиметровый штрих за миллиметровый";
     case ReadingSlip::NeighbouringThimbleDivision:
         return "соседнее деление барабана";
     case ReadingSlip::ThimbleCountedBackwards:
         return "барабан не в ту сторону";
     case ReadingSlip::ZeroErrorIgnored:
-        return "нуль прибора не учтён";
+        return "нулевой отсчёт не учтён";
     case ReadingSlip::ZeroErrorAddedInstead:
-        return "знак поправки на нуль";
+        return "нулевой отсчёт прибавлен";
+    case ReadingSlip::ZeroReadingSign:
+        return "знак нулевого отсчёта";
+    case ReadingSlip::ZeroReadAsComplement:
+        return "нулевой отсчёт как дополнение";
     case ReadingSlip::None:
         break;
     }

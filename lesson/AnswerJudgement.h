@@ -6,8 +6,11 @@
 #include <string_view>
 
 // A student's answer to a reading, judged as a teacher would: a number
-// written to the instrument's precision, and when it is wrong, the likely
-// slip instead of the answer, so that the student can try again.
+// written to the instrument's division value (цена деления), and when it is
+// wrong, the likely slip instead of the answer, so that the student can try
+// again. A zero-error task is answered in two steps: the zero reading of the
+// closed instrument (JudgeZeroReading), then the measurement corrected for
+// it (JudgeAnswer).
 
 enum class AnswerVerdict {
     Right,
@@ -24,10 +27,13 @@ enum class ReadingSlip {
     VernierFromFarEnd,           // vernier lines counted from its far end
     HalfMillimetreMissed,        // an uncovered half-millimetre line left out
     HalfMillimetreAdded,         // a covered one added
+    HalfTakenForMillimetre,      // the uncovered half-millimetre line read as a millimetre line
     NeighbouringThimbleDivision, // the division next to the one on the line
     ThimbleCountedBackwards,     // divisions counted the wrong way from a number
     ZeroErrorIgnored,            // the measurement as read, not corrected
-    ZeroErrorAddedInstead,       // the zero reading added, not taken away
+    ZeroErrorAddedInstead,       // a positive zero reading added, not taken away
+    ZeroReadingSign,             // the zero reading taken with the other sign
+    ZeroReadAsComplement,        // −0,2 read as +0,8, −0,02 as +0,48
 };
 
 struct AnswerJudgement {
@@ -39,8 +45,11 @@ struct AnswerJudgement {
 
 AnswerJudgement JudgeAnswer(std::string_view typed, const ReadingTask& task);
 
+// The zero reading of a zero-error task's closed instrument, as typed.
+AnswerJudgement JudgeZeroReading(std::string_view typed, const ReadingTask& task);
+
 // What the student reads, a symbol first so that colour is never alone:
-// "✓ Верно", "✗ Запишите с точностью прибора: 0,01 мм", "✗ Неверно: ...".
+// "✓ Верно", "✗ Запишите с точностью до цены деления: 0,01 мм", "✗ Неверно: ...".
 std::string JudgementText(const AnswerJudgement& judgement, Instrument instrument,
                           std::string_view decimalSeparator);
 

@@ -4,23 +4,39 @@
 #include <utility>
 #include <vector>
 
-PracticeSession::PracticeSession(std::uint64_t seed)
-    : tasks_(seed)
-    , task_(tasks_.next()) {}
+namespace {
+
+PracticeStep FirstStep(const ReadingTask& task) {
+    return task.zeroReading ? PracticeStep::ZeroReading : PracticeStep::Measurement;
+}
+
+} // namespace
+
+PracticeSession::PracticeSession(std::uint64_t seed, PracticeOptions options)
+    : tasks_(seed, options)
+    , task_(tasks_.next())
+    , step_(FirstStep(task_)) {}
 
 AnswerJudgement PracticeSession::check(std::string_view typed) {
-    const AnswerJudgement judgement = JudgeAnswer(typed, task_);
+    const bool zeroStep = step_ == PracticeStep::ZeroReading;
+    const AnswerJudgement judgement =
+        zeroStep ? JudgeZeroReading(typed, task_) : JudgeAnswer(typed, task_);
     switch (judgement.verdict) {
     case AnswerVerdict::NotANumber:
         break;
     case AnswerVerdict::Right:
-        score(true, {});
+        if (zeroStep)
+            step_ = PracticeStep::Measurement;
+        else
+            score(true, {});
         break;
     case AnswerVerdict::TooFewDecimals:
     case AnswerVerdict::TooManyDecimals:
-        score(false, "точность прибора");
+        score(false, "цена деления");
         break;
     case AnswerVerdict::Wrong:
+        if (!taskScored_)
+            tasks_.favour(judgement.slip, task_.instrument);
         score(false, SlipName(judgement.slip));
         break;
     }
@@ -29,13 +45,23 @@ AnswerJudgement PracticeSession::check(std::string_view typed) {
 
 Decimal PracticeSession::revealAnswer() {
     score(false, {});
+    if (step_ == PracticeStep::ZeroReading) {
+        step_ = PracticeStep::Measurement;
+        return *task_.zeroReading;
+    }
     return ExpectedAnswer(task_);
+}
+
+void PracticeSession::hintShown() {
+    hintShown_ = true;
 }
 
 void PracticeSession::nextTask() {
     task_ = tasks_.next();
+    step_ = FirstStep(task_);
     ++taskNumber_;
     taskScored_ = false;
+    hintShown_ = false;
 }
 
 void PracticeSession::score(bool right, std::string_view slip) {
@@ -44,7 +70,7 @@ void PracticeSession::score(bool right, std::string_view slip) {
     taskScored_ = true;
     ++scored_;
     if (right)
-        ++right_;
+        ++(hintShown_ ? rightWithHint_ : right_);
     if (!slip.empty())
         ++slips_[std::string(slip)];
 }
@@ -52,7 +78,11 @@ void PracticeSession::score(bool right, std::string_view slip) {
 std::string PracticeSession::scoreText() const {
     if (scored_ == 0)
         return "Пока нет ответов";
-    return std::to_string(right_) + " из " + std::to_string(scored_) + " верно";
+    std::string text =
+        std::to_string(right_) + " из " + std::to_string(scored_) + " верно без подсказки";
+    if (rightWithHint_ > 0)
+        text += ", " + std::to_string(rightWithHint_) + " — с подсказкой";
+    return text;
 }
 
 std::string PracticeSession::slipSummary() const {

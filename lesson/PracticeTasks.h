@@ -1,52 +1,84 @@
 #pragma once
 
+#include "AnswerJudgement.h"
 #include "ReadingTask.h"
 
 #include <cstdint>
+#include <deque>
 #include <random>
+#include <span>
 #include <vector>
 
-// Random readings to practise on, on either instrument, across all their
-// ranges. Lines and divisions are dealt like cards, each deck reshuffled
-// when it runs out, so that every vernier line 0-9 comes within ten caliper
-// tasks, every thimble division 0-49 within fifty micrometer tasks, and the
-// half-millimetre line is uncovered in every other micrometer task on
-// average. One task in four first shows the closed instrument's small zero
-// error, which the answer must be corrected for.
+// Random readings to practise on, on either instrument. By default on the
+// course's instruments, a 0-150 mm caliper and the 0-25 and 25-50 mm
+// micrometers; with `allRanges` on every caliper and micrometer.
 //
-// The same seed gives the same tasks on every platform: the engine is
-// std::mt19937_64, whose output the standard fixes, and the decks draw from
-// it by rejection rather than through the library's distributions.
+// Lines and divisions are dealt like cards, each deck reshuffled when it
+// runs out, with the hard cases in twice: vernier lines 0 and 9, so every
+// line comes within twelve caliper tasks; thimble divisions 0-2 and 47-49,
+// so every division comes within 56 micrometer tasks (tasks dealt for a
+// slip, below, aside). The half-millimetre
+// line is uncovered in every other micrometer task on average. One task in
+// four first shows the closed instrument's small zero error, which the
+// answer must be corrected for, below zero twice as often as above.
+//
+// A slip the student made (favour) makes the next two tasks test it: the
+// same instrument, and the values where that slip is easy to make.
+//
+// The same seed, options and slips give the same tasks on every platform:
+// the engine is std::mt19937_64, whose output the standard fixes, and the
+// decks draw from it by rejection rather than through the library's
+// distributions.
+struct PracticeOptions {
+    bool allRanges = false;
+};
+
 class PracticeTasks {
 public:
-    explicit PracticeTasks(std::uint64_t seed);
+    explicit PracticeTasks(std::uint64_t seed, PracticeOptions options = {});
 
     ReadingTask next();
+    void favour(ReadingSlip slip, Instrument instrument);
+    void setOptions(PracticeOptions options) { options_ = options; }
+    PracticeOptions options() const { return options_; }
 
 private:
-    // The values 0 to size-1, dealt in a random order, then again.
+    // The values of `cards`, dealt in a random order, then again.
     class Deck {
     public:
-        explicit Deck(int size);
+        explicit Deck(std::vector<int> cards);
         int deal(std::mt19937_64& engine);
 
     private:
-        int size_;
+        std::vector<int> cards_;
         std::vector<int> left_;
     };
 
+    // What a task dealt for a slip must have; the rest is dealt as usual.
+    struct Wish {
+        Instrument instrument = Instrument::Caliper;
+        bool zeroError = false;
+        bool negativeZero = false;
+        std::span<const int> values; // vernier lines or thimble divisions to pick from
+        int halfShown = -1;          // 0 or 1 to fix the half-millimetre line
+    };
+
     std::int64_t uniform(std::int64_t count); // 0 to count-1
-    ReadingTask caliperTask(bool zeroError);
-    ReadingTask micrometerTask(bool zeroError);
+    ReadingTask caliperTask(bool zeroError, const Wish* wish);
+    ReadingTask micrometerTask(bool zeroError, const Wish* wish);
+    std::int64_t zeroReading(Deck& deck, std::span<const std::int64_t> zeros, const Wish* wish);
 
     std::mt19937_64 engine_;
-    Deck instruments_{2};
-    Deck zeroErrors_{4};
+    PracticeOptions options_;
+    std::deque<Wish> wishes_;
+    Deck instruments_;
+    Deck zeroErrors_;
     Deck caliperRanges_;
-    Deck vernierLines_{10};
+    Deck vernierLines_;
     Deck caliperZeroErrors_;
     Deck micrometerRanges_;
-    Deck thimbleDivisions_{50};
-    Deck halfLines_{2};
+    Deck courseMicrometers_;
+    Deck thimbleDivisions_;
+    Deck halfLines_;
     Deck micrometerZeroErrors_;
 };

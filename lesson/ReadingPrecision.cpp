@@ -32,3 +32,17 @@ std::string InstrumentPrecisionText(Instrument instrument, std::string_view deci
     const int decimals = InstrumentDecimals(instrument);
     return FixedText(1, decimals, decimalSeparator) + " мм";
 }
+
+std::string SymbolText(Instrument instrument, ReadingSymbol symbol) {
+    std::string text = instrument == Instrument::Caliper ? "h" : "d";
+    if (symbol == ReadingSymbol::AsRead)
+        text += "′";
+    else if (symbol == ReadingSymbol::Zero)
+        text += "₀";
+    return text;
+}
+
+std::string ZeroCorrectionText(Instrument instrument) {
+    return SymbolText(instrument) + " = " + SymbolText(instrument, ReadingSymbol::AsRead) + " " +
+           std::string(kMinusSign) + " " + SymbolText(instrument, ReadingSymbol::Zero);
+}

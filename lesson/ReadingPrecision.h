@@ -22,3 +22,12 @@ std::string InstrumentReadingText(Instrument instrument, Decimal reading,
 std::string InstrumentPrecisionText(Instrument instrument, std::string_view decimalSeparator);
 
 inline constexpr std::string_view kMinusSign = "−";
+
+// The grid's symbol for what the instrument measures, the length h or the
+// diameter d, and in a zero-error task the reading as taken on the cylinder
+// (h′) and the closed instrument's zero reading (h₀): h = h′ − h₀.
+enum class ReadingSymbol { Measured, AsRead, Zero };
+std::string SymbolText(Instrument instrument, ReadingSymbol symbol = ReadingSymbol::Measured);
+
+// "h = h′ − h₀", "d = d′ − d₀"
+std::string ZeroCorrectionText(Instrument instrument);

@@ -16,6 +16,11 @@ struct ReadingTask {
     friend bool operator==(const ReadingTask&, const ReadingTask&) = default;
 };
 
+// What a zero-error task asks first: the closed instrument's zero reading,
+// then the measurement corrected for it. A task without one has the second
+// step only.
+enum class PracticeStep { ZeroReading, Measurement };
+
 // One of the student's own readings: length `measurement` (1 to
 // kMeasurements) on the caliper, or diameter `measurement` on the micrometer.
 ReadingTask OwnReadingTask(const Readings& readings, Instrument instrument, int measurement);

@@ -13,9 +13,11 @@ const { siteDir } = await import("../tests/web/support/paths.mjs");
 const { serve } = await import("../tests/web/support/server.mjs");
 
 // Practice from a fixed seed, so that every run shows the same task: a
-// micrometer whose closed anvils read −0,04 mm, read without the correction.
+// micrometer whose screw, turned home, reads −0,03 mm, then its measurement
+// read without the correction.
 const practiceSeed = [0, 15];
-const uncorrectedAnswer = "12,97";
+const zeroReading = "−0,03";
+const uncorrectedAnswer = "11,25";
 
 const server = await serve(siteDir);
 const browser = await launchChromium();
@@ -47,8 +49,8 @@ for (const [file, options] of [["web-desktop.png", desktop], ["web-phone.png", p
   await context.close();
 }
 
-// Practice: the measurement of a zero-error task answered without the
-// correction, its diagnosis and the score.
+// Practice: a zero-error task, its zero reading answered, then its
+// measurement answered without the correction, its diagnosis and the score.
 for (const [file, options] of [
   ["web-practice-1920x1080.png", { ...desktop, viewport: { width: 1920, height: 1080 } }],
   ["web-practice-800x600.png", { ...desktop, viewport: { width: 800, height: 600 } }],
@@ -57,7 +59,8 @@ for (const [file, options] of [
   const { context, page } = await labPage(options);
   await page.dblclick('#readings-grid td[data-row="2"][data-column="1"]');
   await page.click("#practice-button");
-  await page.click("#zero-button");
+  await page.fill("#answer-box", zeroReading);
+  await page.press("#answer-box", "Enter");
   await page.fill("#answer-box", uncorrectedAnswer);
   await page.press("#answer-box", "Enter");
   await page.screenshot({ path: join(root, "docs", file) });

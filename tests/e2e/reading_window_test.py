@@ -224,29 +224,31 @@ def practise(app, dialog, answer, tasks):
                                          and n.get_name().startswith("Тренировка — ")
                                          and n.get_name().endswith(suffix)),
                  "practice task %d" % task)
-        # A zero-error task shows the closed instrument first; the hint
-        # explains the measurement.
+        # A zero-error task asks for the closed instrument's zero reading
+        # first, then for the measurement; each step has its hint.
         zero = find_accessible(dialog, lambda n: role(n) == Atspi.Role.CHECK_BOX
-            and n.get_name() == "Нуль прибора"
+            and n.get_name() == "Нулевой отсчёт"
             and n.get_state_set().contains(Atspi.StateType.SHOWING))
-        if zero is not None:
-            assert Atspi.Action.do_action(zero, 0)
-        press(dialog, "Подсказка")
-        hint = wait_for(lambda: find_accessible(dialog, lambda n: role(n) == Atspi.Role.LABEL
-                                                and n.get_name().endswith(" мм")
-                                                and " = " in n.get_name().split("\n")[-1]
-                                                and n.get_state_set().contains(
-                                                    Atspi.StateType.SHOWING)),
-                        "the hint of task %d" % task)
-        result = hint.get_name().split("\n")[-1].rsplit(" = ", 1)[1].removesuffix(" мм")
-        assert Atspi.EditableText.set_text_contents(answer, result)
-        press(dialog, "Проверить")
-        verdict = label_starting(dialog, "✓ ")
-        assert verdict == "✓ Верно", "task %d: %s" % (task, verdict)
+        for symbols in ((("h₀ = ", "d₀ = "), ("h = ", "d = ")) if zero is not None
+                        else (("h = ", "d = "),)):
+            press(dialog, "Подсказка")
+            hint = wait_for(lambda: find_accessible(dialog, lambda n: role(n) == Atspi.Role.LABEL
+                                                    and n.get_name().endswith(" мм")
+                                                    and n.get_name().split("\n")[-1].startswith(
+                                                        symbols)
+                                                    and n.get_state_set().contains(
+                                                        Atspi.StateType.SHOWING)),
+                            "the hint of task %d" % task)
+            result = hint.get_name().split("\n")[-1].rsplit(" = ", 1)[1].removesuffix(" мм")
+            assert Atspi.EditableText.set_text_contents(answer, result)
+            press(dialog, "Проверить")
+            verdict = label_starting(dialog, "✓ ")
+            assert verdict == "✓ Верно", "task %d: %s" % (task, verdict)
         if task < tasks:
             press(dialog, "Следующее задание")
-    score = label_starting(dialog, "%d из " % tasks)
-    assert score == "%d из %d верно" % (tasks, tasks), score
+    # Every task was answered from its hint: none is right without it.
+    score = label_starting(dialog, "0 из %d " % tasks)
+    assert score == "0 из %d верно без подсказки, %d — с подсказкой" % (tasks, tasks), score
     press(dialog, "Тренировка")
 
 
@@ -281,10 +283,11 @@ def case_practice_screenshot(session, program, path):
     answer = find_accessible(dialog, lambda n: role(n) == Atspi.Role.TEXT
                              and n.get_name() == "Ваш отсчёт, мм")
     zero = find_accessible(dialog, lambda n: role(n) == Atspi.Role.CHECK_BOX
-                           and n.get_name() == "Нуль прибора"
+                           and n.get_name() == "Нулевой отсчёт"
                            and n.get_state_set().contains(Atspi.StateType.SHOWING))
     if zero is not None:
-        press(dialog, "Нуль прибора")
+        # The zero reading shown, on to the measurement.
+        press(dialog, "Показать ответ")
     press(dialog, "Подсказка")
     hint = label_starting(dialog, "Основная шкала" if "штангенциркуль" in dialog.get_name()
                           else "Стебель")

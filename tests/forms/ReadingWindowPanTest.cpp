@@ -237,9 +237,9 @@ TEST_F(ReadingWindowTest, AtItsOwnSizeReadsUnpannedInEveryMode) {
     }
     window->practiceButton->click();
     for (int task = 1; task <= 8; ++task) {
-        if (window->zeroButton->isChecked()) {
+        if (window->step() == PracticeStep::ZeroReading) {
             expectUnpanned("the closed instrument");
-            window->zeroButton->click();
+            window->revealButton->click();
         }
         window->hintButton->setChecked(true);
         window->answerEdit->setText(QStringLiteral("1"));

@@ -413,10 +413,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"CommaByEnter", {1, 1}, "31,4", true, "✓ Верно"},
         CheckCase{"FullStopByButton", {1, 1}, "31.4", false, "✓ Верно"},
         CheckCase{"LatinUnit", {1, 1}, "31,4 mm", true, "✓ Верно"},
-        CheckCase{
-            "ExtraDigit", {2, 2}, "31,010", true, "✗ Лишняя значащая цифра: прибор даёт 0,01 мм"},
-        CheckCase{
-            "WholeMillimetres", {3, 2}, "31", true, "✗ Запишите с точностью прибора: 0,01 мм"},
+        CheckCase{"ExtraDigit",
+                  {2, 2},
+                  "31,010",
+                  true,
+                  "✗ Лишняя значащая цифра: цена деления прибора 0,01 мм"},
+        CheckCase{"WholeMillimetres",
+                  {3, 2},
+                  "31",
+                  true,
+                  "✗ Запишите с точностью до цены деления: 0,01 мм"},
         CheckCase{"WholeMillimetresWithZeros", {3, 2}, "31.00", false, "✓ Верно"},
         CheckCase{"NeighbouringVernierLine",
                   {1, 1},
@@ -486,10 +492,11 @@ TEST_F(ReadingWindowTest, TabReachesEveryControl) {
     ASSERT_TRUE(OpenOnCell(3, 2));
     ReadingWindow* window = Window();
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
-    QList<QWidget*> controls = {
-        window->answerEdit,      window->checkButton,    window->revealButton,
-        window->previousButton,  window->nextButton,     window->hintButton,
-        window->selfCheckButton, window->practiceButton, window->closeButton};
+    QList<QWidget*> controls = {window->answerEdit,        window->checkButton,
+                                window->revealButton,      window->previousButton,
+                                window->nextButton,        window->hintButton,
+                                window->explanationButton, window->selfCheckButton,
+                                window->practiceButton,    window->closeButton};
     // A drawing larger than its view is reached too, to pan it by the keys.
     if (window->instrumentScroller->isPanned()) {
         controls.append(window->instrumentScroller);

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"DecimalMarkMisplaced", "3,14", kLength, kTooMany},
         AnswerCase{"HalfMissed", "7,27", kHalfDiameter, Wrong(ReadingSlip::HalfMillimetreMissed)},
         AnswerCase{"HalfAdded", "31,50", kDiameter, Wrong(ReadingSlip::HalfMillimetreAdded)},
+        // 31,5 + 0,27 with the half-millimetre line taken for the 32nd millimetre.
+        AnswerCase{"HalfTakenForMillimetre", "32,27",
+                   ReadingTask{Instrument::Micrometer, {3177, 2}, std::nullopt},
+                   Wrong(ReadingSlip::HalfTakenForMillimetre)},
         AnswerCase{"ThimbleDivisionAbove", "7,78", kHalfDiameter,
                    Wrong(ReadingSlip::NeighbouringThimbleDivision)},
         AnswerCase{"ThimbleDivisionBelow", "30,99", kDiameter,
@@ -141,8 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AnswerCase{"CaliperCorrected", "12,5", kCaliperBelowZero, kRight},
                     AnswerCase{"CaliperUncorrected", "12,3", kCaliperBelowZero,
                                Wrong(ReadingSlip::ZeroErrorIgnored)},
-                    AnswerCase{"CaliperWrongSign", "12,1", kCaliperBelowZero,
-                               Wrong(ReadingSlip::ZeroErrorAddedInstead)},
+                    // 12,3 − 0,2: subtracted, but the zero reading's minus lost.
+                    AnswerCase{"CaliperZeroSignLost", "12,1", kCaliperBelowZero,
+                               Wrong(ReadingSlip::ZeroReadingSign)},
                     // Corrected, but with the neighbouring vernier line read.
                     AnswerCase{"CaliperCorrectedMisread", "12,6", kCaliperBelowZero,
                                Wrong(ReadingSlip::NeighbouringVernierLine)},
@@ -152,8 +157,74 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"MicrometerWrongSign", "7,80", kMicrometerAboveZero,
                                Wrong(ReadingSlip::ZeroErrorAddedInstead)},
                     AnswerCase{"MicrometerCorrectedHalfMissed", "7,24", kMicrometerAboveZero,
-                               Wrong(ReadingSlip::HalfMillimetreMissed)}),
+                               Wrong(ReadingSlip::HalfMillimetreMissed)},
+                    AnswerCase{"MicrometerZeroSignLost", "7,75",
+                               ReadingTask{Instrument::Micrometer, {777, 2}, Decimal{-2, 2}},
+                               Wrong(ReadingSlip::ZeroReadingSign)}),
     [](const testing::TestParamInfo<AnswerCase>& test) { return std::string(test.param.name); });
+
+namespace {
+
+struct ZeroCase {
+    const char* name;
+    std::string_view typed;
+    ReadingTask task;
+    AnswerJudgement judgement;
+};
+
+void PrintTo(const ZeroCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ZeroReadings : public testing::TestWithParam<ZeroCase> {};
+
+constexpr ReadingTask kCaliperZero(std::int64_t tenths) {
+    return {Instrument::Caliper, {314, 1}, Decimal{tenths, 1}};
+}
+constexpr ReadingTask kMicrometerZero(std::int64_t hundredths) {
+    return {Instrument::Micrometer, {777, 2}, Decimal{hundredths, 2}};
+}
+
+} // namespace
+
+TEST_P(ZeroReadings, AreJudgedAsAStepOfTheirOwn) {
+    const ZeroCase& c = GetParam();
+    const AnswerJudgement judged = JudgeZeroReading(c.typed, c.task);
+    EXPECT_EQ(judged.verdict, c.judgement.verdict) << c.typed;
+    EXPECT_EQ(judged.slip, c.judgement.slip) << c.typed;
+}
+
+// The closed instrument's reading: its sign, the complement a line read
+// from the scale's zero gives, and the scales' own slips.
+INSTANTIATE_TEST_SUITE_P(
+    ZeroError, ZeroReadings,
+    testing::Values(
+        ZeroCase{"CaliperBelow", "−0,2", kCaliperZero(-2), kRight},
+        ZeroCase{"CaliperBelowHyphen", "-0.2 мм", kCaliperZero(-2), kRight},
+        ZeroCase{"CaliperAbove", "0,3", kCaliperZero(3), kRight},
+        ZeroCase{"CaliperComplement", "0,8", kCaliperZero(-2),
+                 Wrong(ReadingSlip::ZeroReadAsComplement)},
+        ZeroCase{"CaliperComplementBelowZero", "−0,8", kCaliperZero(-2),
+                 Wrong(ReadingSlip::ZeroReadAsComplement)},
+        ZeroCase{"CaliperComplementAbove", "-0,7", kCaliperZero(3),
+                 Wrong(ReadingSlip::ZeroReadAsComplement)},
+        ZeroCase{"CaliperSign", "0,2", kCaliperZero(-2), Wrong(ReadingSlip::ZeroReadingSign)},
+        ZeroCase{"CaliperSignAbove", "-0,3", kCaliperZero(3), Wrong(ReadingSlip::ZeroReadingSign)},
+        ZeroCase{"CaliperNeighbour", "-0,3", kCaliperZero(-2),
+                 Wrong(ReadingSlip::NeighbouringVernierLine)},
+        ZeroCase{"CaliperPrecision", "-0,20", kCaliperZero(-2), kTooMany},
+        ZeroCase{"MicrometerBelow", "−0,02", kMicrometerZero(-2), kRight},
+        ZeroCase{"MicrometerComplement", "0,48", kMicrometerZero(-2),
+                 Wrong(ReadingSlip::ZeroReadAsComplement)},
+        ZeroCase{"MicrometerComplementBelowZero", "-0,48", kMicrometerZero(-2),
+                 Wrong(ReadingSlip::ZeroReadAsComplement)},
+        ZeroCase{"MicrometerSign", "0,02", kMicrometerZero(-2),
+                 Wrong(ReadingSlip::ZeroReadingSign)},
+        ZeroCase{"MicrometerNeighbour", "0,04", kMicrometerZero(3),
+                 Wrong(ReadingSlip::NeighbouringThimbleDivision)},
+        ZeroCase{"MicrometerPrecision", "-0,2", kMicrometerZero(-2), kTooFew},
+        ZeroCase{"Nothing", "", kMicrometerZero(-2), kNotANumber}),
+    [](const testing::TestParamInfo<ZeroCase>& test) { return std::string(test.param.name); });
 
 TEST(ZeroError, IsTakenAwayFromTheReading) {
     EXPECT_EQ(ExpectedAnswer(kCaliperBelowZero), (Decimal{125, 1}));
@@ -172,8 +243,9 @@ TEST(JudgementTexts, NameTheSlipNotTheAnswer) {
         std::string text;
     } cases[] = {
         {kRight, Instrument::Caliper, ",", "✓ Верно"},
-        {kTooFew, Instrument::Micrometer, ",", "✗ Запишите с точностью прибора: 0,01 мм"},
-        {kTooMany, Instrument::Caliper, ".", "✗ Лишняя значащая цифра: прибор даёт 0.1 мм"},
+        {kTooFew, Instrument::Micrometer, ",", "✗ Запишите с точностью до цены деления: 0,01 мм"},
+        {kTooMany, Instrument::Caliper, ".",
+         "✗ Лишняя значащая цифра: цена деления прибора 0.1 мм"},
         {kNotANumber, Instrument::Micrometer, ",",
          "✗ Введите отсчёт числом в миллиметрах, например 7,77"},
         {Wrong(ReadingSlip::WholeMillimetres), Instrument::Caliper, ",",
@@ -182,7 +254,33 @@ TEST(JudgementTexts, NameTheSlipNotTheAnswer) {
         {Wrong(ReadingSlip::HalfMillimetreMissed), Instrument::Micrometer, ".",
          "✗ Неверно: после последнего миллиметра открыт полумиллиметровый штрих: прибавьте "
          "0.5 мм"},
+        {Wrong(ReadingSlip::HalfTakenForMillimetre), Instrument::Micrometer, ",",
+         "✗ Неверно: последний открытый штрих стебля — полумиллиметровый, а не миллиметровый: "
+         "вышло на 0,5 мм больше"},
+        {Wrong(ReadingSlip::ZeroErrorIgnored), Instrument::Caliper, ",",
+         "✗ Неверно: учтите нулевой отсчёт: h = h′ − h₀"},
+        {Wrong(ReadingSlip::ZeroReadAsComplement), Instrument::Caliper, ".",
+         "✗ Неверно: нуль нониуса левее нуля шкалы: h₀ = −(10 − n) · 0.1 мм, правее: h₀ = n · 0.1 "
+         "мм (n — совпавший штрих)"},
+        {Wrong(ReadingSlip::ZeroReadAsComplement), Instrument::Micrometer, ",",
+         "✗ Неверно: нулевой отсчёт — деления от нуля барабана до продольной линии: выше линии — "
+         "минус, ниже — плюс"},
+        {Wrong(ReadingSlip::ZeroReadingSign), Instrument::Micrometer, ",",
+         "✗ Неверно: знак нулевого отсчёта: нуль барабана выше продольной линии — отсчёт "
+         "отрицательный; d = d′ − d₀"},
+        {Wrong(ReadingSlip::ZeroReadingSign), Instrument::Caliper, ",",
+         "✗ Неверно: знак нулевого отсчёта: нуль нониуса левее нуля шкалы — отсчёт отрицательный; "
+         "h = h′ − h₀"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(JudgementText(c.judgement, c.instrument, c.separator), c.text);
+}
+
+TEST(SlipNames, NameTheZeroReadingInTheCoursesTerms) {
+    EXPECT_EQ(SlipName(ReadingSlip::ZeroErrorIgnored), "нулевой отсчёт не учтён");
+    EXPECT_EQ(SlipName(ReadingSlip::ZeroReadingSign), "знак нулевого отсчёта");
+    EXPECT_EQ(SlipName(ReadingSlip::ZeroReadAsComplement), "нулевой отсчёт как дополнение");
+    EXPECT_EQ(SlipName(ReadingSlip::HalfTakenForMillimetre),
+              "полумиллиметровый штрих за миллиметровый");
+    EXPECT_EQ(SlipName(ReadingSlip::None), "другое");
 }

@@ -51,11 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"ZeroErrorBelow",
                 {kMicrometer, {777, 2}, Decimal{-2, 2}},
                 ",",
-                "d = 7,77 − (−0,02) = 7,79 мм"},
+                "d = d′ − d₀ = 7,77 − (−0,02) = 7,79 мм"},
         SumCase{"ZeroErrorAbove",
                 {kCaliper, {123, 1}, Decimal{3, 1}},
                 ",",
-                "h = 12,3 − 0,3 = 12,0 мм"}),
+                "h = h′ − h₀ = 12,3 − 0,3 = 12,0 мм"}),
     [](const testing::TestParamInfo<SumCase>& test) { return std::string(test.param.name); });
 
 TEST(ReadingHint, NamesEachScaleInWords) {
@@ -72,9 +72,47 @@ TEST(ReadingHint, NamesEachScaleInWords) {
               "Стебель: последний открытый миллиметровый штрих — 7 мм; полумиллиметровый штрих "
               "после него закрыт барабаном.\n"
               "Барабан: на продольной линии стебля деление 2 — это 0,02 мм.\n"
-              "d = 7 + 0,02 = 7,02 мм\n"
-              "Нуль прибора: −0,02 мм.\n"
-              "d = 7,02 − (−0,02) = 7,04 мм");
+              "d′ = 7 + 0,02 = 7,02 мм\n"
+              "Нулевой отсчёт: d₀ = −0,02 мм.\n"
+              "d = d′ − d₀ = 7,02 − (−0,02) = 7,04 мм");
+}
+
+// The closed instrument read in words: where the zero stands against the
+// main scale or the datum line, and what that gives, either side of zero.
+TEST(ReadingHint, ReadsTheClosedInstrumentInWords) {
+    const struct {
+        ReadingTask task;
+        const char* separator;
+        std::string hint;
+    } cases[] = {
+        {{kCaliper, {314, 1}, Decimal{-2, 1}},
+         ",",
+         "Губки сомкнуты: нуль нониуса левее нуля основной шкалы; с ней совпал 8-й штрих "
+         "нониуса → −(10 − 8) · 0,1 = −0,2 мм.\nh₀ = −0,2 мм"},
+        {{kCaliper, {314, 1}, Decimal{-1, 1}},
+         ".",
+         "Губки сомкнуты: нуль нониуса левее нуля основной шкалы; с ней совпал 9-й штрих "
+         "нониуса → −(10 − 9) · 0.1 = −0.1 мм.\nh₀ = −0.1 мм"},
+        {{kCaliper, {314, 1}, Decimal{3, 1}},
+         ",",
+         "Губки сомкнуты: нуль нониуса правее нуля основной шкалы; с ней совпал 3-й штрих "
+         "нониуса → 3 · 0,1 = 0,3 мм.\nh₀ = 0,3 мм"},
+        {{kMicrometer, {777, 2}, Decimal{-2, 2}},
+         ",",
+         "Винт доведён до упора: нуль барабана выше продольной линии на 2 деления → −0,02 "
+         "мм.\nd₀ = −0,02 мм"},
+        {{kMicrometer, {777, 2}, Decimal{1, 2}},
+         ",",
+         "Винт доведён до упора: нуль барабана ниже продольной линии на 1 деление → +0,01 "
+         "мм.\nd₀ = 0,01 мм"},
+        {{kMicrometer, {777, 2}, Decimal{-4, 2}},
+         ".",
+         "Винт доведён до упора: нуль барабана выше продольной линии на 4 деления → −0.04 "
+         "мм.\nd₀ = −0.04 мм"},
+        {{kCaliper, {314, 1}, {}}, ",", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZeroReadingHintText(c.task, c.separator), c.hint);
 }
 
 TEST(ReadingHint, IsEmptyWhereNoInstrumentHoldsTheReading) {

@@ -38,3 +38,44 @@ TEST(ReadingWindowTexts, NameTheInstrumentAndTheTask) {
               "Штангенциркуль: отсчёт скрыт");
     EXPECT_EQ(InstrumentPrecisionText(Instrument::Micrometer, ","), "0,01 мм");
 }
+
+TEST(ReadingWindowTexts, AskForEachStepInTheCoursesTerms) {
+    const struct {
+        Instrument instrument;
+        bool zeroError;
+        PracticeStep step;
+        bool zeroShown;
+        std::string prompt;
+    } cases[] = {
+        {Instrument::Caliper, false, PracticeStep::Measurement, false,
+         "Прочитайте отсчёт и запишите его с точностью до цены деления."},
+        {Instrument::Caliper, true, PracticeStep::ZeroReading, true,
+         "Губки сомкнуты. Запишите нулевой отсчёт h₀ с его знаком; затем будет измерение."},
+        {Instrument::Micrometer, true, PracticeStep::ZeroReading, true,
+         "Винт доведён до упора. Запишите нулевой отсчёт d₀ с его знаком; затем будет "
+         "измерение."},
+        {Instrument::Micrometer, true, PracticeStep::Measurement, false,
+         "Запишите диаметр с поправкой на нулевой отсчёт: d = d′ − d₀ («Нулевой отсчёт» покажет "
+         "его снова)."},
+        {Instrument::Caliper, true, PracticeStep::Measurement, true,
+         "Губки сомкнуты: это нулевой отсчёт. Отожмите «Нулевой отсчёт», чтобы вернуться к "
+         "измерению."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PracticePrompt(c.instrument, c.zeroError, c.step, c.zeroShown), c.prompt);
+}
+
+TEST(ReadingWindowTexts, ExplainWhereEachDivisionValueComesFrom) {
+    const std::string caliper = InstrumentExplanationText(Instrument::Caliper, ",");
+    EXPECT_NE(caliper.find("На нониусе 10 делений на 19 мм, каждое по 1,9 мм: цена деления "
+                           "нониуса 2 − 1,9 = 0,1 мм."),
+              std::string::npos)
+        << caliper;
+    EXPECT_NE(caliper.find("губки сомкнуты"), std::string::npos);
+    const std::string micrometer = InstrumentExplanationText(Instrument::Micrometer, ".");
+    EXPECT_NE(micrometer.find("Шаг винта 0.5 мм"), std::string::npos) << micrometer;
+    EXPECT_NE(micrometer.find("На барабане 50 делений: цена деления 0.5 : 50 = 0.01 мм."),
+              std::string::npos)
+        << micrometer;
+    EXPECT_NE(micrometer.find("винт доведён до упора"), std::string::npos);
+}

@@ -16,7 +16,7 @@ TEST(JsonString, EscapesWhatJsonForbidsAndKeepsTheRest) {
              Case{"one\ntwo\r\tthree", R"("one\ntwo\r\tthree")"},
              Case{"\x01\x1f\x7f"sv, "\"\\u0001\\u001f\x7f\""},
              Case{"nul\0end"sv, R"("nul\u0000end")"},
-             Case{"«Нуль прибора» −0,02 ✓", R"("«Нуль прибора» −0,02 ✓")"},
+             Case{"«Нулевой отсчёт» −0,02 ✓", R"("«Нулевой отсчёт» −0,02 ✓")"},
          }) {
         std::string out = "[";
         AppendJsonString(out, text);

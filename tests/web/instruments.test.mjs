@@ -39,20 +39,23 @@ test("the page's drawings are the native ones, mark for mark", () => {
   assert.equal(compared, names.length * 20);
 });
 
-test("the page's practice deals the native tasks from the same seed", () => {
+test("the page's practice deals the native tasks from the same seed, on the course's instruments or every range", () => {
   engine.readingsOf("Петров Николай", ",");
   const count = 60;
-  for (const seed of [0n, 1n, 2026n, 0xdeadbeefn, 2n ** 63n + 12345n, 2n ** 64n - 1n]) {
-    const native = execFileSync(practiceTasksTool(), [String(seed), String(count)], { encoding: "utf8" })
-      .trimEnd()
-      .split("\n")
-      .map((line) => JSON.parse(line));
-    assert.equal(native.length, count);
-    engine.startPractice(Number(seed >> 32n), Number(seed & 0xffffffffn));
-    for (const [index, task] of native.entries()) {
-      if (index > 0) engine.nextPracticeTask();
-      const { title, hint } = engine.readingTexts();
-      assert.deepEqual({ title, hint }, task, `seed ${seed}, task ${index + 1}`);
+  for (const allRanges of [false, true]) {
+    for (const seed of [0n, 1n, 2026n, 0xdeadbeefn, 2n ** 63n + 12345n, 2n ** 64n - 1n]) {
+      const args = [String(seed), String(count), ...(allRanges ? ["all-ranges"] : [])];
+      const native = execFileSync(practiceTasksTool(), args, { encoding: "utf8" })
+        .trimEnd()
+        .split("\n")
+        .map((line) => JSON.parse(line));
+      assert.equal(native.length, count);
+      engine.startPractice(Number(seed >> 32n), Number(seed & 0xffffffffn), allRanges);
+      for (const [index, task] of native.entries()) {
+        if (index > 0) engine.nextPracticeTask();
+        const { title, zeroHint, hint } = engine.readingTexts();
+        assert.deepEqual({ title, zeroHint, hint }, task, `seed ${seed}, task ${index + 1}, all ranges ${allRanges}`);
+      }
     }
   }
   engine.endPractice();
@@ -75,8 +78,16 @@ test("the reading window's texts for a length, whole and lines and all", () => {
     shownName: "Штангенциркуль: 31,4 мм",
     hiddenName: "Штангенциркуль: отсчёт скрыт",
     zeroError: false,
+    zeroStep: false,
+    zeroHint: "",
     prompt: "",
     zeroPrompt: "",
+    explanation:
+      "Цена деления основной шкалы — 1 мм. На нониусе 10 делений на 19 мм, каждое по 1,9 мм: " +
+      "цена деления нониуса 2 − 1,9 = 0,1 мм.\n" +
+      "Целые миллиметры — по последнему штриху основной шкалы перед нулём нониуса, десятые — по " +
+      "номеру штриха нониуса, который совпал со штрихом основной шкалы.\n" +
+      "Нулевой отсчёт h₀ снимают, когда губки сомкнуты; длина h = h′ − h₀, где h′ — отсчёт на цилиндре.",
   });
   // Beyond the largest caliper nothing is drawn, so there is nothing to hint at.
   engine.readingsOf("А".repeat(157), ",");
@@ -116,9 +127,9 @@ test("answers judged with the likely slip, in the page's separator", () => {
     [",", "31,07", true, "✓ Верно"],
     [",", " 31.07 мм ", true, "✓ Верно"],
     [",", "", false, "✗ Введите отсчёт числом в миллиметрах, например 7,77"],
-    [",", "31,7", false, "✗ Запишите с точностью прибора: 0,01 мм"],
-    [".", "31.7", false, "✗ Запишите с точностью прибора: 0.01 мм"],
-    [",", "31,070", false, "✗ Лишняя значащая цифра: прибор даёт 0,01 мм"],
+    [",", "31,7", false, "✗ Запишите с точностью до цены деления: 0,01 мм"],
+    [".", "31.7", false, "✗ Запишите с точностью до цены деления: 0.01 мм"],
+    [",", "31,070", false, "✗ Лишняя значащая цифра: цена деления прибора 0,01 мм"],
     [",", "32,07", false, `${wrong}целые миллиметры — по последнему миллиметровому штриху стебля, который не закрыт барабаном`],
     [",", "31,57", false, `${wrong}полумиллиметровый штрих ещё закрыт барабаном: 0,5 мм прибавлять не нужно`],
     [".", "31.57", false, `${wrong}полумиллиметровый штрих ещё закрыт барабаном: 0.5 мм прибавлять не нужно`],
@@ -134,25 +145,73 @@ test("answers judged with the likely slip, in the page's separator", () => {
   assert.equal(engine.revealAnswer(), "Ответ: 31,07 мм");
 });
 
-test("practice keeps the score: a first wrong answer or an answer shown counts as not right", () => {
+// The answer a hint's last line gives: "… = X мм".
+const answerOf = (hint) => hint.split("\n").at(-1).match(/= ([^=]+) мм$/)[1];
+
+// Past a zero-error task's first step, its zero reading answered from its hint.
+function pastTheZeroReading() {
+  const texts = engine.readingTexts();
+  if (texts.zeroStep) assert.deepEqual(engine.checkAnswer(answerOf(texts.zeroHint)), { right: true, verdict: "✓ Верно" });
+  assert.equal(engine.readingTexts().zeroStep, false);
+}
+
+test("practice keeps the score: a first wrong answer or an answer shown counts as not right, one after the hint apart", () => {
   engine.readingsOf("Петров Николай", ",");
   engine.startPractice(0, 2026);
   assert.deepEqual(engine.practiceScore(), { score: "Пока нет ответов", slips: "Ошибок нет" });
-  const answerOf = (hint) => hint.split("\n").at(-1).match(/= ([^=]+) мм$/)[1];
   // Task 1: one millimetre off first, then right.
+  pastTheZeroReading();
   const first = answerOf(engine.readingTexts().hint);
   const [whole, fraction] = first.split(",");
   assert.equal(engine.checkAnswer(`${Number(whole) + 1},${fraction}`).right, false);
   assert.deepEqual(engine.checkAnswer(first), { right: true, verdict: "✓ Верно" });
-  assert.deepEqual(engine.practiceScore(), { score: "0 из 1 верно", slips: "Ошибки: целые миллиметры — 1" });
-  // Task 2: right at once.
+  assert.deepEqual(engine.practiceScore(), { score: "0 из 1 верно без подсказки", slips: "Ошибки: целые миллиметры — 1" });
+  // Task 2: right at once; task 3 right after its hint was shown.
+  for (const hinted of [false, true]) {
+    engine.nextPracticeTask();
+    if (hinted) engine.practiceHintShown();
+    pastTheZeroReading();
+    assert.equal(engine.checkAnswer(answerOf(engine.readingTexts().hint)).right, true);
+  }
+  assert.equal(engine.practiceScore().score, "1 из 3 верно без подсказки, 1 — с подсказкой");
+  // Task 4: the answer asked for.
   engine.nextPracticeTask();
-  assert.equal(engine.checkAnswer(answerOf(engine.readingTexts().hint)).right, true);
-  // Task 3: the answer asked for.
-  engine.nextPracticeTask();
-  const third = engine.readingTexts().hint;
-  assert.equal(engine.revealAnswer(), `Ответ: ${answerOf(third)} мм`);
-  assert.deepEqual(engine.practiceScore(), { score: "1 из 3 верно", slips: "Ошибки: целые миллиметры — 1" });
+  pastTheZeroReading();
+  const fourth = engine.readingTexts().hint;
+  assert.equal(engine.revealAnswer(), `Ответ: ${answerOf(fourth)} мм`);
+  assert.deepEqual(engine.practiceScore(), {
+    score: "1 из 4 верно без подсказки, 1 — с подсказкой",
+    slips: "Ошибки: целые миллиметры — 1",
+  });
   engine.endPractice();
   assert.deepEqual(engine.practiceScore(), { score: "", slips: "" });
+});
+
+test("a zero-error task asks for its zero reading first, judged with its slip, then for the measurement", () => {
+  engine.readingsOf("Петров Николай", ",");
+  engine.startPractice(0, 2026);
+  while (!engine.readingTexts().zeroError) engine.nextPracticeTask();
+  const texts = engine.readingTexts();
+  assert.equal(texts.zeroStep, true);
+  assert.match(texts.zeroPrompt, /^(Губки сомкнуты|Винт доведён до упора)\. Запишите нулевой отсчёт/);
+  assert.match(texts.zeroHint, /^(Губки сомкнуты: нуль нониуса|Винт доведён до упора: нуль барабана)/);
+  const zero = answerOf(texts.zeroHint);
+  const sign = zero.startsWith("−") ? zero.slice(1) : `−${zero}`;
+  assert.match(engine.checkAnswer(sign).verdict, /^✗ Неверно: знак нулевого отсчёта: /);
+  assert.equal(engine.readingTexts().zeroStep, true);
+  assert.deepEqual(engine.checkAnswer(zero), { right: true, verdict: "✓ Верно" });
+  const measurement = engine.readingTexts();
+  assert.equal(measurement.zeroStep, false);
+  assert.match(measurement.prompt, /с поправкой на нулевой отсчёт: (h = h′ − h₀|d = d′ − d₀)/);
+  assert.match(measurement.hint.split("\n").at(-1), /^(h = h′ − h₀|d = d′ − d₀) = /);
+  assert.equal(engine.checkAnswer(answerOf(measurement.hint)).right, true);
+  assert.equal(engine.practiceScore().slips, "Ошибки: знак нулевого отсчёта — 1");
+
+  // The zero reading asked for moves on to the measurement.
+  engine.nextPracticeTask();
+  while (!engine.readingTexts().zeroError) engine.nextPracticeTask();
+  const next = engine.readingTexts();
+  assert.equal(engine.revealAnswer(), `Нулевой отсчёт: ${next.zeroHint.split("\n").at(-1)}`);
+  assert.equal(engine.readingTexts().zeroStep, false);
+  engine.endPractice();
 });

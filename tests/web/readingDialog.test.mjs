@@ -159,7 +159,7 @@ describe("the self-check", () => {
     for (const [answer, verdict] of [
       ["32.7", "✗ Неверно: целые миллиметры — по последнему штриху основной шкалы перед нулём нониуса"],
       ["31,6", "✗ Неверно: это соседний штрих нониуса: ищите тот, что точно продолжает штрих основной шкалы"],
-      ["31,70", "✗ Лишняя значащая цифра: прибор даёт 0,1 мм"],
+      ["31,70", "✗ Лишняя значащая цифра: цена деления прибора 0,1 мм"],
       ["", "✗ Введите отсчёт числом в миллиметрах, например 31,4"],
     ]) {
       assert.equal(await check(page, answer), verdict, answer);
@@ -209,19 +209,8 @@ describe("the self-check", () => {
   }
 });
 
-// Each task answered from the hint's sum, its last line: "… = X мм"; for a
-// zero-error task the closed instrument comes first.
-async function answerFromTheHint(page, press) {
-  if (await page.isVisible("#zero-button")) {
-    assert.equal(await isPressed(page, "#zero-button"), true);
-    assert.match(await page.textContent("#practice-prompt"), /^Прибор закрыт/);
-    assert.equal(await page.isDisabled("#hint-button"), true, "the hint is the measurement's");
-    const closed = await drawing(page);
-    await press("#zero-button");
-    assert.equal(await isPressed(page, "#zero-button"), false);
-    assert.match(await page.textContent("#practice-prompt"), /^Запишите измерение с поправкой/);
-    assert.notEqual(await drawing(page), closed, "the measurement is drawn");
-  }
+// The answer on the hint's last line: "… = X мм".
+async function answerFromTheHintShown(page, press) {
   await press("#hint-button");
   const [, answer] = (await hintLines(page)).at(-1).match(/= ([^=]+) мм$/);
   await page.fill("#answer-box", answer);
@@ -229,8 +218,32 @@ async function answerFromTheHint(page, press) {
   return answer;
 }
 
+// Each task answered from the hint's sum; for a zero-error task the closed
+// instrument's zero reading comes first, from its own hint.
+async function answerFromTheHint(page, press) {
+  if (await page.isVisible("#zero-button")) {
+    assert.equal(await isPressed(page, "#zero-button"), true);
+    assert.equal(await page.isDisabled("#zero-button"), true, "the measurement comes after the zero");
+    assert.match(await page.textContent("#practice-prompt"), /^(Губки сомкнуты|Винт доведён до упора)\. Запишите нулевой отсчёт/);
+    const closed = await drawing(page);
+    await press("#hint-button");
+    const zeroHint = await hintLines(page);
+    assert.match(zeroHint[0], /^(Губки сомкнуты: нуль нониуса|Винт доведён до упора: нуль барабана)/);
+    const [, zero] = zeroHint.at(-1).match(/^[hd]₀ = ([^=]+) мм$/);
+    await page.fill("#answer-box", zero);
+    await page.press("#answer-box", "Enter");
+    assert.equal(await page.textContent("#verdict"), "✓ Верно", `the zero reading ${zero}`);
+    assert.equal(await isPressed(page, "#zero-button"), false);
+    assert.equal(await page.isDisabled("#zero-button"), false);
+    assert.equal(await page.isHidden("#reading-hint"), true, "the measurement is read afresh");
+    assert.match(await page.textContent("#practice-prompt"), /^Запишите (длину|диаметр) с поправкой на нулевой отсчёт/);
+    assert.notEqual(await drawing(page), closed, "the measurement is drawn");
+  }
+  return answerFromTheHintShown(page, press);
+}
+
 for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
-  test(`practice: five tasks read from the hint score 5 of 5, and leaving it returns to the reading (${device})`, async () => {
+  test(`practice: five tasks read from the hint are right only with it, and leaving it returns to the reading (${device})`, async () => {
     const { context, page, press, open } = await labPage(options);
     await open(2, 3);
     await press("#practice-button");
@@ -248,11 +261,11 @@ for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
       zeroErrors += (await page.isVisible("#zero-button")) ? 1 : 0;
       const answer = await answerFromTheHint(page, press);
       assert.equal(await page.textContent("#verdict"), "✓ Верно", `task ${task}: ${answer}`);
-      assert.equal(await page.textContent("#score"), `${task} из ${task} верно`);
+      assert.equal(await page.textContent("#score"), `0 из ${task} верно без подсказки, ${task} — с подсказкой`);
       if (task < 5) await press("#new-task-button");
     }
     assert.ok(zeroErrors >= 1, "one task in four has a zero error");
-    assert.equal(await page.textContent("#score"), "5 из 5 верно");
+    assert.equal(await page.textContent("#score"), "0 из 5 верно без подсказки, 5 — с подсказкой");
     assert.equal(await page.textContent("#slips"), "Ошибок нет");
     const box = await page.$eval("#reading-dialog", (dialog) => dialog.getBoundingClientRect().toJSON());
     const { width, height } = options.viewport;
@@ -262,7 +275,7 @@ for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
     assert.equal(await title(page), "Микрометр — диаметр, измерение 3");
     assert.equal(await page.textContent("#reading-value"), "Отсчёт: 31,00 мм");
     assert.equal(await page.isVisible("#reading-value"), true);
-    for (const hidden of ["#answer-panel", "#new-task-button", "#zero-button", "#practice-prompt"]) {
+    for (const hidden of ["#answer-panel", "#new-task-button", "#zero-button", "#practice-prompt", "#all-ranges"]) {
       assert.equal(await page.isHidden(hidden), true, hidden);
     }
     assert.equal(await page.isVisible("#next-button"), true);
@@ -280,7 +293,14 @@ test("practice: a wrong answer is diagnosed and scored, Left and Right keep the 
   assert.equal(await title(page), task);
 
   // One millimetre off, as read on the measurement.
-  if (await page.isVisible("#zero-button")) await page.click("#zero-button");
+  const press = (selector) => page.click(selector);
+  const pastTheZero = async () => {
+    if (await page.isDisabled("#zero-button")) {
+      await answerFromTheHintShown(page, press);
+      assert.equal(await page.textContent("#verdict"), "✓ Верно");
+    }
+  };
+  await pastTheZero();
   await page.click("#hint-button");
   const [, answer] = (await hintLines(page)).at(-1).match(/= ([^=]+) мм$/);
   await page.click("#hint-button");
@@ -290,17 +310,34 @@ test("practice: a wrong answer is diagnosed and scored, Left and Right keep the 
   assert.ok(!verdict.includes(answer), verdict);
   assert.equal(await page.isHidden("#reading-hint"), true, "a wrong answer does not open the hint");
   assert.equal(await page.isHidden("#reading-value"), true);
-  assert.equal(await page.textContent("#score"), "0 из 1 верно");
+  assert.equal(await page.textContent("#score"), "0 из 1 верно без подсказки");
   assert.equal(await page.textContent("#slips"), "Ошибки: целые миллиметры — 1");
 
   await page.click("#new-task-button");
   assert.equal(await page.textContent("#verdict"), "");
-  if (await page.isVisible("#zero-button")) await page.click("#zero-button");
+  await pastTheZero();
   await page.click("#hint-button");
   const [, second] = (await hintLines(page)).at(-1).match(/= ([^=]+) мм$/);
   await page.click("#reveal-button");
   assert.equal(await page.textContent("#reading-value"), `Ответ: ${second} мм`);
-  assert.equal(await page.textContent("#score"), "0 из 2 верно");
+  assert.equal(await page.textContent("#score"), "0 из 2 верно без подсказки");
+  await context.close();
+});
+
+test("«Цена деления» explains the instrument shown; practice deals the course's instruments unless «Все пределы измерений»", async () => {
+  const { context, page } = await labPage(desktop);
+  await page.dblclick(cell(2, 1));
+  assert.equal(await page.isHidden("#instrument-explanation"), true);
+  await page.click("#explanation-button");
+  assert.match(await page.innerText("#instrument-explanation"), /^Шаг винта 0,5 мм: .*\n.*\nНулевой отсчёт d₀ снимают, когда винт доведён до упора/);
+  await page.click("#explanation-button");
+  assert.equal(await page.isHidden("#instrument-explanation"), true);
+  assert.equal(await page.isHidden("#all-ranges"), true);
+  await page.click("#practice-button");
+  assert.equal(await page.isVisible("#all-ranges"), true);
+  assert.equal(await page.isChecked("#all-ranges-box"), false);
+  await page.check("#all-ranges-box");
+  assert.equal(await page.isChecked("#all-ranges-box"), true);
   await context.close();
 });
 

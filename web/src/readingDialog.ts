@@ -3,7 +3,8 @@
 // shows it. The hint explains how it is read; in the self-check the student
 // types what they read, and a wrong answer gets the likely slip, never the
 // answer. «Тренировка» deals random tasks on both instruments, some with a
-// zero error, and keeps the score. The tasks, every text, the drawing and
+// zero error, whose closed instrument is read first, and keeps the score;
+// «Цена деления» explains the instrument. The tasks, every text, the drawing and
 // every judgement come from the lesson's C++; this dialog only lays them out
 // and follows the keys.
 
@@ -22,6 +23,10 @@ export class ReadingDialog {
   private readonly value: HTMLElement;
   private readonly prompt: HTMLElement;
   private readonly hint: HTMLElement;
+  private readonly explanation: HTMLElement;
+  private readonly explanationButton: HTMLButtonElement;
+  private readonly allRanges: HTMLElement;
+  private readonly allRangesBox: HTMLInputElement;
   private readonly answerPanel: HTMLFormElement;
   private readonly answerBox: HTMLInputElement;
   private readonly verdict: HTMLElement;
@@ -47,6 +52,10 @@ export class ReadingDialog {
     this.value = element("#reading-value", dialog);
     this.prompt = element("#practice-prompt", dialog);
     this.hint = element("#reading-hint", dialog);
+    this.explanation = element("#instrument-explanation", dialog);
+    this.explanationButton = element("#explanation-button", dialog);
+    this.allRanges = element("#all-ranges", dialog);
+    this.allRangesBox = element("#all-ranges-box", dialog);
     this.answerPanel = element("#answer-panel", dialog);
     this.answerBox = element("#answer-box", dialog);
     this.verdict = element("#verdict", dialog);
@@ -67,6 +76,11 @@ export class ReadingDialog {
     this.selfCheckButton.addEventListener("click", () => this.setChecking(!pressed(this.selfCheckButton)));
     this.practiceButton.addEventListener("click", () => this.setPractising(!pressed(this.practiceButton)));
     this.newTaskButton.addEventListener("click", () => this.newTask());
+    this.explanationButton.addEventListener("click", () => {
+      setPressed(this.explanationButton, !pressed(this.explanationButton));
+      this.explanation.hidden = !pressed(this.explanationButton);
+    });
+    this.allRangesBox.addEventListener("change", () => this.engine.setPracticeAllRanges(this.allRangesBox.checked));
     this.zeroButton.addEventListener("click", () => {
       setPressed(this.zeroButton, !pressed(this.zeroButton));
       this.drawing.recentre();
@@ -106,8 +120,11 @@ export class ReadingDialog {
     return (this.texts?.practising ?? false) || pressed(this.selfCheckButton);
   }
 
+  // The closed instrument: while its zero reading is asked for, or asked
+  // to be seen again.
   private zeroShown(): boolean {
-    return (this.texts?.zeroError ?? false) && pressed(this.zeroButton);
+    const texts = this.texts;
+    return texts !== null && (texts.zeroStep || (texts.zeroError && pressed(this.zeroButton)));
   }
 
   private moveBy(step: number): void {
@@ -125,16 +142,17 @@ export class ReadingDialog {
     for (const button of [this.previousButton, this.nextButton, this.selfCheckButton]) button.hidden = practising;
     this.newTaskButton.hidden = !practising;
     this.scorePanel.hidden = !practising;
+    this.allRanges.hidden = !practising;
+    this.explanation.textContent = texts.explanation;
     this.previousButton.disabled = !texts.hasPrevious;
     this.nextButton.disabled = !texts.hasNext;
     // Where nothing is drawn there is nothing to read: the value stays shown.
     if (!texts.drawn) setPressed(this.selfCheckButton, false);
     this.selfCheckButton.disabled = !texts.drawn;
     this.zeroButton.hidden = !texts.zeroError;
-    setPressed(this.zeroButton, texts.zeroError);
+    setPressed(this.zeroButton, false);
 
     this.value.textContent = texts.value;
-    this.hint.textContent = texts.hint;
     const checking = this.isChecking();
     if (checking || !texts.drawn) setPressed(this.hintButton, false);
     this.answerBox.value = "";
@@ -146,17 +164,21 @@ export class ReadingDialog {
     this.showScore();
   }
 
-  // The measurement or, for a zero-error task, the closed instrument.
+  // The measurement or, for a zero-error task, the closed instrument, each
+  // with its own hint.
   private showDrawing(): void {
     const texts = this.texts;
     if (!texts) return;
     const zeroShown = this.zeroShown();
     this.prompt.hidden = !texts.practising;
     this.prompt.textContent = zeroShown ? texts.zeroPrompt : texts.prompt;
-    // The hint explains the measurement, not the closed instrument.
-    if (zeroShown) setPressed(this.hintButton, false);
-    this.hintButton.disabled = zeroShown || !texts.drawn;
+    // The measurement comes once the zero reading is in.
+    this.zeroButton.disabled = texts.zeroStep;
+    if (texts.zeroStep) setPressed(this.zeroButton, true);
+    this.hint.textContent = zeroShown ? texts.zeroHint : texts.hint;
+    this.hintButton.disabled = !texts.drawn;
     this.hint.hidden = !pressed(this.hintButton);
+    if (texts.practising && pressed(this.hintButton)) this.engine.practiceHintShown();
     this.drawing.setName(this.isChecking() ? texts.hiddenName : texts.shownName);
     this.draw();
   }
@@ -179,7 +201,7 @@ export class ReadingDialog {
   private setPractising(practising: boolean): void {
     if (practising) {
       const [seedHigh, seedLow] = crypto.getRandomValues(new Uint32Array(2));
-      this.engine.startPractice(seedHigh, seedLow);
+      this.engine.startPractice(seedHigh, seedLow, this.allRangesBox.checked);
     } else {
       this.engine.endPractice();
     }
@@ -197,6 +219,7 @@ export class ReadingDialog {
   private checkAnswer(): void {
     const judgement = this.engine.checkAnswer(this.answerBox.value);
     this.showVerdict(judgement.verdict, judgement.right);
+    this.showStep();
     this.showScore();
     this.answerBox.focus();
   }
@@ -204,7 +227,20 @@ export class ReadingDialog {
   private revealAnswer(): void {
     this.value.textContent = this.engine.revealAnswer();
     this.value.hidden = false;
+    this.showStep();
     this.showScore();
+  }
+
+  // Past a zero-error task's zero reading: the measurement, read afresh.
+  private showStep(): void {
+    const wasZeroStep = this.texts?.zeroStep ?? false;
+    this.texts = this.engine.readingTexts();
+    if (!wasZeroStep || this.texts.zeroStep) return;
+    setPressed(this.zeroButton, false);
+    setPressed(this.hintButton, false);
+    this.answerBox.value = "";
+    this.drawing.recentre();
+    this.showDrawing();
   }
 
   private showVerdict(text: string | null, right = false): void {

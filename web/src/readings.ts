@@ -27,7 +27,9 @@ interface ReadingsModule {
   _ReadingCloseUpFocus(width: number, height: number, zeroShown: number): number;
   _CheckAnswer(answer: number, answerLength: number): number;
   _RevealAnswer(): number;
-  _StartPractice(seedHigh: number, seedLow: number): void;
+  _StartPractice(seedHigh: number, seedLow: number, allRanges: number): void;
+  _SetPracticeAllRanges(allRanges: number): void;
+  _PracticeHintShown(): void;
   _NextPracticeTask(): void;
   _EndPractice(): void;
   _PracticeScore(): number;
@@ -54,8 +56,11 @@ export interface ReadingTexts {
   shownName: string; // the drawing's accessible name with the value
   hiddenName: string; // and while the student reads it for the check
   zeroError: boolean; // the closed instrument is shown first
+  zeroStep: boolean; // its zero reading is asked for now; the measurement comes after
+  zeroHint: string; // the closed instrument's hint
   prompt: string;
   zeroPrompt: string;
+  explanation: string; // how the instrument is read, for «Цена деления»
 }
 
 export interface Judgement {
@@ -144,14 +149,27 @@ export class ReadingsEngine {
     return JSON.parse(json) as Judgement;
   }
 
-  // "Ответ: 31,79 мм"; in practice the task then counts as not right.
+  // "Ответ: 31,79 мм", or at a zero-error task's first step "Нулевой отсчёт:
+  // h₀ = −0,2 мм", on to the measurement; in practice the task then counts
+  // as not right.
   revealAnswer(): string {
     return this.module.UTF8ToString(this.module._RevealAnswer());
   }
 
-  // Practice tasks from a 64-bit seed, given as its two 32-bit halves.
-  startPractice(seedHigh: number, seedLow: number): void {
-    this.module._StartPractice(seedHigh, seedLow);
+  // Practice tasks from a 64-bit seed, given as its two 32-bit halves, on
+  // the course's instruments or on every measuring range.
+  startPractice(seedHigh: number, seedLow: number, allRanges = false): void {
+    this.module._StartPractice(seedHigh, seedLow, allRanges ? 1 : 0);
+  }
+
+  // The tasks dealt from now on.
+  setPracticeAllRanges(allRanges: boolean): void {
+    this.module._SetPracticeAllRanges(allRanges ? 1 : 0);
+  }
+
+  // The student has seen the task's hint.
+  practiceHintShown(): void {
+    this.module._PracticeHintShown();
   }
 
   nextPracticeTask(): void {

@@ -18,9 +18,24 @@ std::string gText;
 
 extern "C" {
 
-// A new session from a 64-bit seed in two halves, its first task shown.
-EMSCRIPTEN_KEEPALIVE void StartPractice(std::uint32_t seedHigh, std::uint32_t seedLow) {
-    Dialog().practice.emplace((std::uint64_t{seedHigh} << 32) | seedLow);
+// A new session from a 64-bit seed in two halves, its first task shown; on
+// every measuring range with `allRanges`, else on the course's instruments.
+EMSCRIPTEN_KEEPALIVE void StartPractice(std::uint32_t seedHigh, std::uint32_t seedLow,
+                                        int allRanges) {
+    Dialog().practice.emplace((std::uint64_t{seedHigh} << 32) | seedLow,
+                              PracticeOptions{allRanges != 0});
+}
+
+// The tasks dealt from now on on every range, or on the course's instruments.
+EMSCRIPTEN_KEEPALIVE void SetPracticeAllRanges(int allRanges) {
+    if (Dialog().practice)
+        Dialog().practice->setOptions({allRanges != 0});
+}
+
+// The student has seen the task's hint: a right answer then counts apart.
+EMSCRIPTEN_KEEPALIVE void PracticeHintShown() {
+    if (Dialog().practice)
+        Dialog().practice->hintShown();
 }
 
 EMSCRIPTEN_KEEPALIVE void NextPracticeTask() {

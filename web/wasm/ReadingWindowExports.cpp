@@ -76,14 +76,20 @@ EMSCRIPTEN_KEEPALIVE int MoveReading(int step) {
 //   shownName, hiddenName  the drawing's accessible name with the reading,
 //                and while the student reads it for the check
 //   zeroError    whether the closed instrument is shown first
-//   prompt, zeroPrompt   what a practice task asks while the measurement,
-//                or the closed instrument, is shown; empty outside practice
+//   zeroStep     whether a practice task asks for its zero reading now, with
+//                the closed instrument shown; the measurement comes after it
+//   zeroHint     the closed instrument's hint, its zero reading on the last line
+//   prompt, zeroPrompt   what a practice task asks at its step while the
+//                measurement, or the closed instrument, is shown; empty
+//                outside practice
+//   explanation  how the instrument is read, for «Цена деления»
 EMSCRIPTEN_KEEPALIVE const char* ReadingWindowTexts() {
     const ReadingDialogState& dialog = Dialog();
     const ReadingTask task = dialog.task();
     const std::string& separator = Current().decimalSeparator;
     const bool practising = dialog.practice.has_value();
     const bool zeroError = task.zeroReading.has_value();
+    const PracticeStep step = practising ? dialog.practice->step() : PracticeStep::Measurement;
     JsonObject texts;
     texts.flag("practising", practising)
         .text("title", practising
@@ -97,8 +103,14 @@ EMSCRIPTEN_KEEPALIVE const char* ReadingWindowTexts() {
         .text("shownName", ReadingDrawingName(task.instrument, task.reading, separator, false))
         .text("hiddenName", ReadingDrawingName(task.instrument, task.reading, separator, true))
         .flag("zeroError", zeroError)
-        .text("prompt", practising ? PracticePrompt(zeroError, false) : std::string())
-        .text("zeroPrompt", practising && zeroError ? PracticePrompt(true, true) : std::string());
+        .flag("zeroStep", zeroError && step == PracticeStep::ZeroReading)
+        .text("zeroHint", ZeroReadingHintText(task, separator))
+        .text("prompt",
+              practising ? PracticePrompt(task.instrument, zeroError, step, false) : std::string())
+        .text("zeroPrompt", practising && zeroError
+                                ? PracticePrompt(task.instrument, true, step, true)
+                                : std::string())
+        .text("explanation", InstrumentExplanationText(task.instrument, separator));
     return Returned(texts.json());
 }
 
@@ -149,13 +161,19 @@ EMSCRIPTEN_KEEPALIVE const char* CheckAnswer(const char* answer, std::size_t ans
             .json());
 }
 
-// The answer, asked for: "Ответ: 31,79 мм". In practice a task whose answer
-// was shown before one was given counts as not right.
+// The answer, asked for: "Ответ: 31,79 мм", or at a zero-error task's first
+// step its zero reading, "Нулевой отсчёт: h₀ = −0,2 мм", which moves on to
+// the measurement. In practice a task whose answer was shown before one was
+// given counts as not right.
 EMSCRIPTEN_KEEPALIVE const char* RevealAnswer() {
     ReadingDialogState& dialog = Dialog();
     const ReadingTask task = dialog.task();
+    const std::string& separator = Current().decimalSeparator;
+    if (dialog.practice && dialog.practice->step() == PracticeStep::ZeroReading)
+        return Returned(
+            ZeroAnswerText(task.instrument, dialog.practice->revealAnswer(), separator));
     const Decimal answer = dialog.practice ? dialog.practice->revealAnswer() : ExpectedAnswer(task);
-    return Returned(AnswerText(task.instrument, answer, Current().decimalSeparator));
+    return Returned(AnswerText(task.instrument, answer, separator));
 }
 
 } // extern "C"
