@@ -1,12 +1,12 @@
 #include "ResultCheck.h"
 
-#include "CommandLine.h"
 #include "CsvField.h"
 #include "KeyArithmetic.h"
 #include "NameBytes.h"
 #include "NameVariants.h"
 #include "SharedReadings.h"
 #include "StudentReadings.h"
+#include "ToolErrors.h"
 #include "ValueJudgement.h"
 
 #include <algorithm>
@@ -58,7 +58,7 @@ std::string MatchingVariants(const SubmittedRecord& record, std::int64_t baseAsW
                 try {
                     base->second = AllRight(record, columns,
                                             ComputeAnswerKey(TakeReadings(sum.sum, generator)));
-                } catch (const UsageError&) {
+                } catch (const InputError&) {
                     // A key beyond the exact range: no student's readings.
                 }
             }
@@ -155,7 +155,7 @@ GradedClass GradeSubmittedResults(std::string_view csvText) {
             student.readings = ComputeStudentReadings(record.name, true);
             studentsOfBase[student.readings->readings.baseReading].push_back(students.size());
             shared.Add(record.name, student.readings->readings.baseReading);
-        } catch (const UsageError&) {
+        } catch (const InputError&) {
             // Far too long a name: no exact key.
         }
         students.push_back(std::move(student));
@@ -303,8 +303,4 @@ std::string GradesCsv(const GradedClass& graded, char delimiter) {
         csv += "\r\n";
     }
     return csv;
-}
-
-std::string CheckSubmittedResults(std::string_view csvText) {
-    return GradesCsv(GradeSubmittedResults(csvText));
 }
