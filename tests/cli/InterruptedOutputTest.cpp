@@ -100,6 +100,9 @@ protected:
 struct SignalCase {
     int signal;
     const char* format;
+    // On a file system without unnamed files, QSaveFile's temporary file
+    // has a name.
+    bool namedTemporary = false;
 };
 
 std::string SignalName(int signal) {
@@ -115,29 +118,39 @@ std::string SignalName(int signal) {
 }
 
 void PrintTo(const SignalCase& c, std::ostream* os) {
-    *os << SignalName(c.signal) << ", " << c.format;
+    *os << SignalName(c.signal) << ", " << c.format << (c.namedTemporary ? ", named" : "");
 }
 
 class SignalDuringOutput : public InterruptedOutput,
                            public testing::WithParamInterface<SignalCase> {};
 
 TEST_P(SignalDuringOutput, RemovesTheTemporaryFileAndEndsByTheSignal) {
-    const auto [signal, format] = GetParam();
+    const auto [signal, format, namedTemporary] = GetParam();
     const fs::path report = folder_ / "report";
     WriteFile(report, "older");
     const fs::path scratch = folder_ / "scratch";
     fs::create_directory(scratch);
     std::map<std::string, std::string> environment = kRussianLocale;
     environment["TMPDIR"] = scratch.string();
+    if (namedTemporary) {
+        environment["LD_PRELOAD"] = NO_UNNAMED_FILES;
+        // Under AddressSanitizer its runtime would insist on coming first.
+        environment["ASAN_OPTIONS"] = "verify_asan_link_order=0";
+    }
     StartedProcess tool(READINGS_TOOL,
                         {"--key", std::string("--format=") + format, "--output=" + report.string()},
                         LongRoster(), environment);
     ASSERT_TRUE(WaitForTemporaryFile(folder_, tool.pid()))
         << "the tool ended before its temporary file was seen";
+    const std::vector<std::string> during = Entries(folder_);
     ASSERT_EQ(kill(tool.pid(), signal), 0);
     const ProcessResult result = tool.Wait();
     EXPECT_EQ(result.signal, signal) << "exit status " << result.exitCode << ", " << result.err;
     EXPECT_EQ(result.err, "");
+    if (namedTemporary) {
+        ASSERT_EQ(during.size(), 3u);
+        EXPECT_TRUE(during[1].starts_with("report.")) << during[1];
+    }
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"report", "scratch"}));
     EXPECT_EQ(Entries(scratch), std::vector<std::string>{});
     EXPECT_EQ(ReadFile(report), "older");
@@ -145,9 +158,12 @@ TEST_P(SignalDuringOutput, RemovesTheTemporaryFileAndEndsByTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(ReadingsTool, SignalDuringOutput,
                          testing::Values(SignalCase{SIGINT, "csv"}, SignalCase{SIGTERM, "csv"},
-                                         SignalCase{SIGHUP, "csv"}, SignalCase{SIGTERM, "xlsx"}),
+                                         SignalCase{SIGHUP, "csv"}, SignalCase{SIGTERM, "xlsx"},
+                                         SignalCase{SIGINT, "csv", true},
+                                         SignalCase{SIGTERM, "xlsx", true}),
                          [](const testing::TestParamInfo<SignalCase>& test) {
-                             return SignalName(test.param.signal) + "_" + test.param.format;
+                             return SignalName(test.param.signal) + "_" + test.param.format +
+                                    (test.param.namedTemporary ? "_named" : "");
                          });
 
 TEST_F(InterruptedOutput, SignalRemovesTheWorkbooksScratchFile) {
