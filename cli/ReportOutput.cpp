@@ -5,8 +5,8 @@
 #include "Translation.h"
 
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
