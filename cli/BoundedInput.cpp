@@ -1,6 +1,6 @@
 #include "BoundedInput.h"
 
-#include "CommandLine.h"
+#include "ToolErrors.h"
 #include "Translation.h"
 
 #include <algorithm>
@@ -35,12 +35,12 @@ std::string ReadBounded(std::FILE* in, const std::string& what, std::size_t cap)
         // One byte more tells a stream of exactly `cap` bytes from a longer one.
         char extra;
         if (std::fread(&extra, 1, 1, in) == 1) {
-            throw UsageError(Format(Tr("%s is larger than %s, the most the tool reads"),
+            throw InputError(Format(Tr("%s is larger than %s, the most the tool reads"),
                                     {what, InputCapText(cap)}));
         }
     }
     if (std::ferror(in)) {
-        throw UsageError(Format(Tr("cannot read %s: %s"), {what, std::strerror(errno)}));
+        throw InputError(Format(Tr("cannot read %s: %s"), {what, std::strerror(errno)}));
     }
     return text;
 }

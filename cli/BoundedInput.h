@@ -15,6 +15,6 @@ std::string InputCapText(std::size_t cap = kInputCap);
 
 // All of `in` when it holds at most `cap` bytes. Reads no more than cap + 1
 // bytes, never the rest of a longer stream, and holds no more than `cap`.
-// `what` names the input in messages ("standard input"). Throws UsageError
+// `what` names the input in messages ("standard input"). Throws InputError
 // when the stream is longer, naming the cap, or cannot be read.
 std::string ReadBounded(std::FILE* in, const std::string& what, std::size_t cap = kInputCap);

@@ -1,6 +1,6 @@
 #include "CheckWorkbook.h"
 
-#include "CommandLine.h"
+#include "ToolErrors.h"
 #include "Translation.h"
 #include "Workbook.h"
 #include "WorkbookTitles.h"
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -95,7 +94,7 @@ void RefuseUnwritable(std::size_t line, std::string_view title, std::string_view
     } else {
         return;
     }
-    throw UsageError(Format(Tr("line %s of the check file: %s"), {std::to_string(line), problem}));
+    throw InputError(Format(Tr("line %s of the check file: %s"), {std::to_string(line), problem}));
 }
 
 std::vector<std::string> Titles(const std::vector<KeyColumn>& columns) {
@@ -112,21 +111,9 @@ std::vector<std::string> Titles(const std::vector<KeyColumn>& columns) {
 // The sheet, written a row at a time.
 class CheckSheet {
 public:
-    CheckSheet(const std::string& path, const std::vector<KeyColumn>& columns)
-        : workbook_(StartWorkbook(path), &workbook_close)
-        , titles_(Titles(columns))
-        , widths_(titles_.size()) {
-        sheet_ = workbook_add_worksheet(workbook_.get(), kCheckSheetTitle.data());
-        if (sheet_ == nullptr) {
-            ThrowWorkbookNotStarted();
-        }
-        lxw_format* const header = AddFormat();
-        format_set_bold(header);
-        for (std::size_t column = 0; column < titles_.size(); ++column) {
-            Text(column, titles_[column], header);
-        }
-        worksheet_freeze_panes(sheet_, 1, 0);
-    }
+    CheckSheet(const std::string& folder, const std::vector<KeyColumn>& columns)
+        : titles_(Titles(columns))
+        , workbook_(folder, kCheckSheetTitle, titles_) {}
 
     void Add(const GradedRecord& record) {
         ++row_;
@@ -141,39 +128,14 @@ public:
         Text(column, record.note);
     }
 
-    void Close() {
-        for (std::size_t column = 0; column < widths_.size(); ++column) {
-            CheckWritten(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),
-                                              static_cast<lxw_col_t>(column),
-                                              ColumnWidth(widths_[column]), nullptr));
-        }
-        CheckWritten(workbook_close(workbook_.release()));
-    }
+    std::string Close() { return workbook_.Close(); }
 
 private:
-    lxw_format* AddFormat() {
-        lxw_format* const format = workbook_add_format(workbook_.get());
-        if (format == nullptr) {
-            ThrowWorkbookNotStarted();
-        }
-        return format;
-    }
-
     lxw_format* VerdictFormat(Verdict verdict) {
         lxw_format*& format = verdictFormats_[verdict];
         if (format == nullptr) {
-            format = AddFormat();
+            format = workbook_.AddFormat();
             format_set_bg_color(format, VerdictFill(verdict));
-        }
-        return format;
-    }
-
-    lxw_format* DecimalsFormat(std::size_t decimals) {
-        lxw_format*& format = decimalsFormats_[decimals];
-        if (format == nullptr) {
-            format = AddFormat();
-            const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
-            format_set_num_format(format, pattern.c_str());
         }
         return format;
     }
@@ -182,11 +144,7 @@ private:
     // written.
     void Text(std::size_t column, std::string_view text, lxw_format* format = nullptr) {
         RefuseUnwritable(line_, titles_[column], text);
-        if (!text.empty()) {
-            CheckWritten(worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(column),
-                                                CellText(text).c_str(), format));
-        }
-        widths_[column] = std::max(widths_[column], Utf16Units(text));
+        workbook_.Text(row_, column, text, format);
     }
 
     // The number shows the decimals written, in the spreadsheet's own
@@ -197,26 +155,21 @@ private:
             Text(column, text);
             return;
         }
-        CheckWritten(worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(column),
-                                            number->value, DecimalsFormat(number->decimals)));
-        widths_[column] = std::max(widths_[column], text.size());
+        workbook_.Number(row_, column, number->value, number->decimals, text.size());
     }
 
-    std::unique_ptr<lxw_workbook, lxw_error (*)(lxw_workbook*)> workbook_; // closed when abandoned
-    lxw_worksheet* sheet_ = nullptr;
     std::vector<std::string> titles_;
-    std::vector<std::size_t> widths_; // the widest text of each column, in characters
+    Workbook workbook_;
     std::map<Verdict, lxw_format*> verdictFormats_;
-    std::map<std::size_t, lxw_format*> decimalsFormats_;
     lxw_row_t row_ = 0;
     std::size_t line_ = 0; // of the record being written
 };
 
 } // namespace
 
-void WriteCheckWorkbook(const GradedClass& graded, const std::string& path) {
+std::string WriteCheckWorkbook(const GradedClass& graded, const std::string& folder) {
     if (graded.records.size() >= LXW_ROW_MAX) {
-        throw UsageError(Format(Tr("the check file has more records than a worksheet has rows "
+        throw InputError(Format(Tr("the check file has more records than a worksheet has rows "
                                    "(%s)"),
                                 {std::to_string(LXW_ROW_MAX - 1)}));
     }
@@ -230,9 +183,9 @@ void WriteCheckWorkbook(const GradedClass& graded, const std::string& path) {
                              record.values[i].submitted);
         }
     }
-    CheckSheet sheet(path, graded.columns);
+    CheckSheet sheet(folder, graded.columns);
     for (const GradedRecord& record : graded.records) {
         sheet.Add(record);
     }
-    sheet.Close();
+    return sheet.Close();
 }

@@ -11,7 +11,7 @@
 // can show it as written; then the note. The header row is bold and kept in
 // view, the names and all that was submitted are text.
 
-// Writes the workbook at `path`. Throws UsageError, with the line of the
+// Writes the workbook in `folder` and returns its path. Throws InputError, with the line of the
 // check file, for a text that no spreadsheet can read or no cell can hold
 // and for more records than a worksheet's rows; WriteError.
-void WriteCheckWorkbook(const GradedClass& graded, const std::string& path);
+std::string WriteCheckWorkbook(const GradedClass& graded, const std::string& folder);

@@ -3,6 +3,7 @@
 #include "BoundedInput.h"
 #include "CodePoints.h"
 #include "LineEnd.h"
+#include "ToolErrors.h"
 #include "Translation.h"
 #include "WorkbookTitles.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,6 @@ struct CommandLine {
     bool version = false;
     bool namesGiven = false; // false: names come from standard input
     std::vector<std::string> names;
-};
-
-// Bad usage or bad input: the tool prints the message and exits with code 2.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // `arguments` excludes the program name. Throws UsageError, also for options

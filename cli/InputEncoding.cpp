@@ -1,6 +1,6 @@
 #include "InputEncoding.h"
 
-#include "CommandLine.h"
+#include "ToolErrors.h"
 #include "Translation.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ using Iconv = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
 Iconv OpenToUtf8(const std::string& encoding) {
     const iconv_t descriptor = iconv_open("UTF-8", encoding.c_str());
     if (descriptor == reinterpret_cast<iconv_t>(-1)) {
-        throw UsageError(Format(Tr("unknown input encoding '%s': use a name that iconv knows, "
+        throw InputError(Format(Tr("unknown input encoding '%s': use a name that iconv knows, "
                                    "e.g. windows-1251 or UTF-16"),
                                 {encoding}));
     }
@@ -63,9 +63,9 @@ std::string DecodeInput(std::string_view bytes, const std::string& encoding,
         const auto line = std::count(text.data(), text.data() + written, '\n') + 1;
         const std::vector<std::string> arguments = {std::to_string(line), what, encoding};
         if (error == EINVAL) {
-            throw UsageError(Format(Tr("line %s of %s ends inside a character of %s"), arguments));
+            throw InputError(Format(Tr("line %s of %s ends inside a character of %s"), arguments));
         }
-        throw UsageError(Format(Tr("line %s of %s is not valid %s"), arguments));
+        throw InputError(Format(Tr("line %s of %s is not valid %s"), arguments));
     }
     text.resize(written);
     return text;

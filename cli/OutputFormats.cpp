@@ -3,7 +3,6 @@
 #include "CsvField.h"
 #include "JsonString.h"
 #include "KeyArithmetic.h"
-#include "NumberText.h"
 #include "ReportColumns.h"
 
 #include <charconv>
@@ -20,7 +19,7 @@ void AppendInteger(std::string& out, std::int64_t n) {
 
 // A decimal with all its decimals, trailing zeros included.
 std::string FixedText(Decimal value, std::string_view separator) {
-    return UnitsText(IntegerText(value.units), value.decimals, separator);
+    return UnitsText(std::to_string(value.units), value.decimals, separator);
 }
 
 struct KeyTexts {
@@ -96,20 +95,9 @@ void WriteCsv(std::string& out, const StudentReadings& student, std::string_view
 }
 
 // A reading as a JSON number: its exact digits, trailing zeros dropped, as
-// the lab window writes it below 15 significant digits.
+// the lab window writes it.
 void AppendJsonReading(std::string& out, Decimal reading) {
-    if (reading.units < kExactReadingUnits) {
-        out += ReadingText(reading, ".");
-        return;
-    }
-    std::string text = FixedText(reading, ".");
-    if (reading.decimals > 0) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-    }
-    out += text;
+    out += ReadingText(reading, ".");
 }
 
 void AppendJsonReadings(std::string& out, const std::array<Decimal, kMeasurements>& readings) {

@@ -5,12 +5,14 @@
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
 #include "InputEncoding.h"
-#include "OutputFile.h"
 #include "OutputFormats.h"
+#include "RemovedOnSignal.h"
+#include "ReportOutput.h"
 #include "ResultCheck.h"
 #include "Roster.h"
 #include "SharedReadings.h"
 #include "StudentReadings.h"
+#include "ToolErrors.h"
 #include "Translation.h"
 #include "XlsxReport.h"
 #include "version.h"
@@ -46,23 +48,9 @@ std::string ReadCheckFile(const std::string& path, std::FILE* in,
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                &std::fclose);
     if (!file) {
-        throw UsageError(Format(Tr("cannot read %s: %s"), {path, std::strerror(errno)}));
+        throw InputError(Format(Tr("cannot read %s: %s"), {path, std::strerror(errno)}));
     }
     return ReadInput(file.get(), path, encoding);
-}
-
-bool Write(std::FILE* out, std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
-
-[[noreturn]] void OutputFailed() {
-    ThrowWriteError(Tr("cannot write the output"));
-}
-
-void WriteOrThrow(std::FILE* out, std::string_view text) {
-    if (!Write(out, text)) {
-        OutputFailed();
-    }
 }
 
 // Output goes out in pieces of about this size, so that a long roster's
@@ -125,7 +113,7 @@ SharedReadings SharedReadingsOf(Names names) {
 
 // Grid, csv or json, streamed to `out` in pieces.
 void WriteReport(const CommandLine& commandLine, Names names, const std::string& separator,
-                 const std::optional<SharedReadings>& shared, std::FILE* out) {
+                 const std::optional<SharedReadings>& shared, ReportOutput& out) {
     std::string report;
     ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator,
                               commandLine.delimiter);
@@ -133,67 +121,21 @@ void WriteReport(const CommandLine& commandLine, Names names, const std::string&
     while (const std::optional<std::string_view> name = names.Next()) {
         formatter.Add(report, ReadingsOf(*name, commandLine, shared));
         if (report.size() >= kChunk) {
-            WriteOrThrow(out, report);
+            out.Write(report);
             report.clear();
         }
     }
     formatter.End(report);
-    WriteOrThrow(out, report);
+    out.Write(report);
 }
 
-void WriteWorkbook(const CommandLine& commandLine, Names names,
-                   const std::optional<SharedReadings>& shared, const std::string& path) {
-    XlsxReport workbook(path, commandLine.answerKey);
+std::string WriteWorkbook(const CommandLine& commandLine, Names names,
+                          const std::optional<SharedReadings>& shared, const std::string& folder) {
+    XlsxReport workbook(folder, commandLine.answerKey);
     while (const std::optional<std::string_view> name = names.Next()) {
         workbook.Add(ReadingsOf(*name, commandLine, shared));
     }
-    workbook.Close();
-}
-
-// Writes what `write` writes to --output's file, renamed into place when
-// complete, or to standard output.
-template <typename WriteTo>
-void WriteOutput(const CommandLine& commandLine, std::FILE* out, WriteTo write) {
-    if (commandLine.outputPath) {
-        OutputFile file(*commandLine.outputPath);
-        write(file.stream());
-        file.Commit();
-        return;
-    }
-    write(out);
-    if (std::fflush(out) != 0) {
-        OutputFailed();
-    }
-}
-
-// Writes to --output's file, or to standard output, the workbook that
-// `write` makes at the path it is given.
-template <typename WriteWorkbookAt>
-void WriteWorkbookOutput(const CommandLine& commandLine, std::FILE* out, WriteWorkbookAt write) {
-    std::optional<OutputFile> file;
-    if (commandLine.outputPath) {
-        file.emplace(*commandLine.outputPath);
-        if (file->replaces()) {
-            file->CloseStream();
-            write(file->temporaryPath());
-            file->Commit();
-            return;
-        }
-    }
-    // The workbook is a zip archive that libxlsxwriter writes to a named
-    // file: for standard output, a device or a pipe, a file of its own
-    // first, then copied.
-    const ScratchFile scratch;
-    write(scratch.path());
-    if (file) {
-        scratch.CopyTo(file->stream());
-        file->Commit();
-        return;
-    }
-    scratch.CopyTo(out);
-    if (std::fflush(out) != 0) {
-        OutputFailed();
-    }
+    return workbook.Close();
 }
 
 // Whether `a` and `b` are the same regular file, by device and inode.
@@ -226,81 +168,113 @@ void RefuseCheckFileAsOutput(const CommandLine& commandLine, std::FILE* in) {
     }
 }
 
-int BadUsage(std::FILE* err, const UsageError& error) {
+int Refused(std::FILE* err, const RefusedRun& error) {
     std::fprintf(err, "cylinder-lab-readings: %s\n%s\n", error.what(),
                  Tr("Try 'cylinder-lab-readings --help'."));
     return kExitBadUsage;
 }
 
-int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {
-    // Everything that can reject the input happens before anything is
-    // written, so that bad input leaves standard output empty.
+// What a run writes, found before anything is written, so that bad input
+// leaves standard output empty.
+struct Plan {
     CommandLine commandLine;
     std::string input;
-    std::optional<Roster> roster; // when the names come from standard input
-    std::string separator;
+    std::optional<Roster> roster;         // when the names come from standard input
+    std::string separator;                // of the readings
     std::optional<SharedReadings> shared; // with the key, in csv and the workbook
     std::optional<std::string> report;    // a report made whole before it is written
     std::optional<GradedClass> graded;    // the check's, for its workbook
-    try {
-        commandLine = ParseCommandLine(arguments);
-        if (commandLine.help || commandLine.version) {
-            report = commandLine.help
-                         ? HelpText()
-                         : std::string("cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
-            commandLine.outputPath.reset();
-        } else if (commandLine.format == OutputFormat::Xlsx && !commandLine.outputPath &&
-                   isatty(fileno(out)) == 1) {
-            throw UsageError(Tr("a workbook is no text for a terminal: give --output=FILE or "
-                                "redirect standard output to a file"));
-        } else if (commandLine.checkPath) {
-            RefuseCheckFileAsOutput(commandLine, in);
-            GradedClass grades = GradeSubmittedResults(
-                ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding));
-            if (commandLine.format == OutputFormat::Xlsx) {
-                graded = std::move(grades);
-            } else {
-                report = GradesCsv(grades, commandLine.delimiter);
-            }
-        } else {
-            if (!commandLine.namesGiven) {
-                input = ReadInput(in, Tr("standard input"), commandLine.inputEncoding);
-                roster.emplace(input);
-            }
-            separator = commandLine.separator.value_or(CurrentDecimalSeparator());
-            if (commandLine.answerKey) {
-                RefuseKeysBeyondRange(Names(commandLine, roster));
-            }
-            if (commandLine.answerKey && (commandLine.format == OutputFormat::Csv ||
-                                          commandLine.format == OutputFormat::Xlsx)) {
-                shared = SharedReadingsOf(Names(commandLine, roster));
-            }
-        }
-    } catch (const UsageError& error) {
-        return BadUsage(err, error);
-    }
+};
 
+// The readings' plan: the names, and what the report needs of all of them.
+void PlanReadings(Plan& plan, std::FILE* in) {
+    const CommandLine& commandLine = plan.commandLine;
+    if (!commandLine.namesGiven) {
+        plan.input = ReadInput(in, Tr("standard input"), commandLine.inputEncoding);
+        plan.roster.emplace(plan.input);
+    }
+    plan.separator = commandLine.separator.value_or(CurrentDecimalSeparator());
+    if (commandLine.answerKey) {
+        RefuseKeysBeyondRange(Names(commandLine, plan.roster));
+    }
+    if (commandLine.answerKey &&
+        (commandLine.format == OutputFormat::Csv || commandLine.format == OutputFormat::Xlsx)) {
+        plan.shared = SharedReadingsOf(Names(commandLine, plan.roster));
+    }
+}
+
+// The check's plan: the grades, as csv or for the workbook.
+void PlanCheck(Plan& plan, std::FILE* in) {
+    const CommandLine& commandLine = plan.commandLine;
+    RefuseCheckFileAsOutput(commandLine, in);
+    GradedClass grades =
+        GradeSubmittedResults(ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding));
+    if (commandLine.format == OutputFormat::Xlsx) {
+        plan.graded = std::move(grades);
+    } else {
+        plan.report = GradesCsv(grades, commandLine.delimiter);
+    }
+}
+
+// Throws RefusedRun.
+void PlanRun(Plan& plan, const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out) {
+    CommandLine& commandLine = plan.commandLine;
+    commandLine = ParseCommandLine(arguments);
+    if (commandLine.help || commandLine.version) {
+        plan.report = commandLine.help
+                          ? HelpText()
+                          : std::string("cylinder-lab-readings " CYLINDER_LAB_VERSION "\n");
+        commandLine.outputPath.reset();
+    } else if (commandLine.format == OutputFormat::Xlsx && !commandLine.outputPath &&
+               isatty(fileno(out)) == 1) {
+        throw UsageError(Tr("a workbook is no text for a terminal: give --output=FILE or "
+                            "redirect standard output to a file"));
+    } else if (commandLine.checkPath) {
+        PlanCheck(plan, in);
+    } else {
+        PlanReadings(plan, in);
+    }
+}
+
+// Throws WriteError, and InputError for what a workbook cannot hold, found
+// before any of it is out.
+void WritePlanned(const Plan& plan, std::FILE* out) {
+    const CommandLine& commandLine = plan.commandLine;
+    // Opened first, so that a file that cannot be written is told before the
+    // work.
+    std::optional<ReportOutput> output;
+    if (commandLine.outputPath) {
+        output.emplace(*commandLine.outputPath);
+    } else {
+        output.emplace(out);
+    }
+    const Names names(commandLine, plan.roster);
+    if (plan.report) {
+        output->Write(*plan.report);
+    } else if (plan.graded || commandLine.format == OutputFormat::Xlsx) {
+        // libxlsxwriter writes a zip archive to a named file, and scratch
+        // files beside it: both in a folder of the tool's own, then copied.
+        const ScratchFolder scratch;
+        output->CopyFrom(plan.graded
+                             ? WriteCheckWorkbook(*plan.graded, scratch.path())
+                             : WriteWorkbook(commandLine, names, plan.shared, scratch.path()));
+    } else {
+        WriteReport(commandLine, names, plan.separator, plan.shared, *output);
+    }
+    output->Commit();
+}
+
+int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {
+    Plan plan;
     try {
-        const Names names(commandLine, roster);
-        if (report) {
-            WriteOutput(commandLine, out,
-                        [&](std::FILE* stream) { WriteOrThrow(stream, *report); });
-        } else if (graded) {
-            WriteWorkbookOutput(commandLine, out, [&](const std::string& path) {
-                WriteCheckWorkbook(*graded, path);
-            });
-        } else if (commandLine.format == OutputFormat::Xlsx) {
-            WriteWorkbookOutput(commandLine, out, [&](const std::string& path) {
-                WriteWorkbook(commandLine, names, shared, path);
-            });
-        } else {
-            WriteOutput(commandLine, out, [&](std::FILE* stream) {
-                WriteReport(commandLine, names, separator, shared, stream);
-            });
-        }
-    } catch (const UsageError& error) {
-        // Only what a workbook cannot hold, found before any of it is out.
-        return BadUsage(err, error);
+        PlanRun(plan, arguments, in, out);
+    } catch (const RefusedRun& error) {
+        return Refused(err, error);
+    }
+    try {
+        WritePlanned(plan, out);
+    } catch (const RefusedRun& error) {
+        return Refused(err, error);
     } catch (const BrokenPipe&) {
         // The reader has all it wanted (`| head`); the temporary and scratch
         // files are gone with the objects that held them.

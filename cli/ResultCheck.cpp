@@ -1,12 +1,12 @@
 #include "ResultCheck.h"
 
-#include "CommandLine.h"
 #include "CsvField.h"
 #include "KeyArithmetic.h"
 #include "NameBytes.h"
 #include "NameVariants.h"
 #include "SharedReadings.h"
 #include "StudentReadings.h"
+#include "ToolErrors.h"
 #include "ValueJudgement.h"
 
 #include <algorithm>
@@ -58,7 +58,7 @@ std::string MatchingVariants(const SubmittedRecord& record, std::int64_t baseAsW
                 try {
                     base->second = AllRight(record, columns,
                                             ComputeAnswerKey(TakeReadings(sum.sum, generator)));
-                } catch (const UsageError&) {
+                } catch (const InputError&) {
                     // A key beyond the exact range: no student's readings.
                 }
             }
@@ -108,6 +108,165 @@ bool MassFromOwnMeans(const SubmittedValue& mass, const ValueJudgement& massJudg
     return own == mass.SignedUnits();
 }
 
+// The students of the file, with who shares whose readings.
+struct Class {
+    std::vector<Student> students;
+    std::map<std::int64_t, std::vector<std::size_t>> studentsOfBase; // by a
+    SharedReadings shared;
+
+    // The names of the students at `indices`, each once.
+    std::vector<std::string_view> NamesOf(const std::vector<std::size_t>& indices) const {
+        std::vector<std::string_view> names;
+        std::set<std::string_view> seen;
+        for (const std::size_t index : indices) {
+            const std::string_view name = students[index].record->name;
+            if (seen.insert(name).second) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+};
+
+Class ClassOf(const SubmittedResults& results) {
+    Class students;
+    for (const SubmittedRecord& record : results.records) {
+        Student student{&record, std::nullopt};
+        try {
+            student.readings = ComputeStudentReadings(record.name, true);
+            const std::int64_t base = student.readings->readings.baseReading;
+            students.studentsOfBase[base].push_back(students.students.size());
+            students.shared.Add(record.name, base);
+        } catch (const InputError&) {
+            // Far too long a name: no exact key.
+        }
+        students.students.push_back(std::move(student));
+    }
+    return students;
+}
+
+// The decimal mark of the first value written with decimals.
+std::optional<char> WrittenMark(const std::vector<SubmittedValue>& values) {
+    for (const SubmittedValue& value : values) {
+        if (value.Readable() && value.decimals > 0) {
+            return value.mark;
+        }
+    }
+    return std::nullopt;
+}
+
+// A value left empty is expected with the decimal mark the student used
+// elsewhere in the record, or else in the file.
+char FileMark(const std::vector<SubmittedRecord>& records) {
+    for (const SubmittedRecord& record : records) {
+        if (const std::optional<char> mark = WrittenMark(record.values)) {
+            return *mark;
+        }
+    }
+    return '.';
+}
+
+// Each value judged against the student's key, and what was expected as it
+// should have been written; `unreadable` gathers what could not be read.
+std::vector<ValueJudgement> JudgeValues(const Student& student,
+                                        const std::vector<KeyColumn>& columns, char fileMark,
+                                        GradedRecord& grade, std::string& unreadable) {
+    const SubmittedRecord& record = *student.record;
+    const char recordMark = WrittenMark(record.values).value_or(fileMark);
+    std::vector<ValueJudgement> judgements;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const SubmittedValue& value = record.values[i];
+        if (!value.Readable()) {
+            AddNote(unreadable, std::string(ColumnLabel(columns[i])) + " " + value.unreadable);
+        }
+        ValueJudgement judgement;
+        if (student.readings) {
+            judgement = JudgeValue(columns[i], value, *student.readings->key);
+        }
+        const char mark = value.Readable() && value.decimals > 0 ? value.mark : recordMark;
+        grade.values.push_back({value.text, student.readings ? UnitsText(judgement.expectedUnits,
+                                                                         judgement.expectedDecimals,
+                                                                         std::string_view(&mark, 1))
+                                                             : std::string()});
+        judgements.push_back(std::move(judgement));
+    }
+    return judgements;
+}
+
+// The record's verdict from its values', a mass right by the student's own
+// means counted right; the values' notes go to `valueNotes`.
+Verdict VerdictOfValues(const SubmittedRecord& record, const std::vector<KeyColumn>& columns,
+                        std::vector<ValueJudgement>& judgements, std::string& valueNotes) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] == KeyColumn::Mass && judgements[i].verdict == ValueVerdict::Wrong &&
+            MassFromOwnMeans(record.values[i], judgements[i], columns, record.values, judgements)) {
+            judgements[i].verdict = ValueVerdict::Right;
+            AddNote(judgements[i].note, "масса: верна по своим средним h и d");
+        }
+        AddNote(valueNotes, judgements[i].note);
+    }
+    const auto verdictIs = [&](ValueVerdict verdict) {
+        return [verdict](const ValueJudgement& j) { return j.verdict == verdict; };
+    };
+    if (std::any_of(judgements.begin(), judgements.end(), verdictIs(ValueVerdict::Wrong))) {
+        return Verdict::Wrong;
+    }
+    if (std::any_of(judgements.begin(), judgements.end(), verdictIs(ValueVerdict::Imprecise))) {
+        return Verdict::Imprecise;
+    }
+    return Verdict::Right;
+}
+
+// For a wrong result: another student's key, when their readings differ,
+// is copied; only a result that is no one's key may be a slip in the name.
+// What fits another key says more than how the values miss the student's
+// own.
+void ExplainWrong(const SubmittedRecord& record, std::int64_t base, const Class& students,
+                  const std::vector<KeyColumn>& columns, GradedRecord& grade,
+                  std::string& valueNotes) {
+    std::vector<std::size_t> copied;
+    for (const auto& [otherBase, others] : students.studentsOfBase) {
+        if (otherBase != base &&
+            AllRight(record, columns, *students.students[others.front()].readings->key)) {
+            copied.insert(copied.end(), others.begin(), others.end());
+        }
+    }
+    if (!copied.empty()) {
+        valueNotes = "совпадает с ключом: " + NameList(students.NamesOf(copied));
+    } else if (std::string variant = MatchingVariants(record, base, columns); !variant.empty()) {
+        grade.verdict = Verdict::Variant;
+        valueNotes = std::move(variant);
+    }
+}
+
+GradedRecord Grade(const Student& student, const Class& students,
+                   const std::vector<KeyColumn>& columns, char fileMark) {
+    const SubmittedRecord& record = *student.record;
+    GradedRecord grade{record.line, record.name, Verdict::Right, {}, {}};
+    std::string unreadable = record.unreadable;
+    if (!student.readings) {
+        AddNote(unreadable, "имя слишком длинное для точного ключа");
+    }
+    std::vector<ValueJudgement> judgements =
+        JudgeValues(student, columns, fileMark, grade, unreadable);
+    if (!unreadable.empty()) {
+        grade.verdict = Verdict::Unreadable;
+        grade.note = "строка " + std::to_string(record.line) + ": " + unreadable;
+        return grade;
+    }
+    std::string valueNotes;
+    grade.verdict = VerdictOfValues(record, columns, judgements, valueNotes);
+    const std::int64_t base = student.readings->readings.baseReading;
+    if (grade.verdict == Verdict::Wrong) {
+        ExplainWrong(record, base, students, columns, grade, valueNotes);
+    }
+    grade.note = std::move(valueNotes);
+    if (const std::string others = students.shared.OthersOf(record.name, base); !others.empty()) {
+        AddNote(grade.note, "одинаковые показания: " + others);
+    }
+    return grade;
+}
+
 } // namespace
 
 std::string_view VerdictToken(Verdict verdict) {
@@ -144,135 +303,11 @@ std::string_view VerdictWord(Verdict verdict) {
 
 GradedClass GradeSubmittedResults(std::string_view csvText) {
     const SubmittedResults results = ReadSubmittedResults(csvText);
-    const std::vector<KeyColumn>& columns = results.columns;
-
-    std::vector<Student> students;
-    std::map<std::int64_t, std::vector<std::size_t>> studentsOfBase; // by a
-    SharedReadings shared;
-    for (const SubmittedRecord& record : results.records) {
-        Student student{&record, std::nullopt};
-        try {
-            student.readings = ComputeStudentReadings(record.name, true);
-            studentsOfBase[student.readings->readings.baseReading].push_back(students.size());
-            shared.Add(record.name, student.readings->readings.baseReading);
-        } catch (const UsageError&) {
-            // Far too long a name: no exact key.
-        }
-        students.push_back(std::move(student));
-    }
-    // The names of the students at `indices`, each once.
-    const auto namesOf = [&](const std::vector<std::size_t>& indices) {
-        std::vector<std::string_view> names;
-        std::set<std::string_view> seen;
-        for (const std::size_t index : indices) {
-            const std::string_view name = students[index].record->name;
-            if (seen.insert(name).second) {
-                names.push_back(name);
-            }
-        }
-        return names;
-    };
-
-    // A value left empty is expected with the decimal mark the student used
-    // elsewhere in the record, or else in the file.
-    const auto writtenMark = [](const std::vector<SubmittedValue>& values) -> std::optional<char> {
-        for (const SubmittedValue& value : values) {
-            if (value.Readable() && value.decimals > 0) {
-                return value.mark;
-            }
-        }
-        return std::nullopt;
-    };
-    char fileMark = '.';
-    for (const SubmittedRecord& record : results.records) {
-        if (const std::optional<char> mark = writtenMark(record.values)) {
-            fileMark = *mark;
-            break;
-        }
-    }
-
-    GradedClass graded{columns, {}};
-    for (const Student& student : students) {
-        const SubmittedRecord& record = *student.record;
-        GradedRecord grade{record.line, record.name, Verdict::Right, {}, {}};
-        const char recordMark = writtenMark(record.values).value_or(fileMark);
-
-        std::string unreadable = record.unreadable;
-        if (!student.readings) {
-            AddNote(unreadable, "имя слишком длинное для точного ключа");
-        }
-        std::vector<ValueJudgement> judgements;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const SubmittedValue& value = record.values[i];
-            if (!value.Readable()) {
-                AddNote(unreadable, std::string(ColumnLabel(columns[i])) + " " + value.unreadable);
-            }
-            ValueJudgement judgement;
-            if (student.readings) {
-                judgement = JudgeValue(columns[i], value, *student.readings->key);
-            }
-            const char mark = value.Readable() && value.decimals > 0 ? value.mark : recordMark;
-            grade.values.push_back(
-                {value.text, student.readings
-                                 ? UnitsText(judgement.expectedUnits, judgement.expectedDecimals,
-                                             std::string_view(&mark, 1))
-                                 : std::string()});
-            judgements.push_back(std::move(judgement));
-        }
-
-        if (!unreadable.empty()) {
-            grade.verdict = Verdict::Unreadable;
-            grade.note = "строка " + std::to_string(record.line) + ": " + unreadable;
-            graded.records.push_back(std::move(grade));
-            continue;
-        }
-
-        std::string valueNotes;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (columns[i] == KeyColumn::Mass && judgements[i].verdict == ValueVerdict::Wrong &&
-                MassFromOwnMeans(record.values[i], judgements[i], columns, record.values,
-                                 judgements)) {
-                judgements[i].verdict = ValueVerdict::Right;
-                AddNote(judgements[i].note, "масса: верна по своим средним h и d");
-            }
-            AddNote(valueNotes, judgements[i].note);
-        }
-        const auto verdictIs = [&](ValueVerdict verdict) {
-            return [verdict](const ValueJudgement& j) { return j.verdict == verdict; };
-        };
-        if (std::any_of(judgements.begin(), judgements.end(), verdictIs(ValueVerdict::Wrong))) {
-            grade.verdict = Verdict::Wrong;
-        } else if (std::any_of(judgements.begin(), judgements.end(),
-                               verdictIs(ValueVerdict::Imprecise))) {
-            grade.verdict = Verdict::Imprecise;
-        }
-
-        const std::int64_t base = student.readings->readings.baseReading;
-        if (grade.verdict == Verdict::Wrong) {
-            // Another student's key, when their readings differ, is copied;
-            // only a result that is no one's key may be a slip in the name.
-            std::vector<std::size_t> copied;
-            for (const auto& [otherBase, others] : studentsOfBase) {
-                if (otherBase != base &&
-                    AllRight(record, columns, *students[others.front()].readings->key)) {
-                    copied.insert(copied.end(), others.begin(), others.end());
-                }
-            }
-            // What fits another key says more than how the values miss
-            // the student's own.
-            if (!copied.empty()) {
-                valueNotes = "совпадает с ключом: " + NameList(namesOf(copied));
-            } else if (std::string variant = MatchingVariants(record, base, columns);
-                       !variant.empty()) {
-                grade.verdict = Verdict::Variant;
-                valueNotes = std::move(variant);
-            }
-        }
-        grade.note = std::move(valueNotes);
-        if (const std::string others = shared.OthersOf(record.name, base); !others.empty()) {
-            AddNote(grade.note, "одинаковые показания: " + others);
-        }
-        graded.records.push_back(std::move(grade));
+    const Class students = ClassOf(results);
+    const char fileMark = FileMark(results.records);
+    GradedClass graded{results.columns, {}};
+    for (const Student& student : students.students) {
+        graded.records.push_back(Grade(student, students, results.columns, fileMark));
     }
     return graded;
 }
@@ -303,8 +338,4 @@ std::string GradesCsv(const GradedClass& graded, char delimiter) {
         csv += "\r\n";
     }
     return csv;
-}
-
-std::string CheckSubmittedResults(std::string_view csvText) {
-    return GradesCsv(GradeSubmittedResults(csvText));
 }

@@ -41,7 +41,7 @@ struct GradedClass {
 };
 
 // `csvText` is the submitted file in UTF-8, as ReadSubmittedResults reads it.
-// Throws UsageError, with the line number, for a file that cannot be read as
+// Throws InputError, with the line number, for a file that cannot be read as
 // a whole; a record that cannot be read is graded `unreadable`.
 GradedClass GradeSubmittedResults(std::string_view csvText);
 
@@ -50,6 +50,3 @@ GradedClass GradeSubmittedResults(std::string_view csvText);
 // `<column>_expected` for each submitted column in the order of the file's
 // header, then `note`.
 std::string GradesCsv(const GradedClass& graded, char delimiter = ',');
-
-// The two above: the grades of the file as csv delimited by ','.
-std::string CheckSubmittedResults(std::string_view csvText);

@@ -2,8 +2,8 @@
 
 #include "ByteOrderMark.h"
 #include "CodePoints.h"
-#include "CommandLine.h"
 #include "LineEnd.h"
+#include "ToolErrors.h"
 #include "Translation.h"
 
 namespace {
@@ -30,7 +30,7 @@ Roster::Roster(std::string_view text)
     for (std::size_t lineNumber = 1; !lines.empty(); ++lineNumber) {
         std::string_view line = TakeLine(lines);
         if (!IsValidUtf8(line)) {
-            throw UsageError(Format(Tr("%s is not valid UTF-8; for a roster saved in another "
+            throw InputError(Format(Tr("%s is not valid UTF-8; for a roster saved in another "
                                        "encoding, name it, e.g. --input-encoding=windows-1251"),
                                     {LineOfInput(lineNumber)}));
         }
@@ -40,7 +40,7 @@ Roster::Roster(std::string_view text)
         // Lines ended by a CR alone would all be one name, and the lab
         // window keeps only the first line of a name.
         if (FindLineEnd(line) != std::string_view::npos) {
-            throw UsageError(Format(Tr("%s holds a line end inside a name (CR, U+2028 or "
+            throw InputError(Format(Tr("%s holds a line end inside a name (CR, U+2028 or "
                                        "U+2029): end each line with LF or CR LF"),
                                     {LineOfInput(lineNumber)}));
         }

@@ -10,7 +10,7 @@
 // than its text.
 class Roster {
 public:
-    // Throws UsageError naming the first line that is not valid UTF-8 or
+    // Throws InputError naming the first line that is not valid UTF-8 or
     // holds a line end (LineEnd.h) before its end.
     explicit Roster(std::string_view text);
 

@@ -1,8 +1,8 @@
 #include "StudentReadings.h"
 
-#include "CommandLine.h"
 #include "KeyArithmetic.h"
 #include "NameBytes.h"
+#include "ToolErrors.h"
 #include "Translation.h"
 
 #include <charconv>
@@ -86,7 +86,7 @@ AnswerKey ComputeAnswerKey(const Readings& readings) {
         key.mass = {units, kMassDecimals};
         return key;
     } catch (const std::overflow_error&) {
-        throw UsageError("the answer key is beyond the exact range");
+        throw InputError("the answer key is beyond the exact range");
     }
 }
 
@@ -96,8 +96,8 @@ StudentReadings ComputeStudentReadings(std::string_view utf8, bool withKey) {
     if (withKey) {
         try {
             result.key = ComputeAnswerKey(result.readings);
-        } catch (const UsageError&) {
-            throw UsageError(Format(Tr("the name \"%s\" (%s bytes) is too long for an exact "
+        } catch (const InputError&) {
+            throw InputError(Format(Tr("the name \"%s\" (%s bytes) is too long for an exact "
                                        "answer key"),
                                     {ShortName(utf8), std::to_string(utf8.size())}));
         }

@@ -16,7 +16,7 @@ struct AnswerKey {
 };
 
 // Mean length, mean diameter, and the mass of a cylinder of that size and
-// the density kDensity, each correctly rounded. Throws UsageError when the
+// the density kDensity, each correctly rounded. Throws InputError when the
 // key is beyond the exact range (a very long name).
 AnswerKey ComputeAnswerKey(const Readings& readings);
 

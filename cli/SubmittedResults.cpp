@@ -2,8 +2,8 @@
 
 #include "ByteOrderMark.h"
 #include "CodePoints.h"
-#include "CommandLine.h"
 #include "ReportColumns.h"
+#include "ToolErrors.h"
 #include "Translation.h"
 #include "UnicodeSpaces.h"
 
@@ -28,7 +28,7 @@ constexpr std::array<KnownColumn, 4> kKnownColumns = {{
 }};
 
 [[noreturn]] void Malformed(std::size_t line, const std::string& what) {
-    throw UsageError(Format(Tr("line %s of the check file: %s"), {std::to_string(line), what}));
+    throw InputError(Format(Tr("line %s of the check file: %s"), {std::to_string(line), what}));
 }
 
 std::string KnownTitles() {

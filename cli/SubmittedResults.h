@@ -36,7 +36,7 @@ struct SubmittedResults {
 // delimiters and spaces are skipped. Only the columns used are kept.
 //
 // A record with a field too many or too few, or a value that is no number,
-// is kept with the reason. Throws UsageError, with the line number, for what
+// is kept with the reason. Throws InputError, with the line number, for what
 // makes the file unreadable as a whole: no header, a title not known, a
 // column twice, broken quoting, text that is not UTF-8.
 SubmittedResults ReadSubmittedResults(std::string_view csvText);

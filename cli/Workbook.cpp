@@ -1,11 +1,13 @@
 #include "Workbook.h"
 
 #include "CodePoints.h"
-#include "OutputFile.h"
+#include "ToolErrors.h"
 #include "Translation.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <xlsxwriter.h>
 
 namespace {
@@ -85,18 +87,9 @@ double ColumnWidth(std::size_t characters) {
     return std::min(kMaxWidth, 2 + kWidthPerCharacter * static_cast<double>(characters));
 }
 
-lxw_workbook* StartWorkbook(const std::string& path) {
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
-    options.use_zip64 = LXW_TRUE;
-    lxw_workbook* const workbook = workbook_new_opt(path.c_str(), &options);
-    if (workbook == nullptr) {
-        ThrowWorkbookNotStarted();
-    }
-    return workbook;
-}
+namespace {
 
-void ThrowWorkbookNotStarted() {
+[[noreturn]] void ThrowNotStarted() {
     throw WriteError(Tr("cannot start the workbook"));
 }
 
@@ -105,4 +98,90 @@ void CheckWritten(int error) {
         throw WriteError(Format(Tr("cannot write the workbook: %s"),
                                 {lxw_strerror(static_cast<lxw_error>(error))}));
     }
+}
+
+} // namespace
+
+Workbook::Workbook(const std::string& folder, std::string_view sheetTitle,
+                   const std::vector<std::string>& titles)
+    : folder_(folder)
+    , widths_(titles.size()) {
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE;
+    // Its scratch files beside the workbook, where a signal's handler removes
+    // them with the folder.
+    options.tmpdir = folder_.data();
+    workbook_ = workbook_new_opt((folder_ + "/workbook.xlsx").c_str(), &options);
+    if (workbook_ == nullptr) {
+        ThrowNotStarted();
+    }
+    sheet_ = workbook_add_worksheet(workbook_, std::string(sheetTitle).c_str());
+    if (sheet_ == nullptr) {
+        ThrowNotStarted();
+    }
+    lxw_format* const header = AddFormat();
+    format_set_bold(header);
+    for (std::size_t column = 0; column < titles.size(); ++column) {
+        Text(0, column, titles[column], header);
+    }
+    worksheet_freeze_panes(sheet_, 1, 0);
+}
+
+Workbook::~Workbook() {
+    if (workbook_ != nullptr) {
+        lxw_workbook_free(workbook_);
+    }
+}
+
+lxw_format* Workbook::AddFormat() {
+    lxw_format* const format = workbook_add_format(workbook_);
+    if (format == nullptr) {
+        ThrowNotStarted();
+    }
+    return format;
+}
+
+lxw_format* Workbook::DecimalsFormat(std::size_t decimals) {
+    lxw_format*& format = decimalsFormats_[decimals];
+    if (format == nullptr) {
+        format = AddFormat();
+        const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+        format_set_num_format(format, pattern.c_str());
+    }
+    return format;
+}
+
+void Workbook::Text(std::uint32_t row, std::size_t column, std::string_view text,
+                    lxw_format* format) {
+    if (!text.empty()) {
+        CheckWritten(worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(column),
+                                            CellText(text).c_str(), format));
+    }
+    widths_[column] = std::max(widths_[column], Utf16Units(text));
+}
+
+void Workbook::Number(std::uint32_t row, std::size_t column, double value, std::size_t decimals,
+                      std::size_t shownWidth) {
+    CheckWritten(worksheet_write_number(sheet_, row, static_cast<lxw_col_t>(column), value,
+                                        DecimalsFormat(decimals)));
+    widths_[column] = std::max(widths_[column], shownWidth);
+}
+
+std::string Workbook::Close() {
+    for (std::size_t column = 0; column < widths_.size(); ++column) {
+        CheckWritten(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),
+                                          static_cast<lxw_col_t>(column),
+                                          ColumnWidth(widths_[column]), nullptr));
+    }
+    // The rows wait in a scratch file whose writes the writer never checks:
+    // a full disk would leave a sheet cut short in a workbook that opens.
+    if (std::FILE* rows = sheet_->optimize_tmpfile;
+        rows != nullptr && (std::fflush(rows) != 0 || std::ferror(rows) != 0)) {
+        throw WriteError(Format(Tr("cannot write the workbook: %s"), {std::strerror(errno)}));
+    }
+    lxw_workbook* const workbook = workbook_;
+    workbook_ = nullptr;
+    CheckWritten(workbook_close(workbook));
+    return folder_ + "/workbook.xlsx";
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the tool's workbooks, the readings' and the check's, share: how text
-// goes into a cell, how wide a column is, how a workbook is started and how
-// its writer's errors are reported.
+// goes into a cell, how wide a column is, and the workbook itself.
 
 // What a cell can hold, in UTF-16 units, as the spreadsheets count.
 inline constexpr std::size_t kMaxCellUnits = 32767;
@@ -26,13 +28,41 @@ std::string CellText(std::string_view text);
 double ColumnWidth(std::size_t characters);
 
 struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
 
-// A workbook to be written at `path` row by row, in little memory. Throws
-// WriteError.
-lxw_workbook* StartWorkbook(const std::string& path);
+// A workbook of one sheet, written row by row in little memory in a folder
+// of the caller's (a ScratchFolder), with its writer's scratch files: a bold
+// header row kept in view, text cells, numbers shown with their decimals,
+// each column as wide as its widest text. Any error of the writer, its
+// scratch files' included, is a WriteError.
+class Workbook {
+public:
+    Workbook(const std::string& folder, std::string_view sheetTitle,
+             const std::vector<std::string>& titles);
+    // Closes an abandoned workbook; the caller removes the folder.
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
 
-// For a sheet or format the workbook could not add. Throws WriteError.
-[[noreturn]] void ThrowWorkbookNotStarted();
+    lxw_format* AddFormat();
 
-// Throws WriteError for an error of the workbook's writer.
-void CheckWritten(int error);
+    // Nothing for an empty text.
+    void Text(std::uint32_t row, std::size_t column, std::string_view text,
+              lxw_format* format = nullptr);
+    // `value` shown with `decimals` decimals, `shownWidth` characters wide.
+    void Number(std::uint32_t row, std::size_t column, double value, std::size_t decimals,
+                std::size_t shownWidth);
+
+    // Writes the file and returns its path.
+    std::string Close();
+
+private:
+    lxw_format* DecimalsFormat(std::size_t decimals);
+
+    std::string folder_; // what the writer keeps a pointer to
+    lxw_workbook* workbook_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    std::vector<std::size_t> widths_; // the widest text of each column, in characters
+    std::map<std::size_t, lxw_format*> decimalsFormats_;
+};

@@ -1,7 +1,5 @@
 #include "Readings.h"
 
-#include "NumberText.h"
-
 #include <algorithm>
 #include <cassert>
 #include <charconv>
@@ -11,18 +9,6 @@ namespace {
 // A draw of the generator gives one of the nine last digits 0 to 8.
 int DrawDigit(RandomGenerator& generator) {
     return generator.Next() % 9;
-}
-
-// The reading as the original program computed it: the drawn digit times
-// the double nearest 0.1 or 0.01, plus a.
-double AsHeld(Decimal reading) {
-    assert(reading.decimals >= 0 && reading.decimals <= 2);
-    constexpr std::array<double, 3> steps = {1.0, 0.1, 0.01};
-    constexpr std::array<std::int64_t, 3> powersOfTen = {1, 10, 100};
-    const std::int64_t scale = powersOfTen[static_cast<std::size_t>(reading.decimals)];
-    const auto digit = static_cast<double>(reading.units % scale);
-    return digit * steps[static_cast<std::size_t>(reading.decimals)] +
-           static_cast<double>(reading.units / scale);
 }
 
 } // namespace
@@ -70,16 +56,10 @@ std::size_t ExactRoom(std::string_view separator) {
     return kIntegerDigits + separator.size() + 2;
 }
 
-// The text rule itself, for any reading.
+// The text rule itself.
 char* WriteExact(Decimal reading, std::string_view separator, char* out) {
-    assert(reading.units >= 0 && reading.decimals >= 0 && reading.decimals <= 2);
-    if (reading.units >= kExactReadingUnits) {
-        // More than 15 significant digits: the double the original program
-        // held, rounded to 15 digits, which is no longer than the exact text.
-        const std::string held = NumberText(AsHeld(reading), separator);
-        assert(held.size() <= ExactRoom(separator));
-        return std::copy(held.begin(), held.end(), out);
-    }
+    assert(reading.units >= 0 && reading.units < kExactReadingUnits && reading.decimals >= 0 &&
+           reading.decimals <= 2);
     std::int64_t units = reading.units;
     int decimals = reading.decimals;
     while (decimals > 0 && units % 10 == 0) {

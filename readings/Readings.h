@@ -49,13 +49,15 @@ Readings TakeReadings(std::string_view windows1251Name, RandomGenerator& generat
 // caller that adds them up as it converts the name.
 Readings TakeReadings(std::int64_t nameSum, RandomGenerator& generator);
 
-// A reading as the lab window writes it, without the cell's padding: its
-// decimal digits without trailing zeros, the fraction (if any) after
-// `decimalSeparator`. A reading of more than 15 significant digits (a of
-// 10^13 and more) is written as the 64-bit floating-point number the
-// original program held, rounded to 15 digits, not as its exact value.
-std::string ReadingText(Decimal reading, std::string_view decimalSeparator);
-
-// Below this many units a reading has at most 15 significant digits, and the
-// 15-digit rounding of the nearest double gives it back unchanged.
+// Below this many units (a below 10^13) a reading has at most 15 significant
+// digits, and its exact text is the 15-digit text of the double the original
+// program held. No name reaches it: the name box holds at most 2^31 - 1
+// UTF-16 units and the tool reads at most 256 MiB, each code point of NFC
+// they give adds at most 128 to |S|, and even at 30 code points a unit or a
+// byte, a stays below 10^12.
 inline constexpr std::int64_t kExactReadingUnits = 1'000'000'000'000'000;
+
+// A reading of fewer than kExactReadingUnits units as the lab window writes
+// it, without the cell's padding: its decimal digits without trailing
+// zeros, the fraction (if any) after `decimalSeparator`.
+std::string ReadingText(Decimal reading, std::string_view decimalSeparator);

@@ -1,6 +1,6 @@
 #include "ReadingsTable.h"
 
-#include "NumberText.h"
+#include <string>
 
 std::string DensityText() {
     return ReadingText(kDensity, ",");
@@ -32,7 +32,7 @@ void BuildReadings(const Readings& readings, ReadingsTable& table,
     for (int column = 1; column < kReadingsColumns; ++column) {
         auto& cells = table[column];
         const auto measurement = static_cast<std::size_t>(column - 1);
-        cells[0] = "     " + IntegerText(column);
+        cells[0] = "     " + std::to_string(column);
         cells[1].assign(padding).append(
             ReadingText(readings.lengths[measurement], decimalSeparator));
         cells[2].assign(padding).append(

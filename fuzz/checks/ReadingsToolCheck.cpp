@@ -7,6 +7,7 @@
 #include "RosterCheck.h"
 #include "StrictUtf8.h"
 #include "StudentReadings.h"
+#include "ToolErrors.h"
 #include "ToolOutputCheck.h"
 #include "ToolRun.h"
 
@@ -136,7 +137,7 @@ std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
         for (const std::string& name : names) {
             ComputeStudentReadings(name, commandLine.answerKey);
         }
-    } catch (const UsageError&) {
+    } catch (const InputError&) {
         return std::nullopt;
     }
     if (commandLine.format == OutputFormat::Xlsx) {
@@ -157,7 +158,7 @@ std::optional<GradedClass> CheckGrades(const CommandLine& commandLine,
             commandLine.inputEncoding
                 ? DecodeInput(standardInput, *commandLine.inputEncoding, "standard input")
                 : standardInput);
-    } catch (const UsageError&) {
+    } catch (const InputError&) {
         return std::nullopt;
     }
     if (commandLine.format == OutputFormat::Xlsx) {

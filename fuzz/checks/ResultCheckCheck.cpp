@@ -4,6 +4,7 @@
 #include "CsvRecords.h"
 #include "ResultCheck.h"
 #include "StrictUtf8.h"
+#include "ToolErrors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -79,8 +80,8 @@ bool SameNumber(const std::string& submitted, const std::string& expected) {
 Problem CheckResultCheck(std::string_view bytes) {
     std::string report;
     try {
-        report = CheckSubmittedResults(bytes);
-    } catch (const UsageError& error) {
+        report = GradesCsv(GradeSubmittedResults(bytes));
+    } catch (const InputError& error) {
         const std::string_view message = error.what();
         constexpr std::string_view kLine = "line ";
         std::size_t line = 0;

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Roster.h"
 #include "StrictUtf8.h"
+#include "ToolErrors.h"
 
 #include <optional>
 #include <string>
@@ -54,7 +55,7 @@ Problem CheckRoster(std::string_view text) {
         while (const std::optional<std::string_view> name = roster.Next()) {
             names.emplace_back(*name);
         }
-    } catch (const UsageError& error) {
+    } catch (const InputError& error) {
         const std::string wanted =
             "line " + std::to_string(expected.firstBadLine) + " of standard input";
         if (expected.firstBadLine == 0 || std::string(error.what()).find(wanted) != 0) {

@@ -2,6 +2,7 @@
 #include "KeyArithmetic.h"
 #include "ReferenceMass.h"
 #include "StudentReadings.h"
+#include "ToolErrors.h"
 
 #include <QList>
 #include <QString>
@@ -133,7 +134,7 @@ TEST(AnswerKey, BeyondTheRangeNamesTheStudent) {
     try {
         KeyOf(name);
         FAIL() << "no error";
-    } catch (const UsageError& error) {
+    } catch (const InputError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find("\"" + std::string(40, 'z') + "…\""), std::string::npos) << message;
         EXPECT_NE(message.find("200000 bytes"), std::string::npos) << message;
@@ -149,7 +150,7 @@ TEST(AnswerKey, ShortenedNameInTheMessageEndsOnACharacter) {
     try {
         KeyOf(name);
         FAIL() << "no error";
-    } catch (const UsageError& error) {
+    } catch (const InputError& error) {
         const std::string message = error.what();
         std::string shown;
         for (int i = 0; i < 40; ++i) {
@@ -166,7 +167,7 @@ TEST(AnswerKey, AlwaysInRangeBelowTheLimit) {
     RandomGenerator generator(1);
     EXPECT_NO_THROW(ComputeAnswerKey(TakeReadings(-192 * bytes, generator)));
     RandomGenerator again(1);
-    EXPECT_THROW(ComputeAnswerKey(TakeReadings(-192 * bytes * 102 / 100, again)), UsageError);
+    EXPECT_THROW(ComputeAnswerKey(TakeReadings(-192 * bytes * 102 / 100, again)), InputError);
     // The longest ASCII name of the largest sum: DEL.
     EXPECT_TRUE(KeyOf(std::string(static_cast<std::size_t>(bytes), '\x7f')).key);
 }

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(CheckOption, WritesTheCheckOfTheFile) {
-    const std::string expected = CheckSubmittedResults(kResults);
+    const std::string expected = GradesCsv(GradeSubmittedResults(kResults));
     ASSERT_NE(expected.find(",variant,"), std::string::npos) << expected;
     const std::string results = (folder_ / "results.csv").string();
     const std::string report = (folder_ / "report.csv").string();

@@ -3,6 +3,7 @@
 #include "BoundedInput.h"
 #include "CommandLine.h"
 #include "RunProcess.h"
+#include "ToolErrors.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -111,7 +112,7 @@ TEST(ReadBounded, TakesUpToTheCapAndReadsOneByteMoreAtMost) {
     try {
         ReadBounded(longer.get(), "the roster", 10);
         ADD_FAILURE() << "no error";
-    } catch (const UsageError& error) {
+    } catch (const InputError& error) {
         EXPECT_STREQ(error.what(), "the roster is larger than 10 bytes, the most the tool reads");
     }
     EXPECT_EQ(std::ftell(longer.get()), 11);

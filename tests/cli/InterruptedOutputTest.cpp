@@ -1,8 +1,6 @@
 // The tool stopped part-way: by SIGINT, SIGTERM or SIGHUP, which leave no
 // temporary file and the old report as it was, and by a reader that closes
 // the pipe early, which ends it as quietly as cat.
-#include "CodePoints.h"
-#include "OutputFile.h"
 #include "RunProcess.h"
 #include "TestFiles.h"
 
@@ -49,8 +47,34 @@ bool HasEnded(pid_t pid) {
            info.si_pid == pid;
 }
 
+// Whether the tool has a file of `folder` open: the report's unnamed
+// temporary file, which no listing of the folder shows.
+bool HasFileOpenIn(pid_t tool, const fs::path& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& open :
+         fs::directory_iterator("/proc/" + std::to_string(tool) + "/fd", error)) {
+        std::error_code gone;
+        if (fs::read_symlink(open.path(), gone).string().starts_with(folder.string() + "/")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Waits until the tool has the report's temporary file open in `folder`;
+// false should the tool end first.
+bool WaitForTemporaryFile(const fs::path& folder, pid_t tool) {
+    while (!HasEnded(tool)) {
+        if (HasFileOpenIn(tool, folder)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 // Waits until `folder` holds an entry besides `besides`, the tool's
-// temporary or scratch file; false should the tool end first.
+// scratch folder; false should the tool end first.
 bool WaitForNewEntry(const fs::path& folder, const std::vector<std::string>& besides, pid_t tool) {
     while (!HasEnded(tool)) {
         if (Entries(folder) != besides) {
@@ -76,6 +100,9 @@ protected:
 struct SignalCase {
     int signal;
     const char* format;
+    // On a file system without unnamed files, QSaveFile's temporary file
+    // has a name.
+    bool namedTemporary = false;
 };
 
 std::string SignalName(int signal) {
@@ -91,37 +118,52 @@ std::string SignalName(int signal) {
 }
 
 void PrintTo(const SignalCase& c, std::ostream* os) {
-    *os << SignalName(c.signal) << ", " << c.format;
+    *os << SignalName(c.signal) << ", " << c.format << (c.namedTemporary ? ", named" : "");
 }
 
 class SignalDuringOutput : public InterruptedOutput,
                            public testing::WithParamInterface<SignalCase> {};
 
 TEST_P(SignalDuringOutput, RemovesTheTemporaryFileAndEndsByTheSignal) {
-    const auto [signal, format] = GetParam();
+    const auto [signal, format, namedTemporary] = GetParam();
     const fs::path report = folder_ / "report";
     WriteFile(report, "older");
+    const fs::path scratch = folder_ / "scratch";
+    fs::create_directory(scratch);
+    std::map<std::string, std::string> environment = kRussianLocale;
+    environment["TMPDIR"] = scratch.string();
+    if (namedTemporary) {
+        environment["LD_PRELOAD"] = NO_UNNAMED_FILES;
+        // Under AddressSanitizer its runtime would insist on coming first.
+        environment["ASAN_OPTIONS"] = "verify_asan_link_order=0";
+    }
     StartedProcess tool(READINGS_TOOL,
                         {"--key", std::string("--format=") + format, "--output=" + report.string()},
-                        LongRoster(), kRussianLocale);
-    ASSERT_TRUE(WaitForNewEntry(folder_, {"report"}, tool.pid()))
+                        LongRoster(), environment);
+    ASSERT_TRUE(WaitForTemporaryFile(folder_, tool.pid()))
         << "the tool ended before its temporary file was seen";
     const std::vector<std::string> during = Entries(folder_);
     ASSERT_EQ(kill(tool.pid(), signal), 0);
     const ProcessResult result = tool.Wait();
     EXPECT_EQ(result.signal, signal) << "exit status " << result.exitCode << ", " << result.err;
     EXPECT_EQ(result.err, "");
-    ASSERT_EQ(during.size(), 2u);
-    EXPECT_TRUE(during[0].starts_with(".report.")) << during[0];
-    EXPECT_EQ(Entries(folder_), std::vector<std::string>{"report"});
+    if (namedTemporary) {
+        ASSERT_EQ(during.size(), 3u);
+        EXPECT_TRUE(during[1].starts_with("report.")) << during[1];
+    }
+    EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"report", "scratch"}));
+    EXPECT_EQ(Entries(scratch), std::vector<std::string>{});
     EXPECT_EQ(ReadFile(report), "older");
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadingsTool, SignalDuringOutput,
                          testing::Values(SignalCase{SIGINT, "csv"}, SignalCase{SIGTERM, "csv"},
-                                         SignalCase{SIGHUP, "csv"}, SignalCase{SIGTERM, "xlsx"}),
+                                         SignalCase{SIGHUP, "csv"}, SignalCase{SIGTERM, "xlsx"},
+                                         SignalCase{SIGINT, "csv", true},
+                                         SignalCase{SIGTERM, "xlsx", true}),
                          [](const testing::TestParamInfo<SignalCase>& test) {
-                             return SignalName(test.param.signal) + "_" + test.param.format;
+                             return SignalName(test.param.signal) + "_" + test.param.format +
+                                    (test.param.namedTemporary ? "_named" : "");
                          });
 
 TEST_F(InterruptedOutput, SignalRemovesTheWorkbooksScratchFile) {
@@ -156,26 +198,6 @@ TEST_F(InterruptedOutput, PipeClosedEarlyEndsTheToolQuietly) {
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(ReadFile(status), "141\n");
         EXPECT_EQ(Entries(folder_ / "tmp"), std::vector<std::string>{});
-    }
-}
-
-TEST(TemporaryName, FitsTheFolderOnACharactersBoundary) {
-    EXPECT_EQ(TemporaryName("report.csv", 255), ".report.csv.XXXXXX");
-    for (const std::string letter : {"r", "ж", "€", "𝄞"}) {
-        for (std::size_t length = 1; length <= 255; ++length) {
-            std::string name;
-            while (name.size() + letter.size() <= length) {
-                name += letter;
-            }
-            const std::string temporary = TemporaryName(name, 255);
-            ASSERT_LE(temporary.size(), 255u) << name;
-            ASSERT_TRUE(temporary.starts_with(".") && temporary.ends_with(".XXXXXX")) << temporary;
-            const std::string kept = temporary.substr(1, temporary.size() - 8);
-            EXPECT_TRUE(IsValidUtf8(kept)) << name;
-            EXPECT_TRUE(name.starts_with(kept)) << name;
-            // Cut no more than one letter short of the room.
-            EXPECT_GE(kept.size() + letter.size(), std::min(name.size(), std::size_t{247})) << name;
-        }
     }
 }
 

@@ -470,4 +470,65 @@ TEST_F(OutputFile, DeviceIsWrittenStraightInto) {
                               ": No space left on device\n");
 }
 
+struct FullScratchCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string input;
+};
+
+void PrintTo(const FullScratchCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+std::string CheckFileOfAClass() {
+    std::string results = "name;mass\r\n";
+    for (int i = 0; i < 3000; ++i) {
+        results += "Студент номер " + std::to_string(i) + ";211,71\r\n";
+    }
+    return results;
+}
+
+class FullScratchFolder : public OutputFile, public testing::WithParamInterface<FullScratchCase> {};
+
+TEST_P(FullScratchFolder, FailsTheRunAndKeepsTheOlderFile) {
+    // The workbook and its writer's scratch files fill a small file system:
+    // no broken workbook in place of the older one, no scratch file left.
+    if (!fs::exists("/usr/bin/unshare")) {
+        GTEST_SKIP() << "no unshare(1) for a private mount namespace";
+    }
+    const fs::path scratch = folder_ / "scratch";
+    fs::create_directory(scratch);
+    const fs::path report = folder_ / "report.xlsx";
+    WriteFile(report, "older");
+    WriteFile(folder_ / "input", GetParam().input);
+    std::string tool = "TMPDIR=\"$0\" '" + std::string(READINGS_TOOL) + "'";
+    for (const std::string& argument : GetParam().arguments) {
+        tool += " '" + argument + "'";
+    }
+    const ProcessResult result =
+        RunProcess("/usr/bin/unshare",
+                   {"--mount", "/bin/sh", "-c",
+                    "mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 99; " + tool + " --output='" +
+                        report.string() + "' < '" + (folder_ / "input").string() +
+                        "'; echo \"$?\"; ls -A \"$0\"",
+                    scratch.string()},
+                   {}, kRussianLocale);
+    if (result.out == "" && result.err.find("mount") != std::string::npos) {
+        GTEST_SKIP() << "cannot mount a tmpfs in a private mount namespace: " << result.err;
+    }
+    EXPECT_EQ(result.out, "1\n");
+    EXPECT_TRUE(result.err.ends_with(
+        "cylinder-lab-readings: cannot write the workbook: No space left on device\n"))
+        << result.err;
+    EXPECT_EQ(ReadFile(report), "older");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingsTool, FullScratchFolder,
+    testing::Values(FullScratchCase{"readings", {"--format=xlsx", "--key"}, LargeRoster()},
+                    FullScratchCase{"check", {"--check=-", "--format=xlsx"}, CheckFileOfAClass()}),
+    [](const testing::TestParamInfo<FullScratchCase>& test) {
+        return std::string(test.param.what);
+    });
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "NameVariants.h"
 #include "ReferenceMass.h"
 #include "StudentReadings.h"
+#include "ToolErrors.h"
 
 #include <QString>
 #include <algorithm>
@@ -112,7 +113,7 @@ TEST_P(CheckVerdict, OfTheNameTyped) {
     const std::vector<std::string> expected = KeyTexts(c.listed);
     const std::string file = "name,mean_h,mean_d,mass\r\n" +
                              Record({c.listed, submitted[0], submitted[1], submitted[2]});
-    EXPECT_EQ(CheckSubmittedResults(file),
+    EXPECT_EQ(GradesCsv(GradeSubmittedResults(file)),
               kFullHeader + Record({c.listed, c.verdict, submitted[0], expected[0], submitted[1],
                                     expected[1], submitted[2], expected[2], c.note}));
 }
@@ -425,7 +426,7 @@ void PrintTo(const FormatCase& c, std::ostream* os) {
 class CheckFormat : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(CheckFormat, Report) {
-    EXPECT_EQ(CheckSubmittedResults(GetParam().file), GetParam().report);
+    EXPECT_EQ(GradesCsv(GradeSubmittedResults(GetParam().file)), GetParam().report);
 }
 
 const std::string kRightPoint = "Петров Николай,right,31.46,31.46,31.028,31.028,211.71,211.71,\r\n";
@@ -501,9 +502,9 @@ class CheckMalformed : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(CheckMalformed, NamesTheLine) {
     try {
-        CheckSubmittedResults(GetParam().file);
+        GradesCsv(GradeSubmittedResults(GetParam().file));
         FAIL() << "no error";
-    } catch (const UsageError& error) {
+    } catch (const InputError& error) {
         const std::string message = error.what();
         EXPECT_TRUE(message.starts_with(GetParam().message)) << message;
     }

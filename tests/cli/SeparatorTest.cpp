@@ -1,6 +1,7 @@
 // --separator takes one visible punctuation mark or symbol: anything else
 // would read as part of a number (12e4), as an operation, or not be seen.
 #include "CommandLine.h"
+#include "ToolErrors.h"
 
 #include <gtest/gtest.h>
 #include <string>

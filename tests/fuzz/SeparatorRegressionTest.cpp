@@ -2,6 +2,7 @@
 // the grid, whose cells are TAB-separated rows, then came out with extra
 // lines or cells. Any character that splits a line or a cell must be refused.
 #include "CommandLine.h"
+#include "ToolErrors.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,6 @@
 #include "Readings.h"
 
-#include "NumberText.h"
-
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -11,10 +10,17 @@ namespace {
 constexpr std::string_view kExampleName = "\xcf\xe5\xf2\xf0\xee\xe2 \xcd\xe8\xea\xee\xeb\xe0\xe9";
 
 // The text as the original program made it: the drawn digit times the double
-// nearest 0.1 or 0.01, plus a, rounded to 15 digits.
+// nearest 0.1 or 0.01, plus a, rounded to 15 significant digits, trailing
+// zeros dropped (printf's %.15g, in fixed notation below 10^15).
 std::string HeldText(std::int64_t a, int digit, int decimals, std::string_view separator) {
     const double step = decimals == 1 ? 0.1 : 0.01;
-    return NumberText(digit * step + static_cast<double>(a), separator);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", digit * step + static_cast<double>(a));
+    std::string text = buffer;
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, separator);
+    }
+    return text;
 }
 
 } // namespace
@@ -65,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "04"},
         TextCase{{3104, 2}, "<-separator-of-twenty->", "31<-separator-of-twenty->04"}));
 
-// Readings have at most 15 significant digits while a is below 10^13: their
-// exact text is the 15-digit text of the double the original program held.
-// From there on the two can differ, and the original's text is kept.
-TEST(Readings, FifteenDigitRuleFromTenToTheThirteenth) {
+// Readings have at most 15 significant digits while a is below 10^13, which
+// no name reaches: their exact text is the 15-digit text of the double the
+// original program held.
+TEST(Readings, ExactTextIsTheOriginalsBelowTenToTheThirteenth) {
     const std::int64_t boundary = 10'000'000'000'000;
     for (const std::int64_t a :
-         {std::int64_t{0}, std::int64_t{31}, boundary - 1, boundary, boundary + 1,
-          10 * boundary - 1, 10 * boundary, 100 * boundary, 9'000 * boundary}) {
+         {std::int64_t{0}, std::int64_t{31}, std::int64_t{2'440'000}, std::int64_t{140'000'000'000},
+          boundary / 10 - 1, boundary / 10, boundary - 1}) {
         for (int digit = 0; digit <= 8; ++digit) {
             for (const char* separator : {",", "\u066b"}) {
                 const Decimal length{a * 10 + digit, 1};
@@ -84,9 +90,5 @@ TEST(Readings, FifteenDigitRuleFromTenToTheThirteenth) {
             }
         }
     }
-    // Just below the boundary the exact hundredths are kept...
     EXPECT_EQ(ReadingText({(boundary - 1) * 100 + 5, 2}, ","), "9999999999999,05");
-    // ...from it on, the 15th digit is the tenths, rounded from the double.
-    EXPECT_EQ(ReadingText({boundary * 100 + 5, 2}, ","), "10000000000000,1");
-    EXPECT_EQ(ReadingText({boundary * 100 + 4, 2}, ","), "10000000000000");
 }
