@@ -56,7 +56,7 @@ void DrawOutlinedCaliper(Canvas& canvas, const CaliperShape& caliper, const Lett
 }
 
 void DrawShadedCaliper(Canvas& canvas, const CaliperShape& caliper, const Lettering& engraving) {
-    const double r = caliper.reading();
+    const double r = caliper.sliderFace();
     DrawSoftShadow(canvas, caliper.silhouette(), {2.2, 3.2});
 
     const Pen edge{kEdge, 0.8};
@@ -65,7 +65,8 @@ void DrawShadedCaliper(Canvas& canvas, const CaliperShape& caliper, const Letter
     // The jaws lie apart, one above the beam and one below it.
     Path jaws = caliper.fixedOutsideJaw();
     jaws.addPath(caliper.fixedInsideJaw());
-    canvas.draw(jaws, SteelBrush({-12, -19}, {2, 52}, 4), edge);
+    const double fixed = CaliperShape::fixedFace();
+    canvas.draw(jaws, SteelBrush({fixed - 12, -19}, {fixed + 2, 52}, 4), edge);
     canvas.draw(caliper.beam(), SteelBrush({0, 0}, {0, CaliperShape::kBeamWidth}), edge);
     Engrave(canvas, caliper.mainScale(), ScaleLine::MainScaleMark, engraving);
 
