@@ -94,9 +94,13 @@ void DrawCaliperMarks(Canvas& canvas, const CaliperShape& caliper, int mainMark,
                       double widthPx) {
     const Pen pen{kMarkedLine, widthPx};
     const double edge = CaliperShape::kScaleEdge;
-    const double main = mainMark;
-    canvas.line({{main, edge - 2.2}, {main, edge}}, pen,
-                ScaleLineTag(ScaleLine::MainScaleMark, mainMark, true));
+    // A negative zero error puts the vernier's zero before the main scale's
+    // first mark: there is no mark before it to pick out.
+    if (mainMark >= 0) {
+        const double main = mainMark;
+        canvas.line({{main, edge - 2.2}, {main, edge}}, pen,
+                    ScaleLineTag(ScaleLine::MainScaleMark, mainMark, true));
+    }
     // Up over the main-scale mark it meets, as the lab picture marks it.
     const double x = caliper.reading() + vernierLine * CaliperShape::kVernierDivision;
     canvas.line({{x, edge - 2.2}, {x, edge + 2.4}}, pen,
