@@ -1,6 +1,6 @@
 #include "ScaleLine.h"
 
-#include <charconv>
+#include "SvgNumber.h"
 
 namespace {
 
@@ -26,10 +26,7 @@ std::string ScaleLineName(const LineTag& tag) {
         return {};
     static constexpr const char* kNames[kKinds] = {"main-scale-mark", "vernier-line", "sleeve-line",
                                                    "datum-line", "thimble-division"};
-    // Whatever the locale, as the SVG's other numbers.
-    char value[32];
-    const auto end = std::to_chars(value, value + sizeof value, tag.value).ptr;
-    return std::string(kNames[static_cast<int>(line->line)]) + " value-" + std::string(value, end) +
+    return std::string(kNames[static_cast<int>(line->line)]) + " value-" + SvgNumber(tag.value) +
            (line->hint ? " hint" : "");
 }
 
