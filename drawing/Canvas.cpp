@@ -64,9 +64,13 @@ void Canvas::line(const Segment& line, const Pen& pen, std::optional<LineTag> ta
         shown = ClipSegment(*shown, *clip_);
     if (!shown)
         return;
-    document_.line(*shown, {pen.colour, pen.width});
+    document_.line(*shown, {pen.colour, pen.width}, nameOf(tag));
     if (tag)
         tagged_.push_back({section_, *tag, *shown});
+}
+
+std::string Canvas::nameOf(const std::optional<LineTag>& tag) const {
+    return tag && tagNames_ ? tagNames_(section_, *tag) : std::string();
 }
 
 void Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
@@ -178,7 +182,8 @@ void Canvas::textCentredAt(Point at, std::string_view utf8, const Lettering& let
     const double drop = kCapHeight * lettering.pixelSize / 2.0;
     const Point baseline{anchor.x - drop * std::sin(radians), anchor.y + drop * std::cos(radians)};
     document_.text(baseline, utf8,
-                   {lettering.pixelSize, lettering.bold, colour, TextAnchor::Middle}, turn);
+                   {lettering.pixelSize, lettering.bold, colour, TextAnchor::Middle}, turn,
+                   nameOf(tag));
     if (tag)
         taggedTexts_.push_back({section_, *tag, box});
 }

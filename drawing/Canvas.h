@@ -6,7 +6,9 @@
 #include "Path.h"
 #include "SvgDocument.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +74,10 @@ public:
     void setLetteringArea(const std::optional<Rect>& pixels) { letteringArea_ = pixels; }
     // Tagged lines drawn from now on belong to this section.
     void setSection(int section) { section_ = section; }
+    // What a tagged line or lettering is called in the SVG (its class), so
+    // that a reader of the SVG alone can tell the scale lines apart.
+    using TagNames = std::function<std::string(int section, const LineTag& tag)>;
+    void setTagNames(TagNames names) { tagNames_ = std::move(names); }
 
     void line(const Segment& line, const Pen& pen, std::optional<LineTag> tag = std::nullopt);
     void polyline(const std::vector<Point>& points, const Pen& pen);
@@ -108,6 +114,7 @@ private:
     // The path in pixels cut to the clip, or nothing when none of it is left.
     std::optional<Path> visible(const Path& path) const;
     Fill fillOf(const Brush& brush);
+    std::string nameOf(const std::optional<LineTag>& tag) const;
     void addEdges(const Path& pixels);
     // What an opaque fill of the area (in pixels) hides of the edges drawn
     // before it is no longer reported.
@@ -118,6 +125,7 @@ private:
     std::optional<Rect> clip_;
     std::optional<Rect> letteringArea_;
     int section_ = 0;
+    TagNames tagNames_;
     std::vector<TaggedLine> tagged_;
     std::vector<TaggedText> taggedTexts_;
     std::vector<OutlineSegment> edges_;

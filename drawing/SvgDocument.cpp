@@ -137,9 +137,18 @@ void SvgDocument::rect(const Rect& rect, const Fill& fill, const std::optional<S
     body_ += "/>\n";
 }
 
-void SvgDocument::line(const Segment& line, const Stroke& stroke) {
+void SvgDocument::name(std::string_view name) {
+    if (name.empty())
+        return;
+    body_ += " class=\"";
+    AppendEscaped(body_, name);
+    body_ += "\"";
+}
+
+void SvgDocument::line(const Segment& line, const Stroke& stroke, std::string_view name) {
     body_ += "<line x1=\"" + SvgNumber(line.from.x) + "\" y1=\"" + SvgNumber(line.from.y) +
              "\" x2=\"" + SvgNumber(line.to.x) + "\" y2=\"" + SvgNumber(line.to.y) + "\"";
+    this->name(name);
     paint(Fill::None(), stroke);
     body_ += "/>\n";
 }
@@ -174,9 +183,10 @@ void SvgDocument::circle(Point centre, double radius, const Fill& fill,
 }
 
 void SvgDocument::text(Point at, std::string_view utf8, const TextStyle& style,
-                       double rotationDegrees) {
+                       double rotationDegrees, std::string_view name) {
     body_ += "<text x=\"" + SvgNumber(at.x) + "\" y=\"" + SvgNumber(at.y) + "\" font-size=\"" +
              SvgNumber(style.size) + "\"";
+    this->name(name);
     if (style.bold)
         body_ += " font-weight=\"bold\"";
     if (style.anchor != TextAnchor::Start)

@@ -61,7 +61,9 @@ public:
     Fill addGradient(const LinearGradient& gradient);
 
     void rect(const Rect& rect, const Fill& fill, const std::optional<Stroke>& stroke = {});
-    void line(const Segment& line, const Stroke& stroke);
+    // `name`, when given, is written as the element's class: what the line or
+    // the lettering stands for, for a reader of the SVG.
+    void line(const Segment& line, const Stroke& stroke, std::string_view name = {});
     void polyline(const std::vector<Point>& points, const Stroke& stroke);
     void path(const Path& path, const Fill& fill, const std::optional<Stroke>& stroke = {},
               FillRule rule = FillRule::NonZero);
@@ -69,8 +71,8 @@ public:
                 const std::optional<Stroke>& stroke = {});
     // `at` is where the baseline meets the anchor; the lettering is turned
     // about that point by `rotationDegrees`, clockwise.
-    void text(Point at, std::string_view utf8, const TextStyle& style,
-              double rotationDegrees = 0.0);
+    void text(Point at, std::string_view utf8, const TextStyle& style, double rotationDegrees = 0.0,
+              std::string_view name = {});
 
     // The whole document. It has no XML declaration, so that a web page can
     // take it in as it is; its text is UTF-8.
@@ -78,6 +80,7 @@ public:
 
 private:
     void paint(const Fill& fill, const std::optional<Stroke>& stroke);
+    void name(std::string_view name);
 
     double width_;
     double height_;

@@ -56,7 +56,7 @@ void DrawOutlinedCaliper(Canvas& canvas, const CaliperShape& caliper, const Lett
 }
 
 void DrawShadedCaliper(Canvas& canvas, const CaliperShape& caliper, const Lettering& engraving) {
-    const double r = caliper.reading();
+    const double r = caliper.sliderFace();
     DrawSoftShadow(canvas, caliper.silhouette(), {2.2, 3.2});
 
     const Pen edge{kEdge, 0.8};
@@ -65,7 +65,8 @@ void DrawShadedCaliper(Canvas& canvas, const CaliperShape& caliper, const Letter
     // The jaws lie apart, one above the beam and one below it.
     Path jaws = caliper.fixedOutsideJaw();
     jaws.addPath(caliper.fixedInsideJaw());
-    canvas.draw(jaws, SteelBrush({-12, -19}, {2, 52}, 4), edge);
+    const double fixed = CaliperShape::fixedFace();
+    canvas.draw(jaws, SteelBrush({fixed - 12, -19}, {fixed + 2, 52}, 4), edge);
     canvas.draw(caliper.beam(), SteelBrush({0, 0}, {0, CaliperShape::kBeamWidth}), edge);
     Engrave(canvas, caliper.mainScale(), ScaleLine::MainScaleMark, engraving);
 
@@ -93,9 +94,13 @@ void DrawCaliperMarks(Canvas& canvas, const CaliperShape& caliper, int mainMark,
                       double widthPx) {
     const Pen pen{kMarkedLine, widthPx};
     const double edge = CaliperShape::kScaleEdge;
-    const double main = mainMark;
-    canvas.line({{main, edge - 2.2}, {main, edge}}, pen,
-                ScaleLineTag(ScaleLine::MainScaleMark, mainMark, true));
+    // A negative zero error puts the vernier's zero before the main scale's
+    // first mark: there is no mark before it to pick out.
+    if (mainMark >= 0) {
+        const double main = mainMark;
+        canvas.line({{main, edge - 2.2}, {main, edge}}, pen,
+                    ScaleLineTag(ScaleLine::MainScaleMark, mainMark, true));
+    }
     // Up over the main-scale mark it meets, as the lab picture marks it.
     const double x = caliper.reading() + vernierLine * CaliperShape::kVernierDivision;
     canvas.line({{x, edge - 2.2}, {x, edge + 2.4}}, pen,

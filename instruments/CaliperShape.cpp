@@ -24,21 +24,23 @@ Path CaliperShape::beam() const {
 }
 
 Path CaliperShape::fixedOutsideJaw() const {
-    // The measuring face is the straight right edge at x = 0.
+    // The measuring face is the straight right edge.
+    const double x = fixedFace();
     return Polygon({{kBeamStart, kBeamWidth},
-                    {0.0, kBeamWidth},
-                    {0.0, kLowerJawTip},
-                    {-2.5, kLowerJawTip + 1.5},
+                    {x, kBeamWidth},
+                    {x, kLowerJawTip},
+                    {x - 2.5, kLowerJawTip + 1.5},
                     {kBeamStart, 24.0}});
 }
 
 Path CaliperShape::fixedInsideJaw() const {
-    // Knife-edged: its tip is at x = 0, so closed jaws read zero both ways.
-    return Polygon({{-10.0, 0.0}, {-3.0, -10.0}, {0.0, kUpperJawTip}, {0.0, 0.0}});
+    // Knife-edged: its tip is on the face, so closed jaws read zero both ways.
+    const double x = fixedFace();
+    return Polygon({{x - 10.0, 0.0}, {x - 3.0, -10.0}, {x, kUpperJawTip}, {x, 0.0}});
 }
 
 Path CaliperShape::sliderOutline() const {
-    const double x = reading_;
+    const double x = sliderFace();
     Path parts = RectPath({x, kSliderTop, x + kSliderLength, kSliderBottom});
     parts.addPolygon({{x, kSliderBottom - 1.0},
                       {x, kLowerJawTip},
@@ -57,18 +59,18 @@ Path CaliperShape::slider() const {
 }
 
 Rect CaliperShape::sliderWindow() const {
-    return {reading_ + 1.2, 1.5, reading_ + 47.0, kScaleEdge};
+    return {sliderFace() + 1.2, 1.5, sliderFace() + 47.0, kScaleEdge};
 }
 
 Path CaliperShape::thumbGrip() const {
     Path path;
     path.addRoundedRect(
-        {reading_ + 38.0, kSliderBottom - 0.5, reading_ + 50.0, kSliderBottom + 3.0}, 1.2);
+        {sliderFace() + 38.0, kSliderBottom - 0.5, sliderFace() + 50.0, kSliderBottom + 3.0}, 1.2);
     return path;
 }
 
 Path CaliperShape::lockScrew() const {
-    const double x = reading_ + 31.0;
+    const double x = sliderFace() + 31.0;
     Path path = RectPath({x - 1.5, -4.5, x + 1.5, kSliderTop + 0.2});
     path.addRoundedRect({x - 4.5, -8.5, x + 4.5, -4.5}, 1.0);
     return path.clockwise();
@@ -93,12 +95,13 @@ Path CaliperShape::silhouette() const {
 
 Rect CaliperShape::mainScaleShownAround(double x) const {
     const Rect window = sliderWindow();
-    if (x <= reading_)
-        return {kBeamStart, 0.0, reading_, kScaleEdge};
+    const double slider = sliderFace();
+    if (x <= slider)
+        return {kBeamStart, 0.0, slider, kScaleEdge};
     if (x >= window.left && x <= window.right)
         return window;
-    if (x >= reading_ + kSliderLength)
-        return {reading_ + kSliderLength, 0.0, beamEnd(), kScaleEdge};
+    if (x >= slider + kSliderLength)
+        return {slider + kSliderLength, 0.0, beamEnd(), kScaleEdge};
     return {};
 }
 
@@ -132,7 +135,7 @@ std::vector<CaliperShape::Graduation> CaliperShape::vernierScale() const {
         if (k % 5 == 0) {
             g.label = std::to_string(k);
             g.labelAt = {x, kScaleEdge + 5.6};
-            g.labelSpace = {reading_, kScaleEdge, reading_ + kSliderLength, kSliderBottom};
+            g.labelSpace = {sliderFace(), kScaleEdge, sliderFace() + kSliderLength, kSliderBottom};
         }
         graduations.push_back(g);
     }

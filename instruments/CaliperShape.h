@@ -24,7 +24,11 @@ public:
         Rect labelSpace;
     };
 
-    static constexpr double kBeamStart = -12.0;
+    // As on the instrument, each jaw's measuring face stands a little left
+    // of its scale's zero: the vernier's zero is then clear of the slider's
+    // end, and the main-scale mark at it shows through the window.
+    static constexpr double kZeroOffset = 3.0;
+    static constexpr double kBeamStart = -12.0 - kZeroOffset;
     static constexpr double kBeamWidth = 16.0;
     // The edge where the main scale meets the vernier.
     static constexpr double kScaleEdge = 12.0;
@@ -48,6 +52,9 @@ public:
 
     double reading() const { return reading_; }
     double beamEnd() const { return range_ + kSliderLength; }
+    // The measuring faces, the fixed jaw's and the slider's.
+    static constexpr double fixedFace() { return -kZeroOffset; }
+    double sliderFace() const { return reading_ - kZeroOffset; }
 
     Path beam() const;
     Path fixedOutsideJaw() const;
@@ -72,7 +79,7 @@ public:
     std::vector<Graduation> vernierScale() const;
 
     // Handy points on the parts, for callouts and highlights.
-    Point lockScrewTop() const { return {reading_ + 31.0, -6.5}; }
+    Point lockScrewTop() const { return {sliderFace() + 31.0, -6.5}; }
     Point vernierPlate() const { return {reading_ + 9.0, 15.5}; }
     Point depthRodEnd() const { return {beamEnd() + reading_, 8.0}; }
 

@@ -12,6 +12,29 @@ namespace {
 
 constexpr Colour kEngraving{25, 25, 30};
 constexpr Colour kEdge{70, 74, 80};
+// The thimble's bevel thins to nothing at its edge, which stands at the
+// reading; drawn there, its fill and outline would hide the sleeve line the
+// edge has just uncovered (at divisions 0 and 1). They begin this many
+// pixels past the edge, clear of that line's ink.
+constexpr double kBevelClearancePx = 1.6;
+
+// Where the thimble's drawn body begins, in the model.
+double ThimbleBodyLeft(const Canvas& canvas, const MicrometerShape& micrometer) {
+    const double perMm = canvas.transform().scaleFactor();
+    return micrometer.thimbleEdge() + (perMm > 0.0 ? kBevelClearancePx / perMm : 0.0);
+}
+
+// A division's line as engraved on the drawn body.
+Segment OnThimbleBody(Segment line, double bodyLeft) {
+    line.from.x = std::max(line.from.x, bodyLeft + 0.2);
+    return line;
+}
+
+Path Rod(double left, double right, double radius) {
+    Path path;
+    path.addRect({left, -radius, right, radius});
+    return path;
+}
 
 // Lines on a turning cylinder seen from the side: a line at `angle` from the
 // front sits at -R sin(angle) and is visible while it faces the viewer.
@@ -36,8 +59,9 @@ void DrawSleeveScale(Canvas& canvas, const MicrometerShape& micrometer,
 
 void DrawThimbleScale(Canvas& canvas, const MicrometerShape& micrometer,
                       const Lettering& lettering) {
+    const double bodyLeft = ThimbleBodyLeft(canvas, micrometer);
     for (const auto& line : micrometer.thimbleScale()) {
-        canvas.line(line.line, {kEngraving, 0.9},
+        canvas.line(OnThimbleBody(line.line, bodyLeft), {kEngraving, 0.9},
                     ScaleLineTag(ScaleLine::ThimbleDivision, line.division));
         if (!line.label.empty())
             DrawScaleLabel(canvas, ScaleLine::ThimbleDivision, line.division, line.labelAt,
@@ -48,17 +72,19 @@ void DrawThimbleScale(Canvas& canvas, const MicrometerShape& micrometer,
 void DrawSleeveAndThimble(Canvas& canvas, const MicrometerShape& micrometer,
                           const MicrometerLettering& lettering) {
     const double edge = micrometer.thimbleEdge();
+    const double bodyLeft = ThimbleBodyLeft(canvas, micrometer);
     const double radius = MicrometerShape::kThimbleRadius;
-    canvas.draw(micrometer.sleeve(),
+    // The sleeve runs on under the thimble.
+    canvas.draw(Rod(micrometer.sleeveStart(), bodyLeft + 1.0, MicrometerShape::kSleeveRadius),
                 CylinderBrush(-MicrometerShape::kSleeveRadius, MicrometerShape::kSleeveRadius,
                               {214, 216, 220}),
                 {kEdge, 0.8});
     DrawSleeveScale(canvas, micrometer, lettering.sleeve);
 
-    canvas.draw(micrometer.thimble(), CylinderBrush(-radius, radius, {212, 214, 218}),
-                {kEdge, 0.8});
+    canvas.draw(Rod(bodyLeft, edge + MicrometerShape::kThimbleLength, radius),
+                CylinderBrush(-radius, radius, {212, 214, 218}), {kEdge, 0.8});
     // The bevelled edge that carries the graduations.
-    canvas.fillRect({edge, -radius, edge + 0.8, radius}, Brush::Solid({90, 92, 98, 90}));
+    canvas.fillRect({bodyLeft, -radius, bodyLeft + 0.8, radius}, Brush::Solid({90, 92, 98, 90}));
     DrawThimbleScale(canvas, micrometer, lettering.thimble);
     KnurlAround(canvas, edge + 14.0, edge + MicrometerShape::kThimbleLength, radius);
 }
@@ -105,7 +131,9 @@ void DrawMicrometerMarks(Canvas& canvas, const MicrometerShape& micrometer,
     for (const auto& line : micrometer.sleeveScale())
         if (std::find(sleeveMm.begin(), sleeveMm.end(), line.mm) != sleeveMm.end())
             canvas.line(line.line, pen, ScaleLineTag(ScaleLine::SleeveLine, line.mm, true));
+    const double bodyLeft = ThimbleBodyLeft(canvas, micrometer);
     for (const auto& line : micrometer.thimbleScale())
         if (line.division == division)
-            canvas.line(line.line, pen, ScaleLineTag(ScaleLine::ThimbleDivision, division, true));
+            canvas.line(OnThimbleBody(line.line, bodyLeft), pen,
+                        ScaleLineTag(ScaleLine::ThimbleDivision, division, true));
 }

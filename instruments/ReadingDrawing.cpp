@@ -131,7 +131,7 @@ CaliperDrawing::CaliperDrawing(Decimal length, InstrumentRange range, const Rect
     const double h = shape_.reading();
     const double end = shape_.beamEnd();
     std::vector<ShortenedView::Stretch> wanted{
-        {-16.0, 45.0}, {h - 35.0, h + 62.0}, {end - 15.0, end + 4.0}};
+        {CaliperShape::kBeamStart - 4.0, 45.0}, {h - 38.0, h + 62.0}, {end - 15.0, end + 4.0}};
     if (!shape_.depthRod().isEmpty())
         wanted.push_back({end + h - 12.0, end + h + 4.0});
     setOverview(ShortenedView(wanted, -22.0, 54.0, overviewArea(), kCaliperWholeUpTo, kMergeGap));
@@ -149,7 +149,8 @@ void CaliperDrawing::paintHint(Canvas& canvas, double widthPx) const {
 void CaliperDrawing::paintOverview(Canvas& canvas, bool hintShown) const {
     const ShortenedView& view = overview();
     const Lettering engraving = LabLettering(view.scale(), 3.2, 6, 12, true);
-    const Rect cylinder{0.0, kCylinderTop, shape_.reading(), kCylinderBottom};
+    const Rect cylinder{CaliperShape::fixedFace(), kCylinderTop, shape_.sliderFace(),
+                        kCylinderBottom};
     Path material = shape_.beam();
     if (holdsCylinder())
         material.addPath(RectPath(cylinder));

@@ -102,6 +102,12 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
     }
     picture.closeUpPixelsPerMm = drawing->closeUpScale();
     Canvas canvas(document);
+    canvas.setTagNames([](int section, const LineTag& tag) {
+        const std::string name = ScaleLineName(tag);
+        if (name.empty())
+            return name;
+        return (section == ReadingDrawing::kCloseUpSection ? "close-up " : "overview ") + name;
+    });
     drawing->paint(canvas, hintShown);
     const auto viewOf = [](int section) {
         return section == ReadingDrawing::kCloseUpSection ? PictureView::CloseUp

@@ -1,6 +1,6 @@
 #include "ScaleLine.h"
 
-#include <algorithm>
+#include "SvgNumber.h"
 
 namespace {
 
@@ -20,6 +20,16 @@ std::optional<ScaleLineOfTag> ScaleLineOf(const LineTag& tag) {
     return ScaleLineOfTag{static_cast<ScaleLine>(tag.kind / 2), tag.kind % 2 == 1};
 }
 
+std::string ScaleLineName(const LineTag& tag) {
+    const auto line = ScaleLineOf(tag);
+    if (!line)
+        return {};
+    static constexpr const char* kNames[kKinds] = {"main-scale-mark", "vernier-line", "sleeve-line",
+                                                   "datum-line", "thimble-division"};
+    return std::string(kNames[static_cast<int>(line->line)]) + " value-" + SvgNumber(tag.value) +
+           (line->hint ? " hint" : "");
+}
+
 void DrawScaleLabel(Canvas& canvas, ScaleLine line, double value, Point at, std::string_view text,
                     const Rect& space, const Lettering& lettering, Colour colour) {
     const double pixelsPerUnit = canvas.transform().scaleFactor();
@@ -29,11 +39,10 @@ void DrawScaleLabel(Canvas& canvas, ScaleLine line, double value, Point at, std:
     const double halfWidth = LetteringWidth(text, lettering) / 2.0 / pixelsPerUnit;
     const double halfHeight = kLetteringHalfHeight * lettering.pixelSize / pixelsPerUnit;
     const double clear = kClearOfEdge / pixelsPerUnit;
-    const double leftmost = space.left + clear + halfWidth;
-    const double rightmost = space.right - clear - halfWidth;
-    if (leftmost > rightmost || at.y - halfHeight < space.top + clear ||
-        at.y + halfHeight > space.bottom - clear)
+    // A number moved along its scale would stand by the next line and be
+    // read as that line's: where it does not fit over its own, it is left out.
+    if (at.x - halfWidth < space.left + clear || at.x + halfWidth > space.right - clear ||
+        at.y - halfHeight < space.top + clear || at.y + halfHeight > space.bottom - clear)
         return;
-    canvas.textCentredAt({std::clamp(at.x, leftmost, rightmost), at.y}, text, lettering, colour,
-                         ScaleLineTag(line, value));
+    canvas.textCentredAt(at, text, lettering, colour, ScaleLineTag(line, value));
 }

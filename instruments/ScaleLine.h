@@ -6,6 +6,7 @@
 #include "Lettering.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The lines a reading is taken from, as the drawings tag them on the canvas
@@ -27,9 +28,13 @@ struct ScaleLineOfTag {
 };
 std::optional<ScaleLineOfTag> ScaleLineOf(const LineTag& tag);
 
-// A scale's number, tagged as its line: written at `at` in the model, or
-// moved along the scale as little as keeps it whole on `space`, the stretch
-// of the part it is engraved on that shows, clear of that stretch's edges;
-// left out where it does not fit there. The model runs along x.
+// The tag's name in the SVG: the scale, the line's value and, for the
+// hint's mark, "hint", e.g. "vernier-line value-3 hint".
+std::string ScaleLineName(const LineTag& tag);
+
+// A scale's number, tagged as its line: written centred on `at` in the
+// model where it lies whole on `space`, the stretch of the part it is
+// engraved on that shows, clear of that stretch's edges; left out where it
+// does not fit there. The model runs along x.
 void DrawScaleLabel(Canvas& canvas, ScaleLine line, double value, Point at, std::string_view text,
                     const Rect& space, const Lettering& lettering, Colour colour);

@@ -10,7 +10,7 @@ std::string Millimetres(Decimal value, std::string_view decimalSeparator) {
 
 std::string CaliperSteps(const CaliperScales& scales, std::string_view decimalSeparator) {
     const Decimal vernier{scales.vernierLine, 1};
-    return "Основная шкала: последний штрих перед нулём нониуса — " +
+    return "Основная шкала: последний штрих перед нулём нониуса или против него — " +
            Millimetres({scales.mainMark, 0}, decimalSeparator) +
            ".\nНониус: со штрихом основной шкалы совпадает его штрих " +
            std::to_string(scales.vernierLine) + " — это " +

@@ -8,7 +8,7 @@
 
 // How a reading is read: a line for each scale, naming it, then the sum
 // with the grid's symbols and the instrument's decimals (UTF-8):
-//   Основная шкала: последний штрих перед нулём нониуса — 31 мм.
+//   Основная шкала: последний штрих перед нулём нониуса или против него — 31 мм.
 //   Нониус: со штрихом основной шкалы совпадает его штрих 4 — это 0,4 мм.
 //   h = 31 + 0,4 = 31,4 мм
 // On the micrometer, the sleeve (стебель) with its half-millimetre lines,

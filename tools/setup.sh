@@ -34,7 +34,7 @@ TEST_PACKAGES=(
     xvfb xauth x11-xkb-utils x11-utils xdotool wmctrl openbox imagemagick
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
     python3-openpyxl bash-completion
-    libjpeg-turbo-progs appstream desktop-file-utils dpkg-dev file rpm
+    libjpeg-turbo-progs librsvg2-bin appstream desktop-file-utils dpkg-dev file rpm
     clang libclang-rt-dev clang-format-19 git
 )
 # What the web page's build and tests need: emscripten for the C++, node

@@ -328,7 +328,7 @@ TEST_F(ReadingWindowTest, HintHighlightsAndWritesTheSum) {
     EXPECT_TRUE(HintDrawn(window));
     EXPECT_TRUE(window->hintLabel->isVisible());
     EXPECT_EQ(window->hintLabel->text(),
-              "Основная шкала: последний штрих перед нулём нониуса — 31 мм.\n"
+              "Основная шкала: последний штрих перед нулём нониуса или против него — 31 мм.\n"
               "Нониус: со штрихом основной шкалы совпадает его штрих 4 — это 0,4 мм.\n"
               "h = 31 + 0,4 = 31,4 мм");
 

@@ -1,5 +1,6 @@
 #include "InstrumentView.h"
 
+#include "CaliperShape.h"
 #include "Colour.h"
 #include "HintMarks.h"
 #include "MicrometerShape.h"
@@ -126,14 +127,15 @@ TEST_P(InstrumentViewTest, InstrumentClosesOnTheCylinder) {
     double perMm = 0.0;
     double across = 0.0; // the cylinder's middle, down from the face's line
     if (reading.instrument == Instrument::Caliper) {
-        // The vernier's zero is on the moving jaw's face.
+        // The moving jaw's face stands as far before the vernier's zero as
+        // the model puts it.
         const CaliperScales scales = CaliperScalesOf(reading.reading);
         const auto zero = OverviewLine(picture, ScaleLine::VernierLine, 0);
         const auto mark = OverviewLine(picture, ScaleLine::MainScaleMark, scales.mainMark);
         const auto next = OverviewLine(picture, ScaleLine::MainScaleMark, scales.mainMark + 1);
         ASSERT_TRUE(zero && mark && next);
         perMm = next->at.from.x - mark->at.from.x;
-        face = zero->at.from;
+        face = {zero->at.from.x - CaliperShape::kZeroOffset * perMm, zero->at.from.y};
         across = 23.0; // from the scales' edge to the cylinder's axis
     } else {
         // The spindle's face stands as far from the thimble's edge as the

@@ -11,7 +11,8 @@
 
 // The numbers on the scales, for readings all over every range: each one
 // whole inside its view, crossing no edge of any part (the slider's, a
-// jaw's, the thimble's, the frame's), and standing by its own line.
+// jaw's, the thimble's, the frame's), and centred on its own line: a number
+// moved off its line would stand by the next one.
 
 namespace {
 
@@ -117,8 +118,7 @@ void ExpectWholeClearAndByItsLine(const ReadingPicture& picture, const PictureSi
             // Across from the division's line.
             EXPECT_NEAR(middle.y, line->at.from.y, 1.0);
         } else {
-            // Over its line, or beside it where an edge is near.
-            EXPECT_LE(std::abs(middle.x - line->at.from.x), label.box.width() / 2.0 + 2.0);
+            EXPECT_NEAR(middle.x, line->at.from.x, 0.01);
         }
     }
 }
@@ -141,7 +141,11 @@ TEST_P(ScaleNumbers, StandWholeClearOfEdgesByTheirLines) {
             EXPECT_EQ(LabelsOf(picture, PictureView::CloseUp, ScaleLine::VernierLine), 3);
             EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::MainScaleMark), 1);
         } else {
-            EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::SleeveLine), 1);
+            // A number whose line the thimble has just uncovered has no room
+            // yet; one and a half millimetres on, it has.
+            if (reading.units % 500 >= 150) {
+                EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::SleeveLine), 1);
+            }
             EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::ThimbleDivision), 2);
         }
     }

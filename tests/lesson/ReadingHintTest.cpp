@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadingHint, NamesEachScaleInWords) {
     EXPECT_EQ(ReadingHintText({kCaliper, {314, 1}, {}}, ","),
-              "Основная шкала: последний штрих перед нулём нониуса — 31 мм.\n"
+              "Основная шкала: последний штрих перед нулём нониуса или против него — 31 мм.\n"
               "Нониус: со штрихом основной шкалы совпадает его штрих 4 — это 0,4 мм.\n"
               "h = 31 + 0,4 = 31,4 мм");
     EXPECT_EQ(ReadingHintText({kMicrometer, {777, 2}, {}}, ","),

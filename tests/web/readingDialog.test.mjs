@@ -125,7 +125,7 @@ test("the hint in words and Left and Right, as on the desktop", async () => {
   const plain = await drawing(page);
   await page.click("#hint-button");
   assert.deepEqual(await hintLines(page), [
-    "Основная шкала: последний штрих перед нулём нониуса — 31 мм.",
+    "Основная шкала: последний штрих перед нулём нониуса или против него — 31 мм.",
     "Нониус: со штрихом основной шкалы совпадает его штрих 4 — это 0,4 мм.",
     "h = 31 + 0,4 = 31,4 мм",
   ]);
