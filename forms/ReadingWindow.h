@@ -4,6 +4,8 @@
 #include "PracticeSession.h"
 #include "ReadingTask.h"
 #include "Readings.h"
+#include "SettingInput.h"
+#include "SettingSession.h"
 #include "ui_ReadingWindow.h"
 
 #include <QDialog>
@@ -25,7 +27,9 @@ std::optional<ReadingCell> ReadingCellAt(int col, int row);
 // answer. Left and Right move to the row's other measurements, except in a
 // drawing that pans (InstrumentScrollArea.h) and has the focus. In practice
 // («Тренировка») the window deals random readings on both instruments, some
-// with a zero error, and keeps the score. The lesson itself (lesson/) is
+// with a zero error, and keeps the score; «Установить отсчёт» turns it to
+// tasks where the student sets a value on the instrument by dragging the
+// drawing or with the keys (SettingInput.h). The lesson itself (lesson/) is
 // shared with the web page; this window only shows it.
 class ReadingWindow : public QDialog, public Ui::ReadingWindow {
     Q_OBJECT
@@ -43,6 +47,8 @@ public:
 
     bool isChecking() const { return isPractising() || selfCheckButton->isChecked(); }
     bool isPractising() const { return practice_.has_value(); }
+    // The value being set in practice; null outside it.
+    const InstrumentSetting* setting() const { return setting_ ? &setting_->setting() : nullptr; }
 
 private:
     void moveBy(int step);
@@ -56,9 +62,15 @@ private:
     void revealAnswer();
     void showVerdict(const QString& text, bool right);
     void showScore();
+    void setSettingTasks(bool setting);
+    void showSetting();
+    void showSettingValue();
+    void checkSetting();
 
     Readings readings_;
     std::string decimalSeparator_;
     ReadingCell cell_;
     std::optional<PracticeSession> practice_;
+    std::optional<SettingSession> setting_;
+    SettingInput* settingInput_ = nullptr;
 };
