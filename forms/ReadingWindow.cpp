@@ -300,7 +300,7 @@ void ReadingWindow::showSetting() {
     hintButton->setEnabled(false);
     promptLabel->show();
     promptLabel->setText(FromUtf8(SettingTaskText(current, decimalSeparator_) + ". " +
-                                  SettingHowTo(current.instrument())));
+                                  SettingHowTo(current.instrument(), decimalSeparator_)));
     showSettingValue();
 }
 

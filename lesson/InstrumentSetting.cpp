@@ -111,12 +111,13 @@ std::string SettingTaskText(const InstrumentSetting& setting, std::string_view d
            InstrumentReadingText(setting.instrument(), setting.target(), decimalSeparator) + " мм";
 }
 
-std::string SettingHowTo(Instrument instrument) {
+std::string SettingHowTo(Instrument instrument, std::string_view decimalSeparator) {
     if (instrument == Instrument::Caliper)
         return "Передвиньте рамку: ведите мышью или пальцем по рисунку вправо или влево. Стрелки "
                "сдвигают её на деление нониуса, Page Up и Page Down — на 1 мм.";
     return "Вращайте барабан: ведите мышью или пальцем по рисунку вниз или вверх. Стрелки "
-           "поворачивают его на деление, Page Up и Page Down — на оборот, 0,5 мм.";
+           "поворачивают его на деление, Page Up и Page Down — на оборот, 0" +
+           std::string(decimalSeparator) + "5 мм.";
 }
 
 std::string SettingAnnouncement(const InstrumentSetting& setting,

@@ -77,7 +77,7 @@ private:
 std::string SettingTaskText(const InstrumentSetting& setting, std::string_view decimalSeparator);
 
 // How to move the instrument, with the mouse, a finger and the keys.
-std::string SettingHowTo(Instrument instrument);
+std::string SettingHowTo(Instrument instrument, std::string_view decimalSeparator);
 
 // What a screen reader announces as the value changes: "Прибор показывает
 // 31,4 мм".

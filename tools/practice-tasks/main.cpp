@@ -5,6 +5,11 @@
 //
 //   cylinder-lab-practice-tasks SEED COUNT
 //
+// With --setting first, the tasks of setting a value on the instrument
+// (SettingSession.h) instead, as their title and prompt:
+//
+//   cylinder-lab-practice-tasks --setting SEED COUNT
+//
 // SEED is 0 to 2^64-1. The web page's tests check that its practice deals
 // the same tasks from the same seed.
 
@@ -12,6 +17,7 @@
 #include "PracticeSession.h"
 #include "ReadingHint.h"
 #include "ReadingWindowTexts.h"
+#include "SettingSession.h"
 
 #include <charconv>
 #include <cstdint>
@@ -26,17 +32,42 @@ template <typename Number> bool ParseNumber(std::string_view text, Number& value
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+std::string SettingTaskLines(std::uint64_t seed, int count) {
+    SettingSession session(seed);
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            session.nextTask();
+        const InstrumentSetting& setting = session.setting();
+        out += JsonObject()
+                   .text("title", SettingWindowTitle(setting.instrument(), session.taskNumber()))
+                   .text("prompt", SettingTaskText(setting, ",") + ". " +
+                                       SettingHowTo(setting.instrument(), ","))
+                   .json();
+        out += '\n';
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::uint64_t seed = 0;
     int count = 0;
-    if (argc != 3 || !ParseNumber(argv[1], seed) || !ParseNumber(argv[2], count) || count < 0) {
-        std::fputs("usage: cylinder-lab-practice-tasks SEED COUNT\n", stderr);
+    const bool setting = argc == 4 && std::string_view(argv[1]) == "--setting";
+    const int first = setting ? 2 : 1;
+    if (argc != first + 2 || !ParseNumber(argv[first], seed) ||
+        !ParseNumber(argv[first + 1], count) || count < 0) {
+        std::fputs("usage: cylinder-lab-practice-tasks [--setting] SEED COUNT\n", stderr);
         return 2;
     }
-    PracticeSession session(seed);
     std::string out;
+    if (setting) {
+        out = SettingTaskLines(seed, count);
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    PracticeSession session(seed);
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             session.nextTask();
