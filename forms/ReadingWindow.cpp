@@ -301,6 +301,8 @@ void ReadingWindow::showSetting() {
     promptLabel->show();
     promptLabel->setText(FromUtf8(SettingTaskText(current, decimalSeparator_) + ". " +
                                   SettingHowTo(current.instrument(), decimalSeparator_)));
+    // A new task opens where the reading is read; moves keep the view put.
+    instrumentScroller->showReading(current.instrument(), current.value(), Jaws::Closed);
     showSettingValue();
 }
 
