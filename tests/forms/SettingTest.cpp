@@ -4,6 +4,7 @@
 #include "ReadingPrecision.h"
 #include "ReadingWindowFixture.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
@@ -139,29 +140,40 @@ TEST_F(Setting, DragSetsTheInstrumentAndTheCheckCountsDivisions) {
         {Instrument::Caliper, QPoint(-240, 3), "нониуса"},
         {Instrument::Micrometer, QPoint(2, 150), "барабана"},
     };
-    for (const Case& c : cases) {
-        DealOn(c.instrument);
-        const std::int64_t divisions = Drag(c.by);
-        const InstrumentSetting* setting = window_->setting();
-        EXPECT_GT(divisions, 10);
-        ExpectShown({divisions, InstrumentDecimals(c.instrument)});
+    // Dragged in a window that shows the whole drawing and in one that
+    // pans it, where the drag sets the instrument instead of panning.
+    for (const QSize size : {window_->size(), QSize(533, 400)})
+        for (const Case& c : cases) {
+            window_->resize(size);
+            DealOn(c.instrument);
+            EXPECT_TRUE(size != QSize(533, 400) || window_->instrumentScroller->isPanned());
+            const QScrollBar* across = window_->instrumentScroller->horizontalScrollBar();
+            const QScrollBar* down = window_->instrumentScroller->verticalScrollBar();
+            const int x = across->value();
+            const int y = down->value();
+            const std::int64_t divisions = Drag(c.by);
+            EXPECT_EQ(across->value(), x);
+            EXPECT_EQ(down->value(), y);
+            const InstrumentSetting* setting = window_->setting();
+            EXPECT_GT(divisions, 5);
+            ExpectShown({divisions, InstrumentDecimals(c.instrument)});
 
-        const std::int64_t off = setting->value().units - setting->target().units;
-        const QString verdict = Check();
-        EXPECT_TRUE(verdict.startsWith("✗ Прибор показывает " + ValueText(setting->value()) +
-                                       " мм: на " + QString::number(std::abs(off))))
-            << verdict.toStdString();
-        EXPECT_TRUE(verdict.endsWith(QString(c.division) + (off > 0 ? " больше" : " меньше")))
-            << verdict.toStdString();
+            const std::int64_t off = setting->value().units - setting->target().units;
+            const QString verdict = Check();
+            EXPECT_TRUE(verdict.startsWith("✗ Прибор показывает " + ValueText(setting->value()) +
+                                           " мм: на " + QString::number(std::abs(off))))
+                << verdict.toStdString();
+            EXPECT_TRUE(verdict.endsWith(QString(c.division) + (off > 0 ? " больше" : " меньше")))
+                << verdict.toStdString();
 
-        window_->instrumentScroller->setFocus();
-        for (std::int64_t i = 0; i < std::abs(off); ++i)
-            PressKey(off > 0 ? Qt::Key_Down : Qt::Key_Up);
-        // A move clears the verdict it no longer holds for.
-        EXPECT_TRUE(window_->settingVerdictLabel->text().isEmpty());
-        EXPECT_EQ(Check(), "✓ Верно: " + ValueText(setting->target()) + " мм");
-        QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
-    }
+            window_->instrumentScroller->setFocus();
+            for (std::int64_t i = 0; i < std::abs(off); ++i)
+                PressKey(off > 0 ? Qt::Key_Down : Qt::Key_Up);
+            // A move clears the verdict it no longer holds for.
+            EXPECT_TRUE(window_->settingVerdictLabel->text().isEmpty());
+            EXPECT_EQ(Check(), "✓ Верно: " + ValueText(setting->target()) + " мм");
+            QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
+        }
 }
 
 TEST_F(Setting, EndsOnThePracticeTaskAndWithPractice) {

@@ -5,9 +5,10 @@
 // divisions off.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { test } from "node:test";
 import { desktop, phone, readingsReady } from "./support/browser.mjs";
-import { practiceTasksTool } from "./support/paths.mjs";
+import { practiceTasksTool, requirePackage } from "./support/paths.mjs";
 import { loadReadingsEngine } from "./support/readingsEngine.mjs";
 import { servedSite } from "./support/site.mjs";
 
@@ -190,3 +191,20 @@ test("the keys step the instrument and «Проверить» counts the divisio
   assert.equal(await page.isHidden("#setting-button"), true);
   await context.close();
 });
+
+for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
+  test(`axe-core finds nothing while a value is set and checked (${device})`, async () => {
+    const { context, page, press } = await settingPage(options);
+    await page.focus("#reading-drawing");
+    await page.keyboard.press("ArrowRight");
+    await press("#setting-check-button");
+    assert.match(await page.textContent("#setting-verdict"), /^✗ /);
+    await page.evaluate(readFileSync(requirePackage.resolve("axe-core/axe.min.js"), "utf8"));
+    const results = await page.evaluate(() => window.axe.run(document));
+    assert.deepEqual(
+      results.violations.map((v) => `${v.id}: ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`),
+      [],
+    );
+    await context.close();
+  });
+}
