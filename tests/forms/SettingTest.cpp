@@ -4,6 +4,7 @@
 #include "ReadingPrecision.h"
 #include "ReadingWindowFixture.h"
 
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
@@ -174,6 +175,24 @@ TEST_F(Setting, DragSetsTheInstrumentAndTheCheckCountsDivisions) {
             EXPECT_EQ(Check(), "✓ Верно: " + ValueText(setting->target()) + " мм");
             QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
         }
+}
+
+// A finger on a touch screen drags as the mouse does.
+TEST_F(Setting, AFingerTurnsTheThimble) {
+    DealOn(Instrument::Micrometer);
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    InstrumentView* view = window_->instrumentView;
+    const PictureScales scales = PictureScalesOf(
+        Instrument::Micrometer, window_->setting()->value(), view->width(), view->height());
+    const QPoint from(static_cast<int>(scales.closeUpArea.centre().x),
+                      static_cast<int>(scales.closeUpArea.centre().y));
+    const double divisionHeight = 2.0 * 3.14159265358979 * 8.8 / 50.0 * scales.closeUpPixelsPerMm;
+    const QPoint by(0, static_cast<int>(std::lround(7.2 * divisionHeight)));
+    QTest::touchEvent(view, screen).press(0, from, view);
+    QTest::touchEvent(view, screen).move(0, from + by / 2, view);
+    QTest::touchEvent(view, screen).move(0, from + by, view);
+    QTest::touchEvent(view, screen).release(0, from + by, view);
+    ExpectShown({7, 2});
 }
 
 TEST_F(Setting, EndsOnThePracticeTaskAndWithPractice) {
