@@ -35,6 +35,16 @@ std::string Divisions(std::int64_t count) {
     return std::to_string(count) + " " + word;
 }
 
+// Where the whole caliper's slider (its vernier's zero) is drawn across.
+std::optional<double> OverviewSliderX(Decimal length, double width, double height) {
+    for (const DrawnLine& drawn :
+         DrawReading(Instrument::Caliper, length, width, height, false).lines)
+        if (drawn.view == PictureView::Overview && drawn.line == ScaleLine::VernierLine &&
+            drawn.value == 0.0 && !drawn.hint)
+            return drawn.at.from.x;
+    return std::nullopt;
+}
+
 } // namespace
 
 InstrumentSetting::InstrumentSetting(Instrument instrument, Decimal target, Decimal start)
@@ -82,7 +92,17 @@ void InstrumentSetting::beginDrag(double x, double y, double width, double heigh
         return;
     const PictureScales scales = PictureScalesOf(instrument_, value(), width, height);
     const bool inCloseUp = scales.closeUpArea.contains(Point{x, y});
-    const double pixelsPerMm = inCloseUp ? scales.closeUpPixelsPerMm : scales.overviewPixelsPerMm;
+    double pixelsPerMm = inCloseUp ? scales.closeUpPixelsPerMm : scales.overviewPixelsPerMm;
+    // The whole caliper is laid out afresh for each length, smaller as its
+    // depth rod slides out: its slider crosses the picture at a rate of its
+    // own, measured over a millimetre from where the drag begins.
+    if (instrument_ == Instrument::Caliper && !inCloseUp) {
+        const std::int64_t toward = value_ + 10 <= highest_ ? 10 : -10;
+        const auto from = OverviewSliderX(value(), width, height);
+        const auto to = OverviewSliderX({value_ + toward, 1}, width, height);
+        if (from && to && (*to - *from) * static_cast<double>(toward) > 0.0)
+            pixelsPerMm = (*to - *from) * 10.0 / static_cast<double>(toward);
+    }
     const double divisionMm = instrument_ == Instrument::Caliper ? 0.1 : kThimbleDivisionMm;
     double pixelsPerDivision = pixelsPerMm * divisionMm;
     if (!(pixelsPerDivision > 0.0))

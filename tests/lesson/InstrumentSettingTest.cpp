@@ -98,8 +98,8 @@ TEST(InstrumentSetting, HugeStepsStopAtTheEnds) {
 
 // A drag goes by the drawing's own scale: what the pointer holds follows
 // it in the redrawn picture to within half a division, in the view the drag
-// began in: on the caliper the main scale in the enlarged view, on the
-// micrometer the thimble's lines.
+// began in: on the caliper the slider in the whole instrument and the main
+// scale in the enlarged view, on the micrometer the thimble's lines.
 TEST(InstrumentSetting, DragFollowsThePointerInTheDrawing) {
     struct Case {
         Instrument instrument;
@@ -135,11 +135,13 @@ TEST(InstrumentSetting, DragFollowsThePointerInTheDrawing) {
         const ReadingPicture now =
             DrawReading(c.instrument, after, kWidth, kHeight, false, Jaws::Closed);
         if (c.instrument == kCaliper && !closeUp) {
-            // The whole instrument is laid out afresh for each reading, so
-            // its slider is not where the pointer left it: the value moves
-            // by the view's scale at the drag's start.
-            const auto divisions = static_cast<double>(after.units - c.start.units);
-            EXPECT_NEAR(divisions * 0.1 * perMm, c.byX, 0.05 * perMm) << c.byX;
+            // The whole instrument shrinks as the depth rod slides out, but
+            // its slider keeps up with the pointer, to the pixel its lines
+            // are set on.
+            const auto was = DrawnAt(before, c.view, ScaleLine::VernierLine, 0.0);
+            const auto is = DrawnAt(now, c.view, ScaleLine::VernierLine, 0.0);
+            ASSERT_TRUE(was && is) << c.byX;
+            EXPECT_NEAR(is->from.x - was->from.x, c.byX, 0.05 * perMm + 1.0) << c.byX;
         } else if (c.instrument == kCaliper) {
             const auto mark = static_cast<double>(c.start.units / 10);
             const auto was = DrawnAt(before, c.view, ScaleLine::MainScaleMark, mark);
