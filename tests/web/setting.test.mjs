@@ -172,7 +172,7 @@ test("the keys step the instrument and «Проверить» counts the divisio
   );
   assert.equal(await page.getAttribute("#setting-verdict", "data-verdict"), "wrong");
 
-  await page.focus("#reading-drawing");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "reading-drawing", "back on the instrument");
   await page.keyboard.press("Home");
   for (let i = 0; i < Math.floor(wanted / 10); i++) await page.keyboard.press("PageUp");
   for (let i = 0; i < wanted % 10; i++) await page.keyboard.press("ArrowRight");

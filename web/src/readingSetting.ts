@@ -128,6 +128,8 @@ export class ReadingSetting {
   private check(): void {
     const { verdict, right } = this.engine.checkSetting();
     this.showVerdict(verdict, right);
+    // Back to the instrument, to go on setting it.
+    this.drawingBox.focus();
   }
 
   private showVerdict(text: string, right: boolean): void {
