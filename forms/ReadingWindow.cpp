@@ -6,6 +6,7 @@
 #include "ReadingHint.h"
 #include "ReadingPicture.h"
 #include "ReadingWindowTexts.h"
+#include "SettingInput.h"
 #include "TextContrast.h"
 #include "Utf8Text.h"
 
@@ -72,6 +73,16 @@ ReadingWindow::ReadingWindow(QWidget* parent)
             [this] { RunHandler([this] { showExplanation(); }); });
     connect(allRangesCheck, &QCheckBox::toggled, this,
             [this](bool allRanges) { RunHandler([this, allRanges] { setAllRanges(allRanges); }); });
+
+    settingPanel->hide();
+    settingButton->hide();
+    settingInput_ = new SettingInput(instrumentScroller, instrumentView, this);
+    connect(settingButton, &QPushButton::toggled, this,
+            [this](bool setting) { RunHandler([this, setting] { setSettingTasks(setting); }); });
+    connect(settingInput_, &SettingInput::moved, this,
+            [this] { RunHandler([this] { showSettingValue(); }); });
+    connect(settingCheckButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { checkSetting(); }); });
 }
 
 void ReadingWindow::showReading(const Readings& readings, std::string decimalSeparator,
@@ -142,6 +153,7 @@ void ReadingWindow::refresh() {
         ReadingDrawingName(current.instrument, current.reading, decimalSeparator_, checking));
     instrumentView->setAccessibleName(name);
     instrumentScroller->setAccessibleName(name);
+    showSetting();
 }
 
 bool ReadingWindow::zeroShown() const {
@@ -157,6 +169,10 @@ void ReadingWindow::clearZeroShown() {
 }
 
 void ReadingWindow::showDrawing() {
+    // A setting task draws its own value (showSetting).
+    if (setting_ && practice_) {
+        return;
+    }
     const ReadingTask current = task();
     const PracticeStep step = practice_ ? practice_->step() : PracticeStep::Measurement;
     // The closed instrument is read first; once its zero reading is in,
@@ -232,6 +248,12 @@ void ReadingWindow::setPractising(bool practising) {
 }
 
 void ReadingWindow::newTask() {
+    if (setting_) {
+        setting_->nextTask();
+        refresh();
+        instrumentScroller->setFocus();
+        return;
+    }
     if (!practice_) {
         return;
     }
@@ -293,4 +315,78 @@ void ReadingWindow::showScore() {
     }
     scoreLabel->setText(FromUtf8(practice_->scoreText()));
     slipsLabel->setText(FromUtf8(practice_->slipSummary()));
+}
+
+// Setting a value belongs to practice: its tasks take the practice task's
+// place until «Установить отсчёт» is released or practice ends.
+void ReadingWindow::setSettingTasks(bool setting) {
+    if (setting == setting_.has_value()) {
+        return;
+    }
+    if (setting) {
+        setting_.emplace(std::random_device{}());
+    } else {
+        setting_.reset();
+    }
+    refresh();
+    if (setting) {
+        instrumentScroller->setFocus();
+    }
+}
+
+void ReadingWindow::showSetting() {
+    if (!practice_) {
+        setting_.reset();
+    }
+    const bool setting = setting_.has_value();
+    settingButton->setVisible(practice_.has_value());
+    {
+        const QSignalBlocker quiet(settingButton);
+        settingButton->setChecked(setting);
+    }
+    settingPanel->setVisible(setting);
+    settingInput_->setSetting(setting ? &setting_->setting() : nullptr);
+    if (instrumentScroller->isSettingMode() != setting) {
+        instrumentScroller->setSettingMode(setting);
+    }
+    if (!setting) {
+        return;
+    }
+    const InstrumentSetting& current = setting_->setting();
+    setWindowTitle(FromUtf8(SettingWindowTitle(current.instrument(), setting_->taskNumber())));
+    answerPanel->hide();
+    valueLabel->hide();
+    zeroButton->hide();
+    hintButton->setChecked(false);
+    hintButton->setEnabled(false);
+    promptLabel->show();
+    promptLabel->setText(FromUtf8(SettingTaskText(current, decimalSeparator_) + ". " +
+                                  SettingHowTo(current.instrument(), decimalSeparator_)));
+    // A new task opens where the reading is read; moves keep the view put.
+    instrumentScroller->showReading(current.instrument(), current.value(), Jaws::Closed);
+    showSettingValue();
+}
+
+// The closed instrument, with nothing between its jaws, at the value it
+// reads now; a screen reader hears the value as it changes.
+void ReadingWindow::showSettingValue() {
+    const InstrumentSetting& current = setting_->setting();
+    instrumentScroller->redrawReading(current.instrument(), current.value(), Jaws::Closed);
+    const QString announcement = FromUtf8(SettingAnnouncement(current, decimalSeparator_));
+    settingValueLabel->setText(announcement);
+    settingValueLabel->setAccessibleName(announcement);
+    instrumentView->setAccessibleName(announcement);
+    instrumentScroller->setAccessibleName(announcement);
+    // A verdict stands for the value it was given on.
+    settingVerdictLabel->clear();
+}
+
+void ReadingWindow::checkSetting() {
+    const InstrumentSetting& current = setting_->setting();
+    QPalette palette = settingVerdictLabel->palette();
+    palette.setColor(QPalette::WindowText,
+                     VerdictColour(current.isSet(), palette.color(QPalette::Window)));
+    settingVerdictLabel->setPalette(palette);
+    settingVerdictLabel->setText(FromUtf8(SettingVerdictText(current, decimalSeparator_)));
+    instrumentScroller->setFocus();
 }

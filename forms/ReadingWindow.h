@@ -4,6 +4,8 @@
 #include "PracticeSession.h"
 #include "ReadingTask.h"
 #include "Readings.h"
+#include "SettingInput.h"
+#include "SettingSession.h"
 #include "ui_ReadingWindow.h"
 
 #include <QDialog>
@@ -26,8 +28,10 @@ std::optional<ReadingCell> ReadingCellAt(int col, int row);
 // drawing that pans (InstrumentScrollArea.h) and has the focus. In practice
 // («Тренировка») the window deals random readings on both instruments, some
 // with a zero error, whose closed instrument is read first, and keeps the
-// score. «Цена деления» explains the instrument. The lesson itself (lesson/)
-// is shared with the web page; this window only shows it.
+// score. «Цена деления» explains the instrument. «Установить отсчёт» turns
+// practice to tasks where the student sets a value on the instrument by
+// dragging the drawing or with the keys (SettingInput.h). The lesson itself
+// (lesson/) is shared with the web page; this window only shows it.
 class ReadingWindow : public QDialog, public Ui::ReadingWindow {
     Q_OBJECT
 
@@ -46,6 +50,8 @@ public:
     bool isPractising() const { return practice_.has_value(); }
     // What a practice task asks now: a zero-error task's zero reading first.
     PracticeStep step() const { return practice_ ? practice_->step() : PracticeStep::Measurement; }
+    // The value being set in practice; null outside it.
+    const InstrumentSetting* setting() const { return setting_ ? &setting_->setting() : nullptr; }
 
 private:
     void moveBy(int step);
@@ -65,9 +71,15 @@ private:
     void revealAnswer();
     void showVerdict(const QString& text, bool right);
     void showScore();
+    void setSettingTasks(bool setting);
+    void showSetting();
+    void showSettingValue();
+    void checkSetting();
 
     Readings readings_;
     std::string decimalSeparator_;
     ReadingCell cell_;
     std::optional<PracticeSession> practice_;
+    std::optional<SettingSession> setting_;
+    SettingInput* settingInput_ = nullptr;
 };

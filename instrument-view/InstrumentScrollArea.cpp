@@ -28,6 +28,18 @@ void InstrumentScrollArea::showReading(Instrument instrument, Decimal reading, J
     }
 }
 
+void InstrumentScrollArea::redrawReading(Instrument instrument, Decimal reading, Jaws jaws) {
+    if (InstrumentView* view = drawing()) {
+        view->showReading(instrument, reading, jaws);
+        fitDrawing(false);
+    }
+}
+
+void InstrumentScrollArea::setSettingMode(bool setting) {
+    settingMode_ = setting;
+    fitDrawing(false);
+}
+
 void InstrumentScrollArea::fitDrawing(bool newReading) {
     InstrumentView* view = drawing();
     if (view == nullptr)
@@ -45,7 +57,10 @@ void InstrumentScrollArea::fitDrawing(bool newReading) {
     const Qt::ScrollBarPolicy bars = panned_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setHorizontalScrollBarPolicy(bars);
     setVerticalScrollBarPolicy(bars);
-    if (panned_) {
+    if (settingMode_) {
+        setFocusPolicy(Qt::StrongFocus);
+        viewport()->setCursor(Qt::PointingHandCursor);
+    } else if (panned_) {
         setFocusPolicy(Qt::StrongFocus);
         viewport()->setCursor(Qt::OpenHandCursor);
     } else {
@@ -86,7 +101,7 @@ QSize InstrumentScrollArea::minimumSizeHint() const {
 bool InstrumentScrollArea::event(QEvent* event) {
     // The window's Left and Right step between measurements; a drawing that
     // has the focus keeps the arrows for panning.
-    if (event->type() == QEvent::ShortcutOverride && panned_) {
+    if (event->type() == QEvent::ShortcutOverride && (panned_ || settingMode_)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
                            key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
@@ -110,7 +125,7 @@ void InstrumentScrollArea::showEvent(QShowEvent* event) {
 }
 
 void InstrumentScrollArea::mousePressEvent(QMouseEvent* event) {
-    if (!panned_ || event->button() != Qt::LeftButton) {
+    if (!panned_ || settingMode_ || event->button() != Qt::LeftButton) {
         QScrollArea::mousePressEvent(event);
         return;
     }
@@ -139,7 +154,7 @@ void InstrumentScrollArea::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     dragFrom_.reset();
-    if (panned_)
+    if (panned_ && !settingMode_)
         viewport()->setCursor(Qt::OpenHandCursor);
     event->accept();
 }

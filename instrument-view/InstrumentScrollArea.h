@@ -25,8 +25,18 @@ public:
     // Shows the reading in the drawing, then pans to where it is read.
     void showReading(Instrument instrument, Decimal reading, Jaws jaws = Jaws::OnCylinder);
 
+    // The same without panning: the instrument moved by the student, who
+    // keeps looking where they look.
+    void redrawReading(Instrument instrument, Decimal reading, Jaws jaws = Jaws::OnCylinder);
+
     // Whether the drawing is larger than the view.
     bool isPanned() const { return panned_; }
+
+    // While the student sets the instrument, a drag in the drawing and the
+    // arrow and page keys are theirs (the window filters them): the view
+    // takes the focus, and pans by its scroll bars and the wheel only.
+    void setSettingMode(bool setting);
+    bool isSettingMode() const { return settingMode_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,5 +58,6 @@ private:
 
     bool panned_ = false;
     bool panPending_ = false;
+    bool settingMode_ = false;
     std::optional<QPoint> dragFrom_;
 };

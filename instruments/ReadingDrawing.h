@@ -29,6 +29,8 @@ public:
     Rect closeUpArea() const { return closeUpArea_; }
     // Pixels per model millimetre in the enlarged view.
     double closeUpScale() const { return closeUp_.scaleFactor(); }
+    // Pixels per model millimetre in the overview; 0 before it is laid out.
+    double overviewScale() const { return overview_ ? overview_->scale() : 0.0; }
 
 protected:
     void setOverview(const ShortenedView& overview) { overview_.emplace(overview); }

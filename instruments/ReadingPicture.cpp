@@ -138,6 +138,15 @@ double CloseUpPixelsPerMm(Instrument instrument, Decimal reading, double width, 
     return drawing ? drawing->closeUpScale() : 0.0;
 }
 
+PictureScales PictureScalesOf(Instrument instrument, Decimal reading, double width, double height) {
+    const auto drawing =
+        DrawingOf(instrument, reading, PictureBounds(width, height), Jaws::OnCylinder);
+    if (!drawing)
+        return {};
+    return {drawing->overviewArea(), drawing->closeUpArea(), drawing->overviewScale(),
+            drawing->closeUpScale()};
+}
+
 std::string ReadingSvg(Instrument instrument, Decimal reading, double width, double height,
                        bool hintShown, Jaws jaws) {
     return DrawReading(instrument, reading, width, height, hintShown, jaws).svg;

@@ -76,6 +76,18 @@ double CloseUpReadingX(const ReadingPicture& picture);
 // The same picture's closeUpPixelsPerMm alone, from its layout.
 double CloseUpPixelsPerMm(Instrument instrument, Decimal reading, double width, double height);
 
+// Where a picture's two views lie and how many pixels a millimetre of the
+// instrument takes in each, from its layout alone: a drag in the picture
+// moves the slider or turns the thimble by these. All 0 when nothing is
+// drawn.
+struct PictureScales {
+    Rect overviewArea;
+    Rect closeUpArea;
+    double overviewPixelsPerMm = 0.0;
+    double closeUpPixelsPerMm = 0.0;
+};
+PictureScales PictureScalesOf(Instrument instrument, Decimal reading, double width, double height);
+
 // The same picture's SVG text alone.
 std::string ReadingSvg(Instrument instrument, Decimal reading, double width, double height,
                        bool hintShown, Jaws jaws = Jaws::OnCylinder);

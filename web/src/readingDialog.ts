@@ -10,6 +10,7 @@
 
 import { element } from "./dom";
 import { ReadingDrawing } from "./readingDrawing";
+import { ReadingSetting } from "./readingSetting";
 import type { ReadingsEngine, ReadingTexts } from "./readings";
 
 export const kLengthRow = 1;
@@ -40,6 +41,7 @@ export class ReadingDialog {
   private readonly hintButton: HTMLButtonElement;
   private readonly selfCheckButton: HTMLButtonElement;
   private readonly practiceButton: HTMLButtonElement;
+  private readonly setting: ReadingSetting;
 
   constructor(
     private readonly dialog: HTMLDialogElement,
@@ -103,6 +105,7 @@ export class ReadingDialog {
       event.preventDefault();
       this.moveBy(step);
     });
+    this.setting = new ReadingSetting(dialog, this.drawingBox, this.drawing, engine, () => this.showTask());
     dialog.addEventListener("close", () => this.onClosed());
     new ResizeObserver(() => this.draw()).observe(this.drawingBox);
   }
@@ -162,6 +165,8 @@ export class ReadingDialog {
     this.drawing.recentre();
     this.showDrawing();
     this.showScore();
+    // A task of setting a value takes practice's task's place.
+    this.setting.show(practising);
   }
 
   // The measurement or, for a zero-error task, the closed instrument, each
@@ -184,7 +189,9 @@ export class ReadingDialog {
   }
 
   private draw(): void {
-    if (this.dialog.open) this.drawing.draw(pressed(this.hintButton), this.zeroShown());
+    if (!this.dialog.open) return;
+    if (this.setting.active) this.setting.draw();
+    else this.drawing.draw(pressed(this.hintButton), this.zeroShown());
   }
 
   private setHint(shown: boolean): void {
@@ -211,6 +218,12 @@ export class ReadingDialog {
   }
 
   private newTask(): void {
+    if (this.setting.active) {
+      this.setting.nextTask();
+      this.showTask();
+      this.drawingBox.focus();
+      return;
+    }
     this.engine.nextPracticeTask();
     this.showTask();
     this.answerBox.focus();

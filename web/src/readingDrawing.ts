@@ -22,21 +22,47 @@ export class ReadingDrawing {
     this.box.setAttribute("aria-label", name);
   }
 
+  // The instrument being set, at the value it reads: it opens on where the
+  // reading is read, then stays put while the student moves it. Focusable
+  // always, for the keys that move it.
+  drawSetting(): void {
+    this.paint(
+      (width, height) => this.engine.settingReadableZoom(width, height),
+      (width, height) => this.engine.settingSvg(width, height),
+      (width, height) => this.engine.settingCloseUpFocus(width, height),
+      true,
+    );
+  }
+
   draw(hintShown: boolean, zeroShown: boolean): void {
+    this.paint(
+      (width, height) => this.engine.readableZoom(width, height, zeroShown),
+      (width, height) => this.engine.readingSvg(width, height, hintShown, zeroShown),
+      (width, height) => this.engine.closeUpFocus(width, height, zeroShown),
+      false,
+    );
+  }
+
+  private paint(
+    zoomFor: (width: number, height: number) => number,
+    svgFor: (width: number, height: number) => string,
+    focusFor: (width: number, height: number) => number,
+    focusable: boolean,
+  ): void {
     const boxWidth = this.box.clientWidth;
     const boxHeight = this.box.clientHeight;
     if (boxWidth <= 0 || boxHeight <= 0) return;
-    const zoom = this.engine.readableZoom(boxWidth, boxHeight, zeroShown);
+    const zoom = zoomFor(boxWidth, boxHeight);
     // Only an enlarged drawing scrolls, and then the keyboard can reach it.
     this.box.classList.toggle("panned", zoom > 1);
-    if (zoom > 1) this.box.tabIndex = 0;
+    if (zoom > 1 || focusable) this.box.tabIndex = 0;
     else this.box.removeAttribute("tabindex");
     const width = Math.ceil(boxWidth * zoom);
     const height = Math.ceil(boxHeight * zoom);
-    this.box.innerHTML = this.engine.readingSvg(width, height, hintShown, zeroShown);
+    this.box.innerHTML = svgFor(width, height);
     if (zoom > 1 && this.centredWidth !== width) {
       this.centredWidth = width;
-      const focus = this.engine.closeUpFocus(width, height, zeroShown);
+      const focus = focusFor(width, height);
       this.box.scrollLeft = focus - boxWidth / 2;
       this.box.scrollTop = height - boxHeight;
     }

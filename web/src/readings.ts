@@ -33,6 +33,18 @@ interface ReadingsModule {
   _NextPracticeTask(): void;
   _EndPractice(): void;
   _PracticeScore(): number;
+  _StartSetting(seedHigh: number, seedLow: number): void;
+  _NextSettingTask(): void;
+  _EndSetting(): void;
+  _SettingTexts(): number;
+  _SettingSvg(width: number, height: number): number;
+  _SettingReadableZoom(width: number, height: number): number;
+  _SettingCloseUpFocus(width: number, height: number): number;
+  _SettingKey(key: number, keyLength: number): number;
+  _SettingBeginDrag(x: number, y: number, width: number, height: number): void;
+  _SettingDragTo(x: number, y: number): number;
+  _SettingEndDrag(): void;
+  _CheckSetting(): number;
   UTF8ToString(pointer: number): string;
 }
 
@@ -71,6 +83,15 @@ export interface Judgement {
 export interface PracticeScore {
   score: string;
   slips: string;
+}
+
+// A practice task of setting a value on the instrument
+// (web/wasm/SettingExports.cpp); `setting` false when none is under way.
+export interface SettingTexts {
+  setting: boolean;
+  title: string;
+  prompt: string;
+  announcement: string; // "Прибор показывает 31,4 мм"
 }
 
 export class ReadingsEngine {
@@ -183,6 +204,59 @@ export class ReadingsEngine {
 
   practiceScore(): PracticeScore {
     return JSON.parse(this.module.UTF8ToString(this.module._PracticeScore())) as PracticeScore;
+  }
+
+  // Setting tasks in practice, from a 64-bit seed as two 32-bit halves.
+  startSetting(seedHigh: number, seedLow: number): void {
+    this.module._StartSetting(seedHigh, seedLow);
+  }
+
+  nextSettingTask(): void {
+    this.module._NextSettingTask();
+  }
+
+  endSetting(): void {
+    this.module._EndSetting();
+  }
+
+  settingTexts(): SettingTexts {
+    const texts = JSON.parse(this.module.UTF8ToString(this.module._SettingTexts())) as Partial<SettingTexts>;
+    return { setting: false, title: "", prompt: "", announcement: "", ...texts };
+  }
+
+  settingSvg(width: number, height: number): string {
+    return this.module.UTF8ToString(this.module._SettingSvg(width, height));
+  }
+
+  settingReadableZoom(width: number, height: number): number {
+    return this.module._SettingReadableZoom(width, height);
+  }
+
+  settingCloseUpFocus(width: number, height: number): number {
+    return this.module._SettingCloseUpFocus(width, height);
+  }
+
+  // A key by its DOM name, as UTF-8; whether the instrument took it.
+  settingKey(key: Uint8Array): boolean {
+    return this.withBytes(key, (pointer) => this.module._SettingKey(pointer, key.length)) !== 0;
+  }
+
+  // A drag at (x, y) in a drawing of width by height pixels.
+  settingBeginDrag(x: number, y: number, width: number, height: number): void {
+    this.module._SettingBeginDrag(x, y, width, height);
+  }
+
+  // Whether the instrument reads another value now.
+  settingDragTo(x: number, y: number): boolean {
+    return this.module._SettingDragTo(x, y) !== 0;
+  }
+
+  settingEndDrag(): void {
+    this.module._SettingEndDrag();
+  }
+
+  checkSetting(): Judgement {
+    return JSON.parse(this.module.UTF8ToString(this.module._CheckSetting())) as Judgement;
   }
 
   // What a one-line box keeps of a text put into it.
