@@ -42,7 +42,8 @@ for (const viewport of phones) {
     await page.$eval("#readings-grid", (grid) => grid.scrollIntoView({ block: "center" }));
     const scroller = await page.$eval(".grid-scroller", (box) => [box.scrollWidth, box.clientWidth]);
     assert.ok(scroller[0] <= scroller[1], `the grid scrolls sideways: ${scroller}`);
-    assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= viewport.width);
+    const pageWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(pageWidth <= viewport.width, `the page is ${pageWidth} px wide`);
     for (const [row, boxes] of (await cellBoxes(page)).entries()) {
       for (const [column, box] of boxes.entries()) {
         const where = `cell ${row},${column} ${JSON.stringify(box)}`;
