@@ -2,7 +2,12 @@
 // full, to pan with a finger. On a larger screen it is shown as it is and
 // does nothing.
 
-export function openPictureInFull(picture: HTMLImageElement, dialog: HTMLDialogElement, full: HTMLImageElement, phoneLayout: MediaQueryList): void {
+export function openPictureInFull(
+  picture: HTMLImageElement,
+  dialog: HTMLDialogElement,
+  full: HTMLImageElement,
+  phoneLayout: MediaQueryList,
+): void {
   const asButton = () => {
     if (phoneLayout.matches) {
       picture.setAttribute("role", "button");

@@ -91,7 +91,12 @@ function start(): void {
   });
 
   const picture = element<HTMLImageElement>(".lab-picture");
-  openPictureInFull(picture, element<HTMLDialogElement>("#picture-dialog"), element<HTMLImageElement>("#full-picture"), matchMedia(kPhoneLayout));
+  openPictureInFull(
+    picture,
+    element<HTMLDialogElement>("#picture-dialog"),
+    element<HTMLImageElement>("#full-picture"),
+    matchMedia(kPhoneLayout),
+  );
 
   // On the first visit, once the readings are on the screen and the picture
   // beside them has come.

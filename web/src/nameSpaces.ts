@@ -9,7 +9,12 @@ const kSpaceWarnings: [RegExp, string][] = [
   [/ {2}/, "В имени два пробела подряд — показания будут другими"],
 ];
 
-export function markStraySpaces(box: HTMLInputElement, mark: HTMLElement, text: HTMLElement, remove: HTMLButtonElement): void {
+export function markStraySpaces(
+  box: HTMLInputElement,
+  mark: HTMLElement,
+  text: HTMLElement,
+  remove: HTMLButtonElement,
+): void {
   const update = () => {
     const warnings = kSpaceWarnings.filter(([pattern]) => pattern.test(box.value)).map(([, warning]) => warning);
     text.textContent = warnings.join("\n");
