@@ -98,7 +98,7 @@ test("a release after a visit arrives on the next one, past the HTTP cache", asy
   }
 });
 
-test("the first visit downloads every file once, the worker's copies included", async () => {
+test("the first visit registers the worker after the readings and the picture have come, and downloads every file once", async () => {
   const server = await serve(siteDir, firstRelease);
   const context = await browser.newContext(desktop);
   try {
@@ -110,6 +110,9 @@ test("the first visit downloads every file once, the worker's copies included", 
     const twice = Object.entries(downloads).filter(([, count]) => count > 1);
     assert.deepEqual(twice, [], JSON.stringify(server.responses));
     assert.ok(downloads["/readings.wasm"] === 1 && downloads["/lab-picture.jpg"] === 1, JSON.stringify(downloads));
+    // The worker is fetched once the page has what it shows, the picture too.
+    const order = server.responses.map(({ path }) => path);
+    assert.ok(order.indexOf("/sw.js") > order.indexOf("/lab-picture.jpg"), order.join(" "));
   } finally {
     await context.close();
     await server.close();
