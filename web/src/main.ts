@@ -100,7 +100,10 @@ function start(): void {
 
   // On the first visit, once the readings are on the screen and the picture
   // beside them has come.
-  const pictureLoaded = readingsShown.then(() => picture.decode().catch(() => undefined));
+  const pictureLoaded = readingsShown.then(() => {
+    picture.loading = "eager"; // however far below the screen it is
+    return picture.decode().catch(() => undefined);
+  });
   keepSiteOffline(element<HTMLButtonElement>("#release-button"), pictureLoaded);
 
   // Until now a press of «ВВОД» had nothing to answer it.
