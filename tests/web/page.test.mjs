@@ -255,6 +255,23 @@ describe("what a student expects of a page", () => {
       await reader.goto(`${server.origin}/`);
       const all = toolCells("Петров Николай", ",").slice(1).map((row) => row.slice(1).map((text) => text.trim()).join("\t")).join("\n");
       assert.equal(await reader.evaluate(() => navigator.clipboard.readText()), all);
+
+      // Where the browser refuses the copy command too, the readings wait
+      // selected in a box, for the student to copy.
+      const refusing = await context.newPage();
+      await refusing.addInitScript(() => (document.execCommand = () => false));
+      await refusing.goto(server.origin.replace("127.0.0.1", "lab.test") + "/");
+      await readingsReady(refusing);
+      await refusing.fill("#name-box", "Петров Николай");
+      await refusing.press("#name-box", "Enter");
+      await refusing.click("#copy-button");
+      await refusing.waitForSelector("#copy-box:not([hidden])");
+      assert.equal(await refusing.textContent("#status"), "Показания выделены: скопируйте их");
+      const selected = await refusing.$eval("#copy-box", (box) => [
+        document.activeElement === box,
+        box.value.slice(box.selectionStart, box.selectionEnd),
+      ]);
+      assert.deepEqual(selected, [true, all]);
       await context.close();
     } finally {
       await browser.close();
