@@ -27,15 +27,15 @@ BUILD_PACKAGES=(
 # What the tests need besides: the test frameworks, a headless X server and
 # a window manager, keyboard and mouse from outside, the accessibility bus,
 # the reference JPEG decoder, the metadata validators, the package tools, the
-# fuzzing compiler, and the formatter with git, which lists the files it
-# checks.
+# fuzzing compiler, the formatter with git, which lists the files it
+# checks, and pdftoppm, which renders the web page's printed sheet.
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils x11-utils xdotool wmctrl openbox imagemagick
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
     python3-openpyxl bash-completion
     libjpeg-turbo-progs librsvg2-bin appstream desktop-file-utils dpkg-dev file rpm
-    clang libclang-rt-dev clang-format-19 git
+    clang libclang-rt-dev clang-format-19 git poppler-utils
 )
 # What the web page's build and tests need: emscripten for the C++, node
 # and npm for the TypeScript and the tests, Chromium to drive it in. A node

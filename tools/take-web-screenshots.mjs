@@ -2,6 +2,9 @@
 // `cmake --preset web && cmake --build --preset web`):
 //
 //   node tools/take-web-screenshots.mjs
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -36,6 +39,26 @@ async function labPage(options) {
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");
   return { context, page };
+}
+
+// The readings on a phone as it shows them first, with the line that
+// says a tap opens one.
+{
+  const { context, page } = await labPage({ ...phone, viewport: { width: 360, height: 740 } });
+  await page.screenshot({ path: join(root, "docs", "web-phone-readings.png") });
+  await context.close();
+}
+
+// The printed sheet, as pdftoppm renders Chromium's PDF, with every reading
+// selected as «Копировать» leaves them.
+{
+  const { context, page } = await labPage(desktop);
+  await page.click("#copy-button");
+  const scratch = mkdtempSync(join(tmpdir(), "cylinder-lab-sheet-"));
+  await page.pdf({ path: join(scratch, "sheet.pdf"), format: "A4" });
+  execFileSync("pdftoppm", ["-r", "72", "-png", "-singlefile", join(scratch, "sheet.pdf"), join(root, "docs", "web-print")]);
+  rmSync(scratch, { recursive: true, force: true });
+  await context.close();
 }
 
 for (const [file, options] of [["web-desktop.png", desktop], ["web-phone.png", phone]]) {

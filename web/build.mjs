@@ -78,7 +78,18 @@ writeFileSync(
 const style = (
   await esbuild.transform(readFileSync(join(here, "static", "style.css"), "utf8"), { loader: "css", minify: true })
 ).code;
-const html = readFileSync(join(here, "static", "index.html"), "utf8");
+// The instruction panel of the lab picture, as text: its heading, then its
+// paragraphs, from the file the picture is drawn from.
+const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+const [instructionHeading, ...instructionParagraphs] = readFileSync(join(resources, "lab-instruction.txt"), "utf8")
+  .trim()
+  .split("\n\n")
+  .map(escapeHtml);
+const instruction = [
+  `<h3 id="instruction-heading" class="instruction-heading">${instructionHeading}</h3>`,
+  ...instructionParagraphs.map((paragraph) => `<p>${paragraph}</p>`),
+].join("\n");
+const html = readFileSync(join(here, "static", "index.html"), "utf8").replace("INSTRUCTION", () => instruction);
 
 // The hosted site.
 rmSync(site, { recursive: true, force: true });

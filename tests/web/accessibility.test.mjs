@@ -17,17 +17,32 @@ async function violations(page) {
   return results.violations.map((v) => `${v.id}: ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`);
 }
 
-for (const [device, options] of [["desktop", desktop], ["phone", phone]]) {
+for (const [device, options] of [
+  ["desktop", desktop],
+  ["phone", phone],
+  ["phone 360 × 740", { ...phone, viewport: { width: 360, height: 740 } }],
+  ["phone 390 × 844", { ...phone, viewport: { width: 390, height: 844 } }],
+]) {
   test(`no violations on the name view, the lab view, the instrument dialog and practice (${device})`, async () => {
     const context = await site.browser.newContext(options);
     const page = await context.newPage();
     await page.goto(`${site.origin}/`);
     await readingsReady(page);
     assert.deepEqual(await violations(page), [], "name view");
+    await page.fill("#name-box", " Петров  Николай");
+    await page.evaluate(() => (document.querySelector(".release-offer").hidden = false));
+    assert.deepEqual(await violations(page), [], "name view with stray spaces and a release's offer");
     await page.fill("#name-box", "Петров Николай");
     await page.press("#name-box", "Enter");
     await page.waitForSelector("#lab-view:not([hidden])");
     assert.deepEqual(await violations(page), [], "lab view");
+    if (options.isMobile) {
+      await page.tap(".lab-picture");
+      await page.waitForSelector("#picture-dialog[open]");
+      assert.deepEqual(await violations(page), [], "the picture in full");
+      await page.tap("#picture-dialog button");
+      await page.focus("#readings-grid td[tabindex='0']");
+    }
     await page.keyboard.press("Enter");
     await page.waitForSelector("#reading-dialog[open]");
     await page.click("#hint-button");

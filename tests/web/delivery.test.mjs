@@ -23,6 +23,8 @@ test("after one visit the site works offline", async () => {
   const context = await site.browser.newContext(phone);
   const page = await context.newPage();
   await page.goto(`${site.origin}/`);
+  // The worker is registered once the readings are on the screen.
+  await enterName(page, "Петров Николай");
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await page.reload();

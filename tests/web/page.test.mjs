@@ -1,8 +1,11 @@
 // The page as a student uses it, in Chromium: a name typed or pasted, the
-// press, the grid read and copied, on a desktop and on a phone.
+// press, the grid read and copied, on a desktop and on a phone; a press
+// before the script, a reload, stray spaces, copying over plain http.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { desktop, gridCells, phone, readingsReady, recordRequests } from "./support/browser.mjs";
+import { desktop, gridCells, launchChromium, phone, readingsReady, recordRequests } from "./support/browser.mjs";
+import { siteDir } from "./support/paths.mjs";
+import { serve } from "./support/server.mjs";
 import { servedSite } from "./support/site.mjs";
 import { toolCells } from "./support/tool.mjs";
 
@@ -156,5 +159,123 @@ describe("on a phone", () => {
       assert.ok(box.height >= 40, `${selector} is ${box.height} px high, too small to tap`);
     }
     await context.close();
+  });
+});
+
+describe("what a student expects of a page", () => {
+  test("Enter before the script has run leaves the page as it is, and «ВВОД» works once the script is in", async () => {
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    const server = await serve(siteDir, { delay: { path: "/app.js", until: held } });
+    const context = await site.browser.newContext(desktop);
+    const page = await context.newPage();
+    const errors = [];
+    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+    page.on("pageerror", (error) => errors.push(error.message));
+    try {
+      await page.goto(`${server.origin}/`, { waitUntil: "commit" });
+      await page.waitForSelector("#name-box");
+      const disabledBeforeScript = await page.isDisabled("#enter-button");
+      await page.focus("#name-box");
+      await page.keyboard.type("Петров Николай");
+      await page.keyboard.press("Enter");
+      assert.equal(page.url(), `${server.origin}/`);
+      release();
+      await readingsReady(page);
+      assert.equal(page.url(), `${server.origin}/`, "the form was sent");
+      assert.equal(await page.inputValue("#name-box"), "Петров Николай");
+      await page.press("#name-box", "Enter");
+      await page.waitForSelector("#lab-view:not([hidden])");
+      assert.deepEqual(await gridCells(page), toolCells("Петров Николай", ","));
+      assert.deepEqual(errors, []);
+      assert.equal(disabledBeforeScript, true);
+    } finally {
+      release();
+      await context.close();
+      await server.close();
+    }
+  });
+
+  test("a reload keeps the name box and the readings shown", async () => {
+    const { context, page } = await openPage(phone);
+    await page.fill("#name-box", "Ким Юна");
+    await page.press("#name-box", "Enter");
+    await page.waitForSelector("#lab-view:not([hidden])");
+    await page.fill("#name-box", "Ким Юн");
+    await page.reload();
+    await readingsReady(page);
+    await page.waitForSelector("#lab-view:not([hidden])");
+    assert.equal(await page.inputValue("#name-box"), "Ким Юн");
+    assert.deepEqual(await gridCells(page), toolCells("Ким Юна", ","));
+    await context.close();
+  });
+
+  test("stray spaces in the name are pointed out and go with one press; the readings still count them", async () => {
+    const { context, page } = await openPage(desktop);
+    const marks = () => page.$eval("#name-spaces", (mark) => (mark.checkVisibility() ? mark.querySelector("p").innerText.split("\n") : []));
+    for (const [name, expected] of [
+      ["Петров Николай", []],
+      ["Петров Николай ", ["В конце имени пробел — показания будут другими"]],
+      [" Петров Николай", ["В начале имени пробел — показания будут другими"]],
+      ["Петров  Николай", ["В имени два пробела подряд — показания будут другими"]],
+      ["  Петров   Николай ", [
+        "В начале имени пробел — показания будут другими",
+        "В конце имени пробел — показания будут другими",
+        "В имени два пробела подряд — показания будут другими",
+      ]],
+    ]) {
+      await page.fill("#name-box", name);
+      assert.deepEqual(await marks(), expected, JSON.stringify(name));
+    }
+    await page.press("#name-box", "Enter");
+    assert.deepEqual(await gridCells(page), toolCells("  Петров   Николай ", ","));
+    await page.click("#name-spaces-button");
+    assert.equal(await page.inputValue("#name-box"), "Петров Николай");
+    assert.deepEqual(await marks(), []);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "name-box");
+    await context.close();
+  });
+
+  test("over plain http, where the clipboard API is missing, «Копировать» still copies", async () => {
+    // A host name that is not localhost makes the page an insecure one.
+    const browser = await launchChromium(["--host-resolver-rules=MAP lab.test 127.0.0.1"]);
+    const server = await serve(siteDir);
+    try {
+      const context = await browser.newContext({ ...desktop, permissions: ["clipboard-read", "clipboard-write"] });
+      const page = await context.newPage();
+      await page.goto(server.origin.replace("127.0.0.1", "lab.test") + "/");
+      await readingsReady(page);
+      assert.deepEqual(await page.evaluate(() => [isSecureContext, "clipboard" in navigator]), [false, false]);
+      await page.fill("#name-box", "Петров Николай");
+      await page.press("#name-box", "Enter");
+      await page.click("#copy-button");
+      await page.waitForFunction(() => document.querySelector("#status").textContent !== "");
+      assert.equal(await page.textContent("#status"), "Скопировано");
+      const reader = await context.newPage();
+      await reader.goto(`${server.origin}/`);
+      const all = toolCells("Петров Николай", ",").slice(1).map((row) => row.slice(1).map((text) => text.trim()).join("\t")).join("\n");
+      assert.equal(await reader.evaluate(() => navigator.clipboard.readText()), all);
+
+      // Where the browser refuses the copy command too, the readings wait
+      // selected in a box, for the student to copy.
+      const refusing = await context.newPage();
+      await refusing.addInitScript(() => (document.execCommand = () => false));
+      await refusing.goto(server.origin.replace("127.0.0.1", "lab.test") + "/");
+      await readingsReady(refusing);
+      await refusing.fill("#name-box", "Петров Николай");
+      await refusing.press("#name-box", "Enter");
+      await refusing.click("#copy-button");
+      await refusing.waitForSelector("#copy-box:not([hidden])");
+      assert.equal(await refusing.textContent("#status"), "Показания выделены: скопируйте их");
+      const selected = await refusing.$eval("#copy-box", (box) => [
+        document.activeElement === box,
+        box.value.slice(box.selectionStart, box.selectionEnd),
+      ]);
+      assert.deepEqual(selected, [true, all]);
+      await context.close();
+    } finally {
+      await browser.close();
+      await server.close();
+    }
   });
 });

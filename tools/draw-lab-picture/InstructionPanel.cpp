@@ -3,6 +3,7 @@
 #include "Bevels.h"
 #include "PaintHelpers.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -12,18 +13,14 @@ constexpr int kScrollBarWidth = 17;
 constexpr int kPadding = 8;
 constexpr int kParagraphGap = 8;
 
-const QString kHeading = QStringLiteral("Краткая инструкция к выполнению работы");
-
-const QStringList kParagraphs{
-    QStringLiteral("Программа генерирует числовые значения таких величин как: диаметр, длина, "
-                   "название и плотность материала цилиндрического образца."),
-    QStringLiteral("Для выполнения работы необходимо перенести сгенерированные программой значения "
-                   "в таблицу листа оформления, который расположен на сайте и прилагается к каждой "
-                   "лабораторной работе . Полное описание теории и порядок выполнения работы "
-                   "приведены в \"Описание к выполнению лабораторной работы\"."),
-    QStringLiteral("ПРИМЕЧАНИЕ. При расчетах величин необходимо перевести единицы измерения "
-                   "величин в СИ."),
-};
+// The heading, then the paragraphs, each a block of its own: the page
+// shows the same text (resources/lab-instruction.txt).
+QStringList InstructionBlocks() {
+    QFile file(QStringLiteral(":/lab-instruction.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("The instruction is not compiled in");
+    return QString::fromUtf8(file.readAll()).trimmed().split(QStringLiteral("\n\n"));
+}
 
 } // namespace
 
@@ -38,12 +35,14 @@ void DrawInstructionPanel(QPainter& painter, const QRect& panel) {
     painter.save();
     painter.setPen(Qt::black);
     QRect used;
+    QStringList paragraphs = InstructionBlocks();
+    const QString heading = paragraphs.takeFirst();
     painter.setFont(LabFont(17, true));
-    painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, kHeading, &used);
+    painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, heading, &used);
     text.setTop(used.bottom() + 1 + 2 * kParagraphGap);
 
     painter.setFont(LabFont(16));
-    for (const QString& paragraph : kParagraphs) {
+    for (const QString& paragraph : paragraphs) {
         painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, paragraph, &used);
         text.setTop(used.bottom() + 1 + kParagraphGap);
     }

@@ -4,7 +4,8 @@ import { requirePackage } from "./paths.mjs";
 
 const { chromium } = requirePackage("playwright-core");
 
-export function launchChromium() {
+// `args` adds switches, e.g. a host name for 127.0.0.1.
+export function launchChromium(args = []) {
   return chromium.launch({
     executablePath: process.env.CYLINDER_LAB_CHROMIUM ?? "/usr/bin/chromium",
     args: [
@@ -14,6 +15,7 @@ export function launchChromium() {
       "--disable-component-update",
       "--disable-sync",
       "--no-first-run",
+      ...args,
     ],
   });
 }

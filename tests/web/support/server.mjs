@@ -1,5 +1,9 @@
 // A static server for the built site on 127.0.0.1 at a free port, as any
-// static host would serve it.
+// static host would serve it. Options make it a host that caches
+// (`cacheControl`, a fixed `lastModified` it answers If-Modified-Since
+// with), hold a file back (`delay`, a path and a promise), or serve another
+// build in place of the first (`setRoot`, a new release). It notes every
+// response it sends.
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
@@ -15,16 +19,34 @@ const types = {
   ".wasm": "application/wasm",
 };
 
-export async function serve(root) {
+export async function serve(root, options = {}) {
+  const state = { root, ...options };
+  const responses = [];
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, "http://host").pathname);
+    if (state.delay && path === state.delay.path) await state.delay.until;
+    const served = (status) => responses.push({ path, status });
     if (path.endsWith("/")) path += "index.html";
-    const file = join(root, normalize(path));
+    const file = join(state.root, normalize(path));
     try {
       const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream" });
+      const headers = { "content-type": types[extname(file)] ?? "application/octet-stream" };
+      if (state.cacheControl) headers["cache-control"] = state.cacheControl;
+      if (state.lastModified) {
+        headers["last-modified"] = state.lastModified.toUTCString();
+        const since = Date.parse(request.headers["if-modified-since"] ?? "");
+        if (since >= Math.floor(state.lastModified.getTime() / 1000) * 1000) {
+          served(304);
+          response.writeHead(304, headers);
+          response.end();
+          return;
+        }
+      }
+      served(200);
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
+      served(404);
       response.writeHead(404);
       response.end();
     }
@@ -32,6 +54,8 @@ export async function serve(root) {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
+    responses,
+    setRoot: (newRoot, newOptions = {}) => Object.assign(state, { root: newRoot }, newOptions),
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
