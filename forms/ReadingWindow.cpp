@@ -124,6 +124,9 @@ void ReadingWindow::refresh() {
     scoreLabel->setVisible(practice_.has_value());
     slipsLabel->setVisible(practice_.has_value());
     allRangesCheck->setVisible(practice_.has_value());
+    // Practice's own controls have a row of their own, so that the window's
+    // buttons still fit an 800-pixel screen.
+    practicePanel->setVisible(practice_.has_value());
     showExplanation();
 
     valueLabel->setText(

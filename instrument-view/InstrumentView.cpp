@@ -66,8 +66,9 @@ void InstrumentView::drawIfStale() const {
 QSize InstrumentView::sizeHint() const {
     // High enough for the enlarged caliper scale to read at 12 px per mm
     // (ReadableCloseUp.h) while the window shows the most below the drawing:
-    // a practice task's prompt, answer, verdict and score.
-    return {760, 650};
+    // a practice task's prompt, answer, verdict and score, and the row of
+    // practice's own controls.
+    return {760, 690};
 }
 
 QSize InstrumentView::minimumSizeHint() const {
