@@ -9,13 +9,6 @@ constexpr int kMicrometerRanges = static_cast<int>(kLargestMicrometer / kMicrome
 // The course's micrometers: 0-25 and 25-50 mm.
 constexpr int kCourseMicrometers = 2;
 
-std::vector<int> Count(int size) {
-    std::vector<int> values;
-    for (int value = 0; value < size; ++value)
-        values.push_back(value);
-    return values;
-}
-
 std::vector<int> With(std::vector<int> values, std::initializer_list<int> more) {
     values.insert(values.end(), more);
     return values;
@@ -34,16 +27,6 @@ constexpr std::array<int, 3> kDivisionsJustPastALine{0, 1, 2};
 constexpr std::array<int, 3> kDivisionsBeforeALine{47, 48, 49};
 constexpr std::array<int, 10> kDivisionsBetweenNumbers{3, 7, 13, 17, 23, 27, 33, 37, 43, 47};
 
-// 0 to count-1, every value equally likely: draws that would favour the low
-// values are thrown away.
-std::uint64_t Uniform(std::mt19937_64& engine, std::uint64_t count) {
-    const std::uint64_t limit = std::mt19937_64::max() - std::mt19937_64::max() % count;
-    std::uint64_t draw = engine();
-    while (draw >= limit)
-        draw = engine();
-    return draw % count;
-}
-
 // How many tasks after a slip test it.
 constexpr int kTasksPerSlip = 2;
 // Wishes kept at most, so a run of slips does not take over the deal.
@@ -51,37 +34,22 @@ constexpr std::size_t kMostWishes = 4;
 
 } // namespace
 
-PracticeTasks::Deck::Deck(std::vector<int> cards)
-    : cards_(std::move(cards)) {}
-
-int PracticeTasks::Deck::deal(std::mt19937_64& engine) {
-    if (left_.empty()) {
-        left_ = cards_;
-        // Fisher-Yates, with our own draws.
-        for (std::size_t i = left_.size() - 1; i > 0; --i)
-            std::swap(left_[i], left_[Uniform(engine, i + 1)]);
-    }
-    const int value = left_.back();
-    left_.pop_back();
-    return value;
-}
-
 PracticeTasks::PracticeTasks(std::uint64_t seed, PracticeOptions options)
     : engine_(seed)
     , options_(options)
-    , instruments_(Count(2))
-    , zeroErrors_(Count(4))
-    , caliperRanges_(Count(static_cast<int>(kCaliperRangeEnds.size())))
-    , vernierLines_(With(Count(10), {0, 9}))
+    , instruments_(CardsUpTo(2))
+    , zeroErrors_(CardsUpTo(4))
+    , caliperRanges_(CardsUpTo(static_cast<int>(kCaliperRangeEnds.size())))
+    , vernierLines_(With(CardsUpTo(10), {0, 9}))
     , caliperZeroErrors_(kCaliperZeroErrors)
-    , micrometerRanges_(Count(kMicrometerRanges))
-    , courseMicrometers_(Count(kCourseMicrometers))
-    , thimbleDivisions_(With(Count(50), {0, 1, 2, 47, 48, 49}))
-    , halfLines_(Count(2))
+    , micrometerRanges_(CardsUpTo(kMicrometerRanges))
+    , courseMicrometers_(CardsUpTo(kCourseMicrometers))
+    , thimbleDivisions_(With(CardsUpTo(50), {0, 1, 2, 47, 48, 49}))
+    , halfLines_(CardsUpTo(2))
     , micrometerZeroErrors_(kMicrometerZeroErrors) {}
 
 std::int64_t PracticeTasks::uniform(std::int64_t count) {
-    return static_cast<std::int64_t>(Uniform(engine_, static_cast<std::uint64_t>(count)));
+    return static_cast<std::int64_t>(UniformDraw(engine_, static_cast<std::uint64_t>(count)));
 }
 
 ReadingTask PracticeTasks::next() {
@@ -139,7 +107,7 @@ void PracticeTasks::favour(ReadingSlip slip, Instrument instrument) {
         wishes_.push_back(wish);
 }
 
-std::int64_t PracticeTasks::zeroReading(Deck& deck, std::span<const std::int64_t> negatives,
+std::int64_t PracticeTasks::zeroReading(CardDeck& deck, std::span<const std::int64_t> negatives,
                                         const Wish* wish) {
     if (wish && wish->negativeZero)
         return negatives[static_cast<std::size_t>(
@@ -153,7 +121,7 @@ constexpr std::array<std::int64_t, 3> kCaliperZerosBelow{-3, -2, -1};
 constexpr std::array<std::int64_t, 4> kMicrometerZerosBelow{-4, -3, -2, -1};
 
 int Pick(std::span<const int> values, std::mt19937_64& engine) {
-    return values[Uniform(engine, values.size())];
+    return values[UniformDraw(engine, values.size())];
 }
 
 } // namespace

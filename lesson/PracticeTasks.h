@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerJudgement.h"
+#include "CardDeck.h"
 #include "ReadingTask.h"
 
 #include <cstdint>
@@ -43,17 +44,6 @@ public:
     PracticeOptions options() const { return options_; }
 
 private:
-    // The values of `cards`, dealt in a random order, then again.
-    class Deck {
-    public:
-        explicit Deck(std::vector<int> cards);
-        int deal(std::mt19937_64& engine);
-
-    private:
-        std::vector<int> cards_;
-        std::vector<int> left_;
-    };
-
     // What a task dealt for a slip must have; the rest is dealt as usual.
     struct Wish {
         Instrument instrument = Instrument::Caliper;
@@ -66,19 +56,19 @@ private:
     std::int64_t uniform(std::int64_t count); // 0 to count-1
     ReadingTask caliperTask(bool zeroError, const Wish* wish);
     ReadingTask micrometerTask(bool zeroError, const Wish* wish);
-    std::int64_t zeroReading(Deck& deck, std::span<const std::int64_t> zeros, const Wish* wish);
+    std::int64_t zeroReading(CardDeck& deck, std::span<const std::int64_t> zeros, const Wish* wish);
 
     std::mt19937_64 engine_;
     PracticeOptions options_;
     std::deque<Wish> wishes_;
-    Deck instruments_;
-    Deck zeroErrors_;
-    Deck caliperRanges_;
-    Deck vernierLines_;
-    Deck caliperZeroErrors_;
-    Deck micrometerRanges_;
-    Deck courseMicrometers_;
-    Deck thimbleDivisions_;
-    Deck halfLines_;
-    Deck micrometerZeroErrors_;
+    CardDeck instruments_;
+    CardDeck zeroErrors_;
+    CardDeck caliperRanges_;
+    CardDeck vernierLines_;
+    CardDeck caliperZeroErrors_;
+    CardDeck micrometerRanges_;
+    CardDeck courseMicrometers_;
+    CardDeck thimbleDivisions_;
+    CardDeck halfLines_;
+    CardDeck micrometerZeroErrors_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardDeck.h"
 #include "InstrumentSetting.h"
 
 #include <cstdint>
@@ -19,22 +20,11 @@ public:
     InstrumentSetting next();
 
 private:
-    class Deck {
-    public:
-        explicit Deck(int size)
-            : size_(size) {}
-        int deal(std::mt19937_64& engine);
-
-    private:
-        int size_;
-        std::vector<int> left_;
-    };
-
     std::mt19937_64 engine_;
-    Deck instruments_{2};
-    Deck vernierLines_{10};
-    Deck thimbleDivisions_{50};
-    Deck halfLines_{2};
+    CardDeck instruments_{CardsUpTo(2)};
+    CardDeck vernierLines_{CardsUpTo(10)};
+    CardDeck thimbleDivisions_{CardsUpTo(50)};
+    CardDeck halfLines_{CardsUpTo(2)};
 };
 
 // A run of setting tasks, numbered from 1.
