@@ -508,15 +508,17 @@ TEST_P(FullScratchFolder, FailsTheRunAndKeepsTheOlderFile) {
     const ProcessResult result =
         RunProcess("/usr/bin/unshare",
                    {"--mount", "/bin/sh", "-c",
-                    "mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 99; " + tool + " --output='" +
-                        report.string() + "' < '" + (folder_ / "input").string() +
+                    "mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 99; echo mounted; " + tool +
+                        " --output='" + report.string() + "' < '" + (folder_ / "input").string() +
                         "'; echo \"$?\"; ls -A \"$0\"",
                     scratch.string()},
                    {}, kRussianLocale);
-    if (result.out == "" && result.err.find("mount") != std::string::npos) {
+    // Neither a chroot nor a container without the right to mount makes one.
+    const std::string mounted = "mounted\n";
+    if (!result.out.starts_with(mounted)) {
         GTEST_SKIP() << "cannot mount a tmpfs in a private mount namespace: " << result.err;
     }
-    EXPECT_EQ(result.out, "1\n");
+    EXPECT_EQ(result.out.substr(mounted.size()), "1\n");
     EXPECT_TRUE(result.err.ends_with(
         "cylinder-lab-readings: cannot write the workbook: No space left on device\n"))
         << result.err;
