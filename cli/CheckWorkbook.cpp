@@ -2,6 +2,7 @@
 
 #include "ToolErrors.h"
 #include "Translation.h"
+#include "TypedNumber.h"
 #include "Workbook.h"
 #include "WorkbookTitles.h"
 
@@ -42,40 +43,29 @@ lxw_color_t VerdictFill(Verdict verdict) {
     return LXW_COLOR_WHITE;
 }
 
-bool AllDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 struct ShownNumber {
     double value = 0;
     std::size_t decimals = 0;
 };
 
 // An expected value, "-31,46" or "211.7", as the number a spreadsheet
-// shows just so; none for any other text.
+// shows just so; none for any other text. Read as a student's value is, but
+// without a unit: a cell's number has none.
 std::optional<ShownNumber> AsShownNumber(std::string_view text) {
-    const std::size_t sign = text.starts_with('-') ? 1 : 0;
-    const std::string_view magnitude = text.substr(sign);
-    const std::size_t mark = magnitude.find_first_of(".,");
-    const std::string_view integer = magnitude.substr(0, mark);
-    const std::string_view fraction =
-        mark == std::string_view::npos ? std::string_view() : magnitude.substr(mark + 1);
-    if (integer.empty() || !AllDigits(integer) || !AllDigits(fraction) ||
-        (mark != std::string_view::npos && fraction.empty())) {
+    const std::optional<TypedNumber> number = ReadTypedNumber(text);
+    if (!number || number->unit != TypedUnit::None) {
         return std::nullopt;
     }
-    const std::string digits = std::string(integer) + std::string(fraction);
+    const std::string digits = number->integer + number->fraction;
     const std::size_t significant =
         digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
-    if (significant > kMaxShownDigits || fraction.size() > kMaxShownDecimals) {
+    if (significant > kMaxShownDigits || number->fraction.size() > kMaxShownDecimals) {
         return std::nullopt;
     }
-    std::string number(text);
-    if (mark != std::string_view::npos) {
-        number[sign + mark] = '.';
-    }
-    ShownNumber shown{0, fraction.size()};
-    std::from_chars(number.data(), number.data() + number.size(), shown.value);
+    const std::string written = (number->negative ? "-" : "") + number->integer +
+                                (number->mark != 0 ? "." + number->fraction : "");
+    ShownNumber shown{0, number->fraction.size()};
+    std::from_chars(written.data(), written.data() + written.size(), shown.value);
     return shown;
 }
 

@@ -31,8 +31,10 @@ struct SubmittedValue {
 // for zero.
 int SignificantFigures(std::string_view units);
 
-// Reads a cell: "-31,46", "211.71 г", "0,21171kg". The units known are г,
-// кг, мм, м and g, kg, mm, m, with or without a space before them.
+// Reads a cell as the reading window reads a typed reading (ReadTypedNumber):
+// "-31,46", "−31,46", "211.71 г", "0,21171kg", "31,46 ММ", "10 959,29". The
+// units known are г, кг, мм, м and g, kg, mm, m in any case, with or without
+// a space before them.
 SubmittedValue ReadSubmittedValue(std::string_view cell);
 
 // The unit as a student writes it in Russian: "мм", "кг"; empty for None.

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
-// A reading as a student typed it (UTF-8): digits with an optional minus
-// ("-" or "−") before them, and a comma or a full stop followed by more
-// digits; any Unicode spaces around it, as a text box may hold, and an
-// optional unit, "мм" or "mm" in any case, with or without a space before it.
+// A reading as a student typed it (UTF-8), read as every typed number is
+// (ReadTypedNumber: a comma or a full stop, "-" or "−", spaces around it and
+// between groups of three digits); in millimetres, so with no unit or with
+// "мм" or "mm" in any case.
 struct TypedReading {
     // The decimals as typed, trailing zeros included: 31,40 has two.
     int decimals = 0;
@@ -16,5 +16,6 @@ struct TypedReading {
     std::optional<std::int64_t> units;
 };
 
-// None for anything else: an empty box, "31,", ",4", "31,4,0", "31 ,4"...
+// None for anything else: an empty box, "31,", ",4", "31,4,0", "31 ,4",
+// "31,4 см"...
 std::optional<TypedReading> ParseTypedReading(std::string_view typed);
