@@ -89,5 +89,20 @@ for (const [file, options] of [
   await page.screenshot({ path: join(root, "docs", file) });
   await context.close();
 }
+// Setting a value: the caliper set by the keys two divisions past the value
+// the task asks for, and the check that counts them.
+{
+  const { context, page } = await labPage({ ...desktop, viewport: { width: 1366, height: 768 } });
+  await page.dblclick('#readings-grid td[data-row="1"][data-column="1"]');
+  await page.click("#practice-button");
+  await page.click("#setting-button");
+  const [whole, tenths] = (await page.textContent("#practice-prompt")).match(/Установите (\d+),(\d)/).slice(1).map(Number);
+  await page.focus("#reading-drawing");
+  for (let millimetre = 0; millimetre < whole; millimetre++) await page.keyboard.press("PageUp");
+  for (let step = 0; step < tenths + 2; step++) await page.keyboard.press("ArrowRight");
+  await page.click("#setting-check-button");
+  await page.screenshot({ path: join(root, "docs", "web-setting.png") });
+  await context.close();
+}
 await browser.close();
 await server.close();
