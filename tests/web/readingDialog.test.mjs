@@ -140,6 +140,56 @@ test("the hint in words and Left and Right, as on the desktop", async () => {
   await context.close();
 });
 
+// A window small enough for the drawing to be enlarged and panned, reached
+// from the keyboard only.
+test("the focus on opening: Left and Right move on from the start and on a second opening; the drawing pans once chosen with Tab", async () => {
+  const { context, page } = await labPage({ ...desktop, viewport: { width: 480, height: 600 } });
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  const scrolled = () => page.$eval("#reading-drawing", (box) => box.scrollLeft);
+  for (const opening of ["first", "second"]) {
+    await page.keyboard.press("Enter"); // the grid has the focus, on the first length
+    assert.equal(await title(page), "Штангенциркуль — длина, измерение 1", opening);
+    assert.equal(await focused(), "reading-title", opening);
+    assert.equal(await page.getAttribute("#reading-drawing", "class"), "reading-drawing panned", opening);
+    const panned = await scrolled();
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await title(page), "Штангенциркуль — длина, измерение 2", opening);
+    await page.keyboard.press("ArrowLeft");
+    assert.equal(await title(page), "Штангенциркуль — длина, измерение 1", opening);
+    assert.equal(await scrolled(), panned, `${opening}: the drawing stays`);
+    await page.keyboard.press("Escape");
+    assert.equal(await isOpen(page), false);
+  }
+
+  // Clicked, the drawing leaves the keys to the measurements.
+  await page.keyboard.press("Enter");
+  await page.click("#reading-drawing");
+  assert.equal(await focused(), "reading-drawing");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await title(page), "Штангенциркуль — длина, измерение 2", "a clicked drawing");
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("Escape");
+
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "reading-drawing");
+  const before = await scrolled();
+  // Towards whichever side has room; the browser may scroll smoothly.
+  const roomRight = await page.$eval("#reading-drawing", (box) => box.scrollWidth - box.clientWidth - box.scrollLeft);
+  await page.keyboard.press(roomRight > 0 ? "ArrowRight" : "ArrowLeft");
+  await page.waitForFunction((at) => document.querySelector("#reading-drawing").scrollLeft !== at, before);
+  assert.equal(await title(page), "Штангенциркуль — длина, измерение 1", "the drawing keeps the key");
+
+  await page.click("#self-check-button");
+  assert.equal(await focused(), "answer-box");
+  await page.keyboard.type("31,4");
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("ArrowLeft");
+  assert.equal(await page.$eval("#answer-box", (box) => box.selectionStart), 2);
+  assert.equal(await title(page), "Штангенциркуль — длина, измерение 1");
+  await context.close();
+});
+
 describe("the self-check", () => {
   test("a wrong answer gets the slip in red, never the answer or the hint; a right one ✓ in green", async () => {
     const { context, page } = await labPage(desktop);
