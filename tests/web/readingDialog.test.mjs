@@ -371,6 +371,25 @@ test("practice: a wrong answer is diagnosed and scored, Left and Right keep the 
   await page.click("#reveal-button");
   assert.equal(await page.textContent("#reading-value"), `Ответ: ${second} мм`);
   assert.equal(await page.textContent("#score"), "0 из 2 верно без подсказки");
+
+  // Closed and opened again, on any reading: the same session, task and score.
+  const third = (await page.click("#new-task-button"), await title(page));
+  await page.click("#close-button");
+  await page.dblclick(cell(2, 3));
+  assert.equal(await isPressed(page, "#practice-button"), true);
+  assert.equal(await title(page), third);
+  assert.equal(await page.textContent("#score"), "0 из 2 верно без подсказки");
+  await page.click("#practice-button");
+  assert.equal(await title(page), "Микрометр — диаметр, измерение 3", "the reading opened, once practice ends");
+  await page.click("#practice-button");
+  await page.click("#close-button");
+  // A reload starts afresh.
+  await page.reload();
+  await readingsReady(page);
+  await page.waitForSelector("#lab-view:not([hidden])");
+  await page.dblclick(cell(1, 2));
+  assert.equal(await isPressed(page, "#practice-button"), false);
+  assert.equal(await title(page), "Штангенциркуль — длина, измерение 2");
   await context.close();
 });
 
