@@ -393,6 +393,38 @@ test("practice: a wrong answer is diagnosed and scored, Left and Right keep the 
   await context.close();
 });
 
+// Every control shown lies whole inside the dialog, which itself needs no
+// scrolling: nothing cut, nothing overflowing.
+async function controlsOutside(page) {
+  return page.evaluate(() => {
+    const dialog = document.querySelector("#reading-dialog");
+    const box = dialog.getBoundingClientRect();
+    const outside = [];
+    if (dialog.scrollWidth > dialog.clientWidth || dialog.scrollHeight > dialog.clientHeight) outside.push("the dialog scrolls");
+    for (const control of dialog.querySelectorAll("button, label, input")) {
+      if (!control.checkVisibility()) continue;
+      const at = control.getBoundingClientRect();
+      const whole = at.left >= box.left && at.right <= box.right && at.top >= box.top && at.bottom <= box.bottom;
+      if (!whole || control.scrollWidth > control.clientWidth) outside.push(control.id || control.textContent);
+    }
+    return outside;
+  });
+}
+
+test("at 150 % on a 1280 × 720 screen (853 × 480) practice's buttons fit in the dialog, for a reading, a zero error and a setting", async () => {
+  const { context, page } = await labPage({ ...desktop, viewport: { width: 853, height: 480 } });
+  await page.dblclick(cell(1, 1));
+  assert.deepEqual(await controlsOutside(page), [], "a reading");
+  await page.click("#practice-button");
+  assert.deepEqual(await controlsOutside(page), [], "practice");
+  for (let task = 0; task < 40 && (await page.isHidden("#zero-button")); ++task) await page.click("#new-task-button");
+  assert.equal(await page.isVisible("#zero-button"), true, "a zero-error task dealt");
+  assert.deepEqual(await controlsOutside(page), [], "a zero error");
+  await page.click("#setting-button");
+  assert.deepEqual(await controlsOutside(page), [], "a setting");
+  await context.close();
+});
+
 test("«Цена деления» explains the instrument shown; practice deals the course's instruments unless «Все пределы измерений»", async () => {
   const { context, page } = await labPage(desktop);
   await page.dblclick(cell(2, 1));
