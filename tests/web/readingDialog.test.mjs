@@ -425,6 +425,29 @@ test("at 150 % on a 1280 × 720 screen (853 × 480) practice's buttons fit in th
   await context.close();
 });
 
+test("on a phone with the on-screen keyboard up, a check leaves the verdict and «Проверить» in view", async () => {
+  const { context, page, open, press } = await labPage(phone);
+  await open(1, 3);
+  await press("#practice-button");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "answer-box");
+  // The keyboard takes the lower part of the screen.
+  await page.setViewportSize({ width: 360, height: 400 });
+  await page.keyboard.type("1");
+  await press("#check-button");
+  assert.match(await page.textContent("#verdict"), /^✗ /);
+  // Within the screen and the dialog's own box, once any scrolling is over.
+  const inView = (selector) => {
+    const at = document.querySelector(selector).getBoundingClientRect();
+    const dialog = document.querySelector("#reading-dialog").getBoundingClientRect();
+    return at.top >= Math.max(0, dialog.top) && at.bottom <= Math.min(innerHeight, dialog.bottom);
+  };
+  for (const selector of ["#verdict", "#check-button"]) {
+    await page.waitForFunction(inView, selector, { timeout: 5000 }).catch(() => {});
+    assert.equal(await page.evaluate(inView, selector), true, selector);
+  }
+  await context.close();
+});
+
 test("«Цена деления» explains the instrument shown; practice deals the course's instruments unless «Все пределы измерений»", async () => {
   const { context, page } = await labPage(desktop);
   await page.dblclick(cell(2, 1));

@@ -247,7 +247,10 @@ export class ReadingDialog {
     this.showVerdict(judgement.verdict, judgement.right);
     this.showStep();
     this.showScore();
-    this.answerBox.focus();
+    // Above a phone's on-screen keyboard the verdict may lie below the fold.
+    this.verdict.scrollIntoView({ block: "nearest" });
+    element("#check-button", this.dialog).scrollIntoView({ block: "nearest" });
+    this.answerBox.focus({ preventScroll: true });
   }
 
   private revealAnswer(): void {
