@@ -448,6 +448,31 @@ test("on a phone with the on-screen keyboard up, a check leaves the verdict and 
   await context.close();
 });
 
+// Each drawing the C++ writes replaces the drawing box's content once.
+test("an opening draws the reading once, and a move to the next measurement once more", async () => {
+  const { context, page } = await labPage(desktop);
+  await page.evaluate(() => {
+    window.drawings = 0;
+    new MutationObserver((records) => {
+      window.drawings += records.filter((record) => [...record.addedNodes].some((node) => node.nodeName === "svg")).length;
+    }).observe(document.querySelector("#reading-drawing"), { childList: true });
+  });
+  // After the frames in which the dialog is laid out and its size observed.
+  const drawings = () =>
+    page.evaluate(async () => {
+      for (let frame = 0; frame < 3; ++frame) await new Promise(requestAnimationFrame);
+      return window.drawings;
+    });
+  await page.dblclick(cell(1, 1));
+  assert.equal(await drawings(), 1, "the first opening");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await drawings(), 2, "the next measurement");
+  await page.keyboard.press("Escape");
+  await page.dblclick(cell(2, 2));
+  assert.equal(await drawings(), 3, "the second opening");
+  await context.close();
+});
+
 test("«Цена деления» explains the instrument shown; practice deals the course's instruments unless «Все пределы измерений»", async () => {
   const { context, page } = await labPage(desktop);
   await page.dblclick(cell(2, 1));

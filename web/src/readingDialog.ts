@@ -115,7 +115,9 @@ export class ReadingDialog {
     });
     this.setting = new ReadingSetting(dialog, this.drawingBox, this.drawing, engine, () => this.showTask());
     dialog.addEventListener("close", () => this.onClosed());
-    new ResizeObserver(() => this.draw()).observe(this.drawingBox);
+    new ResizeObserver(() => {
+      if (this.drawing.resized()) this.draw();
+    }).observe(this.drawingBox);
   }
 
   // One of the student's readings, out of practice and the check.
