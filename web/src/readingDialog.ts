@@ -120,7 +120,8 @@ export class ReadingDialog {
     }).observe(this.drawingBox);
   }
 
-  // One of the student's readings, out of practice and the check.
+  // One of the student's readings, out of the check; a practice session
+  // under way goes on, and the reading is shown once it ends.
   open(row: number, measurement: number): void {
     this.engine.openReading(row, measurement);
     setPressed(this.selfCheckButton, false);
