@@ -140,6 +140,56 @@ test("the hint in words and Left and Right, as on the desktop", async () => {
   await context.close();
 });
 
+// A window small enough for the drawing to be enlarged and panned, reached
+// from the keyboard only.
+test("the focus on opening: Left and Right move on from the start and on a second opening; the drawing pans once chosen with Tab", async () => {
+  const { context, page } = await labPage({ ...desktop, viewport: { width: 480, height: 600 } });
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  const scrolled = () => page.$eval("#reading-drawing", (box) => box.scrollLeft);
+  for (const opening of ["first", "second"]) {
+    await page.keyboard.press("Enter"); // the grid has the focus, on the first length
+    assert.equal(await title(page), "Штангенциркуль — длина, измерение 1", opening);
+    assert.equal(await focused(), "reading-title", opening);
+    assert.equal(await page.getAttribute("#reading-drawing", "class"), "reading-drawing panned", opening);
+    const panned = await scrolled();
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await title(page), "Штангенциркуль — длина, измерение 2", opening);
+    await page.keyboard.press("ArrowLeft");
+    assert.equal(await title(page), "Штангенциркуль — длина, измерение 1", opening);
+    assert.equal(await scrolled(), panned, `${opening}: the drawing stays`);
+    await page.keyboard.press("Escape");
+    assert.equal(await isOpen(page), false);
+  }
+
+  // Clicked, the drawing leaves the keys to the measurements.
+  await page.keyboard.press("Enter");
+  await page.click("#reading-drawing");
+  assert.equal(await focused(), "reading-drawing");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await title(page), "Штангенциркуль — длина, измерение 2", "a clicked drawing");
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("Escape");
+
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "reading-drawing");
+  const before = await scrolled();
+  // Towards whichever side has room; the browser may scroll smoothly.
+  const roomRight = await page.$eval("#reading-drawing", (box) => box.scrollWidth - box.clientWidth - box.scrollLeft);
+  await page.keyboard.press(roomRight > 0 ? "ArrowRight" : "ArrowLeft");
+  await page.waitForFunction((at) => document.querySelector("#reading-drawing").scrollLeft !== at, before);
+  assert.equal(await title(page), "Штангенциркуль — длина, измерение 1", "the drawing keeps the key");
+
+  await page.click("#self-check-button");
+  assert.equal(await focused(), "answer-box");
+  await page.keyboard.type("31,4");
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("ArrowLeft");
+  assert.equal(await page.$eval("#answer-box", (box) => box.selectionStart), 2);
+  assert.equal(await title(page), "Штангенциркуль — длина, измерение 1");
+  await context.close();
+});
+
 describe("the self-check", () => {
   test("a wrong answer gets the slip in red, never the answer or the hint; a right one ✓ in green", async () => {
     const { context, page } = await labPage(desktop);
@@ -321,6 +371,105 @@ test("practice: a wrong answer is diagnosed and scored, Left and Right keep the 
   await page.click("#reveal-button");
   assert.equal(await page.textContent("#reading-value"), `Ответ: ${second} мм`);
   assert.equal(await page.textContent("#score"), "0 из 2 верно без подсказки");
+
+  // Closed and opened again, on any reading: the same session, task and score.
+  const third = (await page.click("#new-task-button"), await title(page));
+  await page.click("#close-button");
+  await page.dblclick(cell(2, 3));
+  assert.equal(await isPressed(page, "#practice-button"), true);
+  assert.equal(await title(page), third);
+  assert.equal(await page.textContent("#score"), "0 из 2 верно без подсказки");
+  await page.click("#practice-button");
+  assert.equal(await title(page), "Микрометр — диаметр, измерение 3", "the reading opened, once practice ends");
+  await page.click("#practice-button");
+  await page.click("#close-button");
+  // A reload starts afresh.
+  await page.reload();
+  await readingsReady(page);
+  await page.waitForSelector("#lab-view:not([hidden])");
+  await page.dblclick(cell(1, 2));
+  assert.equal(await isPressed(page, "#practice-button"), false);
+  assert.equal(await title(page), "Штангенциркуль — длина, измерение 2");
+  await context.close();
+});
+
+// Every control shown lies whole inside the dialog, which itself needs no
+// scrolling: nothing cut, nothing overflowing.
+async function controlsOutside(page) {
+  return page.evaluate(() => {
+    const dialog = document.querySelector("#reading-dialog");
+    const box = dialog.getBoundingClientRect();
+    const outside = [];
+    if (dialog.scrollWidth > dialog.clientWidth || dialog.scrollHeight > dialog.clientHeight) outside.push("the dialog scrolls");
+    for (const control of dialog.querySelectorAll("button, label, input")) {
+      if (!control.checkVisibility()) continue;
+      const at = control.getBoundingClientRect();
+      const whole = at.left >= box.left && at.right <= box.right && at.top >= box.top && at.bottom <= box.bottom;
+      if (!whole || control.scrollWidth > control.clientWidth) outside.push(control.id || control.textContent);
+    }
+    return outside;
+  });
+}
+
+test("at 150 % on a 1280 × 720 screen (853 × 480) practice's buttons fit in the dialog, for a reading, a zero error and a setting", async () => {
+  const { context, page } = await labPage({ ...desktop, viewport: { width: 853, height: 480 } });
+  await page.dblclick(cell(1, 1));
+  assert.deepEqual(await controlsOutside(page), [], "a reading");
+  await page.click("#practice-button");
+  assert.deepEqual(await controlsOutside(page), [], "practice");
+  for (let task = 0; task < 40 && (await page.isHidden("#zero-button")); ++task) await page.click("#new-task-button");
+  assert.equal(await page.isVisible("#zero-button"), true, "a zero-error task dealt");
+  assert.deepEqual(await controlsOutside(page), [], "a zero error");
+  await page.click("#setting-button");
+  assert.deepEqual(await controlsOutside(page), [], "a setting");
+  await context.close();
+});
+
+test("on a phone with the on-screen keyboard up, a check leaves the verdict and «Проверить» in view", async () => {
+  const { context, page, open, press } = await labPage(phone);
+  await open(1, 3);
+  await press("#practice-button");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "answer-box");
+  // The keyboard takes the lower part of the screen.
+  await page.setViewportSize({ width: 360, height: 400 });
+  await page.keyboard.type("1");
+  await press("#check-button");
+  assert.match(await page.textContent("#verdict"), /^✗ /);
+  // Within the screen and the dialog's own box, once any scrolling is over.
+  const inView = (selector) => {
+    const at = document.querySelector(selector).getBoundingClientRect();
+    const dialog = document.querySelector("#reading-dialog").getBoundingClientRect();
+    return at.top >= Math.max(0, dialog.top) && at.bottom <= Math.min(innerHeight, dialog.bottom);
+  };
+  for (const selector of ["#verdict", "#check-button"]) {
+    await page.waitForFunction(inView, selector, { timeout: 5000 }).catch(() => {});
+    assert.equal(await page.evaluate(inView, selector), true, selector);
+  }
+  await context.close();
+});
+
+// Each drawing the C++ writes replaces the drawing box's content once.
+test("an opening draws the reading once, and a move to the next measurement once more", async () => {
+  const { context, page } = await labPage(desktop);
+  await page.evaluate(() => {
+    window.drawings = 0;
+    new MutationObserver((records) => {
+      window.drawings += records.filter((record) => [...record.addedNodes].some((node) => node.nodeName === "svg")).length;
+    }).observe(document.querySelector("#reading-drawing"), { childList: true });
+  });
+  // After the frames in which the dialog is laid out and its size observed.
+  const drawings = () =>
+    page.evaluate(async () => {
+      for (let frame = 0; frame < 3; ++frame) await new Promise(requestAnimationFrame);
+      return window.drawings;
+    });
+  await page.dblclick(cell(1, 1));
+  assert.equal(await drawings(), 1, "the first opening");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await drawings(), 2, "the next measurement");
+  await page.keyboard.press("Escape");
+  await page.dblclick(cell(2, 2));
+  assert.equal(await drawings(), 3, "the second opening");
   await context.close();
 });
 

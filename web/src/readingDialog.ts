@@ -18,6 +18,7 @@ export const kDiameterRow = 2;
 
 export class ReadingDialog {
   private texts: ReadingTexts | null = null;
+  private drawingTabbed = false; // the drawing has the focus, chosen with Tab
   private readonly drawingBox: HTMLElement;
   private readonly drawing: ReadingDrawing;
   private readonly title: HTMLElement;
@@ -94,11 +95,18 @@ export class ReadingDialog {
       event.preventDefault();
       this.checkAnswer();
     });
+    // An enlarged drawing pans with the keys only once the student has
+    // chosen it with Tab; clicked, or given the focus by the dialog, it
+    // leaves them to the measurements.
+    let tabPressed = false;
+    dialog.addEventListener("pointerdown", () => (tabPressed = false), true);
+    this.drawingBox.addEventListener("focus", () => (this.drawingTabbed = tabPressed));
+    this.drawingBox.addEventListener("blur", () => (this.drawingTabbed = false));
     // Left and Right step through the row's measurements from anywhere but
     // the answer box, which keeps them for its cursor.
     dialog.addEventListener("keydown", (event) => {
-      // An enlarged drawing keeps them for panning.
-      const own = event.target === this.answerBox || event.target === this.drawingBox;
+      tabPressed = event.key === "Tab";
+      const own = event.target === this.answerBox || (event.target === this.drawingBox && this.drawingTabbed);
       if (own || event.altKey || event.ctrlKey || event.metaKey) return;
       const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
       if (step === undefined) return;
@@ -107,16 +115,24 @@ export class ReadingDialog {
     });
     this.setting = new ReadingSetting(dialog, this.drawingBox, this.drawing, engine, () => this.showTask());
     dialog.addEventListener("close", () => this.onClosed());
-    new ResizeObserver(() => this.draw()).observe(this.drawingBox);
+    new ResizeObserver(() => {
+      if (this.drawing.resized()) this.draw();
+    }).observe(this.drawingBox);
   }
 
-  // One of the student's readings, out of practice and the check.
+  // One of the student's readings, out of the check; a practice session
+  // under way goes on, and the reading is shown once it ends.
   open(row: number, measurement: number): void {
     this.engine.openReading(row, measurement);
     setPressed(this.selfCheckButton, false);
     setPressed(this.hintButton, false);
-    if (!this.dialog.open) this.dialog.showModal();
+    const opening = !this.dialog.open;
+    if (opening) this.dialog.showModal();
     this.showTask();
+    // The heading, never disabled, and read out first: the browser's own
+    // choice is the first control, which may be disabled a moment later or
+    // be the drawing that keeps the arrow keys.
+    if (opening) this.title.focus();
   }
 
   private isChecking(): boolean {
@@ -234,7 +250,10 @@ export class ReadingDialog {
     this.showVerdict(judgement.verdict, judgement.right);
     this.showStep();
     this.showScore();
-    this.answerBox.focus();
+    // Above a phone's on-screen keyboard the verdict may lie below the fold.
+    this.verdict.scrollIntoView({ block: "nearest" });
+    element("#check-button", this.dialog).scrollIntoView({ block: "nearest" });
+    this.answerBox.focus({ preventScroll: true });
   }
 
   private revealAnswer(): void {

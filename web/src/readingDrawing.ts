@@ -6,6 +6,8 @@ import type { ReadingsEngine } from "./readings";
 
 export class ReadingDrawing {
   private centredWidth = 0; // 0: centre the next enlarged drawing
+  private drawnWidth = 0; // the box's size the drawing was last written for
+  private drawnHeight = 0;
 
   constructor(
     private readonly box: HTMLElement,
@@ -16,6 +18,12 @@ export class ReadingDrawing {
   // enlarged drawing opens on where it is read.
   recentre(): void {
     this.centredWidth = 0;
+  }
+
+  // Whether the box has another size than the drawing was written for: an
+  // opening that has just drawn it needs no second drawing.
+  resized(): boolean {
+    return this.box.clientWidth !== this.drawnWidth || this.box.clientHeight !== this.drawnHeight;
   }
 
   setName(name: string): void {
@@ -52,6 +60,8 @@ export class ReadingDrawing {
     const boxWidth = this.box.clientWidth;
     const boxHeight = this.box.clientHeight;
     if (boxWidth <= 0 || boxHeight <= 0) return;
+    this.drawnWidth = boxWidth;
+    this.drawnHeight = boxHeight;
     const zoom = zoomFor(boxWidth, boxHeight);
     // Only an enlarged drawing scrolls, and then the keyboard can reach it.
     this.box.classList.toggle("panned", zoom > 1);

@@ -119,7 +119,7 @@ export class ReadingsEngine {
   }
 
   // The reading dialog shows a length (row 1) or a diameter (row 2) of the
-  // last name's readings, measurement 1 to 5, and leaves practice.
+  // last name's readings, measurement 1 to 5, shown once practice ends.
   openReading(row: number, measurement: number): void {
     this.module._OpenReading(row, measurement);
   }

@@ -47,12 +47,13 @@ ReadingPicture Picture(double width, double height, bool hintShown, bool zeroSho
 extern "C" {
 
 // The dialog shows a length (row 1) or a diameter (row 2) of the current
-// readings, measurement 1 to 5; practice ends.
+// readings, measurement 1 to 5. A practice session under way goes on, with
+// its task and score, until it is ended or the page is reloaded; this
+// reading is shown after it.
 EMSCRIPTEN_KEEPALIVE void OpenReading(int row, int measurement) {
     ReadingDialogState& dialog = Dialog();
     dialog.row = row == kLengthRow ? kLengthRow : kLengthRow + 1;
     dialog.measurement = std::clamp(measurement, 1, kMeasurements);
-    dialog.practice.reset();
 }
 
 // The row's measurement `step` away, within the row; none in practice.
