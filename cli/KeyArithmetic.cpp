@@ -1,11 +1,14 @@
 #include "KeyArithmetic.h"
 
+#include "FixedPointText.h"
+
 #include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -158,17 +161,8 @@ std::string MassUnits(Decimal density, Decimal diameter, Decimal length, int dec
 }
 
 std::string UnitsText(std::string units, int decimals, std::string_view mark) {
-    std::string sign;
-    if (!units.empty() && units.front() == '-') {
-        sign = "-";
+    const bool negative = !units.empty() && units.front() == '-';
+    if (negative)
         units.erase(0, 1);
-    }
-    const auto fractionSize = static_cast<std::size_t>(decimals);
-    if (units.size() <= fractionSize) {
-        units.insert(0, fractionSize + 1 - units.size(), '0');
-    }
-    if (decimals > 0) {
-        units.insert(units.size() - fractionSize, mark);
-    }
-    return sign + units;
+    return (negative ? "-" : "") + FixedPointText(std::move(units), decimals, mark);
 }

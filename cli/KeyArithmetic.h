@@ -12,9 +12,12 @@
 // that a submitted value of any length can be compared with it. Every
 // rounding is to the nearest, a half away from zero.
 
-// The decimals of the key's values in the tool's own output.
-inline constexpr int kMeanLengthDecimals = 2;   // five readings of 0.1 mm average to 0.02 mm
-inline constexpr int kMeanDiameterDecimals = 3; // five readings of 0.01 mm average to 0.002 mm
+// The decimals of the key's values in the tool's own output: the mean of
+// five readings is exact at one decimal more than the readings (five of
+// 0.1 mm average to 0.02 mm, five of 0.01 mm to 0.002 mm).
+static_assert(kMeasurements == 5);
+inline constexpr int kMeanLengthDecimals = kLengthDecimals + 1;
+inline constexpr int kMeanDiameterDecimals = kDiameterDecimals + 1;
 inline constexpr int kMassDecimals = 2;
 
 // The mean of `readings` to `decimals` decimals (0 to 18), as a Decimal.

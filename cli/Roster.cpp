@@ -2,19 +2,12 @@
 
 #include "ByteOrderMark.h"
 #include "CodePoints.h"
+#include "InputLines.h"
 #include "LineEnd.h"
 #include "ToolErrors.h"
 #include "Translation.h"
 
 namespace {
-
-// The next line of `text`, without its line break, which is taken off `text`.
-std::string_view TakeLine(std::string_view& text) {
-    const auto end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    return line;
-}
 
 std::string LineOfInput(std::size_t lineNumber) {
     return Format(Tr("line %s of standard input"), {std::to_string(lineNumber)});
@@ -28,14 +21,11 @@ Roster::Roster(std::string_view text)
     // leaves the report unwritten.
     std::string_view lines = rest_;
     for (std::size_t lineNumber = 1; !lines.empty(); ++lineNumber) {
-        std::string_view line = TakeLine(lines);
+        const std::string_view line = TakeLine(lines, LineBreaks::LineFeed);
         if (!IsValidUtf8(line)) {
             throw InputError(Format(Tr("%s is not valid UTF-8; for a roster saved in another "
                                        "encoding, name it, e.g. --input-encoding=windows-1251"),
                                     {LineOfInput(lineNumber)}));
-        }
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
         }
         // Lines ended by a CR alone would all be one name, and the lab
         // window keeps only the first line of a name.
@@ -49,10 +39,7 @@ Roster::Roster(std::string_view text)
 
 std::optional<std::string_view> Roster::Next() {
     while (!rest_.empty()) {
-        std::string_view line = TakeLine(rest_);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+        const std::string_view line = TakeLine(rest_, LineBreaks::LineFeed);
         if (!line.empty()) {
             return line;
         }

@@ -2,6 +2,7 @@
 
 #include "ByteOrderMark.h"
 #include "CodePoints.h"
+#include "InputLines.h"
 #include "ReportColumns.h"
 #include "ToolErrors.h"
 #include "Translation.h"
@@ -150,18 +151,6 @@ private:
     std::size_t line_;
 };
 
-// The first line of `text`, without its line break, which is taken off.
-std::string_view TakeLine(std::string_view& text) {
-    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-    const std::string_view line = text.substr(0, end);
-    std::size_t next = end;
-    if (next < text.size()) {
-        next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
-    }
-    text.remove_prefix(next);
-    return line;
-}
-
 // Whether a line before the header holds nothing: spaces and delimiters.
 bool IsBlankLine(std::string_view line) {
     std::string rest;
@@ -200,7 +189,7 @@ void CheckUtf8(std::string_view text) {
         return;
     }
     for (std::size_t line = 1; !text.empty(); ++line) {
-        if (!IsValidUtf8(TakeLine(text))) {
+        if (!IsValidUtf8(TakeLine(text, LineBreaks::AnyLineBreak))) {
             Malformed(line, Tr("not valid UTF-8"));
         }
     }
@@ -290,7 +279,7 @@ SubmittedResults ReadSubmittedResults(std::string_view csvText) {
     std::size_t line = 1;
     std::optional<char> delimiter;
     std::string_view rest = csvText;
-    if (const std::string_view first = TakeLine(rest);
+    if (const std::string_view first = TakeLine(rest, LineBreaks::AnyLineBreak);
         first.size() == 5 && first.starts_with("sep=") &&
         std::string_view(";,\t").find(first.back()) != std::string_view::npos) {
         delimiter = first.back();
@@ -299,7 +288,7 @@ SubmittedResults ReadSubmittedResults(std::string_view csvText) {
     }
     for (rest = csvText; !rest.empty();) {
         const std::size_t before = rest.size();
-        const std::string_view taken = TakeLine(rest);
+        const std::string_view taken = TakeLine(rest, LineBreaks::AnyLineBreak);
         if (!IsBlankLine(taken)) {
             break;
         }

@@ -70,7 +70,8 @@ double KeyMagnitude(const AnswerKey& key, KeyColumn column) {
         return diameter;
     case KeyColumn::Mass:
         // g/cm^3 times cm^3: the mm are tenths of a cm.
-        return 8.9 * std::numbers::pi * (diameter / 10) * (diameter / 10) * (length / 10) / 4;
+        return Approximately(std::to_string(kDensity.units), kDensity.decimals) * std::numbers::pi *
+               (diameter / 10) * (diameter / 10) * (length / 10) / 4;
     }
     throw std::logic_error("unknown key column");
 }

@@ -14,8 +14,8 @@ enum class ValueVerdict { Right, Imprecise, Wrong };
 
 // The instruments' precision: the caliper's 0.1 mm and the micrometer's
 // 0.01 mm for the means, three significant figures for the mass.
-inline constexpr int kMeanLengthPrecision = 1;
-inline constexpr int kMeanDiameterPrecision = 2;
+inline constexpr int kMeanLengthPrecision = kLengthDecimals;
+inline constexpr int kMeanDiameterPrecision = kDiameterDecimals;
 inline constexpr int kMassSignificantFigures = 3;
 
 struct ValueJudgement {

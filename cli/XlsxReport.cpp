@@ -1,5 +1,6 @@
 #include "XlsxReport.h"
 
+#include "KeyArithmetic.h"
 #include "ToolErrors.h"
 #include "Translation.h"
 #include "Workbook.h"
@@ -78,16 +79,16 @@ void XlsxReport::Add(const StudentReadings& student) {
     // Lengths to 0.1 mm, diameters to 0.01 mm: a diameter of 31 mm shows
     // as 31.00, as on a micrometer.
     for (const Decimal& length : readings.lengths) {
-        Write(column++, length, 1);
+        Write(column++, length, kLengthDecimals);
     }
     for (const Decimal& diameter : readings.diameters) {
-        Write(column++, diameter, 2);
+        Write(column++, diameter, kDiameterDecimals);
     }
-    Write(column++, kDensity, 1);
+    Write(column++, kDensity, kDensity.decimals);
     if (student.key) {
-        Write(column++, student.key->meanLength, 2);
-        Write(column++, student.key->meanDiameter, 3);
-        Write(column++, student.key->mass, 2);
+        Write(column++, student.key->meanLength, kMeanLengthDecimals);
+        Write(column++, student.key->meanDiameter, kMeanDiameterDecimals);
+        Write(column++, student.key->mass, kMassDecimals);
         workbook_.Text(row_, static_cast<std::size_t>(column++), student.sameReadings);
     }
     Write(column++, {readings.nameSum, 0}, 0);

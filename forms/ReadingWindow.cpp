@@ -15,10 +15,11 @@
 #include <random>
 
 std::optional<ReadingCell> ReadingCellAt(int col, int row) {
-    if (col < 1 || col > kMeasurements || (row != 1 && row != 2)) {
+    const std::optional<Instrument> instrument = InstrumentOfGridRow(row);
+    if (col < 1 || col > kMeasurements || !instrument) {
         return std::nullopt;
     }
-    return ReadingCell{row == 1 ? Instrument::Caliper : Instrument::Micrometer, col};
+    return ReadingCell{*instrument, col};
 }
 
 ReadingWindow::ReadingWindow(QWidget* parent)

@@ -132,9 +132,11 @@ void TForm2::closeEvent(QCloseEvent* event) {
 }
 
 void TForm2::FormCreate() {
-    StringGrid1->setCell(0, 1, FromUtf8(kLengthHeader));
-    StringGrid1->setCell(0, 2, FromUtf8(kDiameterHeader));
-    StringGrid1->setCell(0, 3, FromUtf8(kDensityHeader));
+    ReadingsTable headers;
+    WriteHeaderColumn(headers);
+    for (int row = 1; row < kReadingsRows; ++row) {
+        StringGrid1->setCell(0, row, FromUtf8(headers[0][row]));
+    }
     StringGrid1->setColWidth(0, 190);
     for (int col = 1; col < kReadingsColumns; ++col) {
         StringGrid1->setColWidth(col, 55);

@@ -2,6 +2,18 @@
 
 #include <limits>
 
+int InstrumentDecimals(Instrument instrument) {
+    return instrument == Instrument::Caliper ? kLengthDecimals : kDiameterDecimals;
+}
+
+std::optional<Instrument> InstrumentOfGridRow(int row) {
+    if (row == 1)
+        return Instrument::Caliper;
+    if (row == 2)
+        return Instrument::Micrometer;
+    return std::nullopt;
+}
+
 std::int64_t UnitsAt(Decimal value, int decimals) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();

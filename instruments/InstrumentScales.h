@@ -14,6 +14,15 @@
 
 enum class Instrument { Caliper, Micrometer };
 
+// The decimals the instrument reads to: the caliper those of the lengths,
+// the micrometer those of the diameters (kLengthDecimals, kDiameterDecimals).
+int InstrumentDecimals(Instrument instrument);
+
+// The instrument that reads a row of the lab window's grid: row 1 the
+// lengths, on the caliper; row 2 the diameters, on the micrometer. The
+// other rows (the numbers, the density) are read on none.
+std::optional<Instrument> InstrumentOfGridRow(int row);
+
 // A caliper reading h = mainMark + vernierLine / 10 mm: the vernier's zero
 // stands just past main-scale mark `mainMark`, and vernier line `vernierLine`
 // coincides with a main-scale mark.

@@ -13,8 +13,8 @@ namespace {
 ReadingSlip CaliperSlip(std::int64_t read, std::int64_t shown) {
     if (read - shown == 1 || shown - read == 1)
         return ReadingSlip::NeighbouringVernierLine;
-    const CaliperScales taken = CaliperScalesOf({read, 1});
-    const CaliperScales scales = CaliperScalesOf({shown, 1});
+    const CaliperScales taken = CaliperScalesOf({read, kLengthDecimals});
+    const CaliperScales scales = CaliperScalesOf({shown, kLengthDecimals});
     if (taken.vernierLine == scales.vernierLine)
         return ReadingSlip::WholeMillimetres;
     if (taken.mainMark == scales.mainMark && scales.vernierLine != 0 &&
@@ -25,8 +25,8 @@ ReadingSlip CaliperSlip(std::int64_t read, std::int64_t shown) {
 
 // The same on the micrometer, in hundredths.
 ReadingSlip MicrometerSlip(std::int64_t read, std::int64_t shown) {
-    const MicrometerScales taken = MicrometerScalesOf({read, 2});
-    const MicrometerScales scales = MicrometerScalesOf({shown, 2});
+    const MicrometerScales taken = MicrometerScalesOf({read, kDiameterDecimals});
+    const MicrometerScales scales = MicrometerScalesOf({shown, kDiameterDecimals});
     if (scales.halfShown && read == shown - 50)
         return ReadingSlip::HalfMillimetreMissed;
     if (!scales.halfShown && read == shown + 50)

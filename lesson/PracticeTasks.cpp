@@ -137,9 +137,10 @@ ReadingTask PracticeTasks::caliperTask(bool zeroError, const Wish* wish) {
         wish && !wish->values.empty() ? Pick(wish->values, engine_) : vernierLines_.deal(engine_);
     // From 1 mm, so that a zero error taken away leaves a length.
     const std::int64_t mainMark = 1 + uniform(to - 1);
-    ReadingTask task{Instrument::Caliper, {mainMark * 10 + line, 1}, std::nullopt};
+    ReadingTask task{Instrument::Caliper, {mainMark * 10 + line, kLengthDecimals}, std::nullopt};
     if (zeroError)
-        task.zeroReading = Decimal{zeroReading(caliperZeroErrors_, kCaliperZerosBelow, wish), 1};
+        task.zeroReading =
+            Decimal{zeroReading(caliperZeroErrors_, kCaliperZerosBelow, wish), kLengthDecimals};
     return task;
 }
 
@@ -155,10 +156,11 @@ ReadingTask PracticeTasks::micrometerTask(bool zeroError, const Wish* wish) {
     // Within the range, and from 1 mm on the smallest, as for the caliper.
     const std::int64_t whole =
         from == 0 ? 1 + uniform(kMicrometerSpan - 1) : from + uniform(kMicrometerSpan);
-    ReadingTask task{
-        Instrument::Micrometer, {whole * 100 + (halfShown ? 50 : 0) + division, 2}, std::nullopt};
+    ReadingTask task{Instrument::Micrometer,
+                     {whole * 100 + (halfShown ? 50 : 0) + division, kDiameterDecimals},
+                     std::nullopt};
     if (zeroError)
-        task.zeroReading =
-            Decimal{zeroReading(micrometerZeroErrors_, kMicrometerZerosBelow, wish), 2};
+        task.zeroReading = Decimal{zeroReading(micrometerZeroErrors_, kMicrometerZerosBelow, wish),
+                                   kDiameterDecimals};
     return task;
 }

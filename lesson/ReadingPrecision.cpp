@@ -1,23 +1,13 @@
 #include "ReadingPrecision.h"
 
-int InstrumentDecimals(Instrument instrument) {
-    return instrument == Instrument::Caliper ? 1 : 2;
-}
+#include "FixedPointText.h"
 
 namespace {
 
 std::string FixedText(std::int64_t units, int decimals, std::string_view decimalSeparator) {
-    std::string digits = std::to_string(units < 0 ? -units : units);
-    const auto fraction = static_cast<std::size_t>(decimals);
-    if (digits.size() <= fraction)
-        digits.insert(0, fraction + 1 - digits.size(), '0');
-    std::string text = units < 0 ? std::string(kMinusSign) : std::string();
-    text += digits.substr(0, digits.size() - fraction);
-    if (fraction > 0) {
-        text += decimalSeparator;
-        text += digits.substr(digits.size() - fraction);
-    }
-    return text;
+    const std::string sign = units < 0 ? std::string(kMinusSign) : std::string();
+    return sign +
+           FixedPointText(std::to_string(units < 0 ? -units : units), decimals, decimalSeparator);
 }
 
 } // namespace

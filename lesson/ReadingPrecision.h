@@ -11,8 +11,6 @@
 // included, since they tell how closely the reading was taken (31,00 mm on a
 // micrometer is not 31 mm). The grid keeps the lab's own texts (ReadingText).
 
-int InstrumentDecimals(Instrument instrument);
-
 // `reading` with exactly the instrument's decimals: "31,4", "31,00", and a
 // minus sign (U+2212) below zero: "−0,02".
 std::string InstrumentReadingText(Instrument instrument, Decimal reading,

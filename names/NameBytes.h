@@ -3,7 +3,14 @@
 // How a student's name becomes the readings of the lab window:
 //
 //   name as typed -> code points -> Unicode NFC -> Windows-1251 bytes
-//   -> byte sum S -> TakeReadings (readings/)
+//   -> byte sum S -> base reading a -> ten draws of the generator
+//   -> Readings (numbers, readings/Readings.h) -> ReadingsTable (texts,
+//   readings/ReadingsTable.h) -> the lab window's grid
+//
+// This file does the part up to the bytes; readings/ the rest, without Qt:
+// the caller supplies the decimal separator. The readings stay numbers until
+// BuildReadings writes them; the instructor's tool writes the same numbers
+// in its own formats.
 //
 // NFC makes a й typed as и plus a combining breve count as й. Every code
 // point the code page lacks becomes one '?'. Nothing is trimmed or dropped:

@@ -39,8 +39,10 @@ Readings TakeReadings(std::int64_t nameSum, RandomGenerator& generator) {
     for (int& digit : digits) {
         digit = DrawDigit(generator);
     }
-    const auto length = [&](int i) { return Decimal{a * 10 + digits[2 * i], 1}; };
-    const auto diameter = [&](int i) { return Decimal{a * 100 + digits[2 * i + 1], 2}; };
+    const auto length = [&](int i) { return Decimal{a * 10 + digits[2 * i], kLengthDecimals}; };
+    const auto diameter = [&](int i) {
+        return Decimal{a * 100 + digits[2 * i + 1], kDiameterDecimals};
+    };
     return Readings{sum,
                     a,
                     {length(0), length(1), length(2), length(3), length(4)},

@@ -18,6 +18,12 @@ struct Decimal {
 
 inline constexpr int kMeasurements = 5;
 
+// The decimals of the readings: lengths to 0.1 mm (the caliper's vernier),
+// diameters to 0.01 mm (the micrometer's thimble). Every other place that
+// needs an instrument's decimals takes them from here.
+inline constexpr int kLengthDecimals = 1;
+inline constexpr int kDiameterDecimals = 2;
+
 // The density of the cylinder's material, in g/cm^3: the same for everyone.
 inline constexpr Decimal kDensity{89, 1};
 
@@ -28,8 +34,8 @@ inline constexpr Decimal kDensity{89, 1};
 struct Readings {
     std::int64_t nameSum = 0;                     // S
     std::int64_t baseReading = 0;                 // a
-    std::array<Decimal, kMeasurements> lengths;   // in mm, to 0.1 mm
-    std::array<Decimal, kMeasurements> diameters; // in mm, to 0.01 mm
+    std::array<Decimal, kMeasurements> lengths;   // in mm, at kLengthDecimals
+    std::array<Decimal, kMeasurements> diameters; // in mm, at kDiameterDecimals
 
     friend bool operator==(const Readings&, const Readings&) = default;
 };

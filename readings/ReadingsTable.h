@@ -1,15 +1,7 @@
 #pragma once
 
-// How a student's name becomes the readings of the lab window:
-//
-//   name (Unicode) -> Windows-1251 bytes -> byte sum S -> base reading a
-//   -> ten draws of the generator -> Readings (numbers) -> ReadingsTable
-//   (texts) -> the lab window's grid
-//
-// This library does the part from the bytes on. It knows nothing of Qt: the
-// caller converts the name and supplies the decimal separator. The readings
-// stay numbers until BuildReadings writes them; the instructor's tool writes
-// the same numbers in its own formats.
+// The readings as the lab window's grid shows them: the last step of the
+// way from a name to its readings, which names/NameBytes.h describes.
 
 #include "Readings.h"
 

@@ -2,7 +2,9 @@
 // service worker) and build-web/cylinder-lab.html, one file that works from
 // file://. The readings module (emscripten's readings.js and readings.wasm)
 // comes from the CMake build; the wasm is handed to it from inside the
-// bundle, so the page fetches nothing but its own files.
+// bundle, so the page fetches nothing but its own files. Beside the module,
+// app.json holds what the page shares with the desktop (the app id), written
+// by CMake from its own variables.
 //
 //   node build.mjs MODULE_DIR OUT_DIR
 
@@ -22,7 +24,7 @@ if (!moduleDir || !outDir) {
 
 const site = join(outDir, "site");
 const iconDir = join(resources, "icons", "hicolor");
-const appId = "org.cylinderlab.CylinderLab";
+const { appId } = JSON.parse(readFileSync(join(moduleDir, "app.json"), "utf8"));
 const files = {
   picture: { from: join(resources, "lab-picture.jpg"), to: "lab-picture.jpg" },
   iconSvg: { from: join(iconDir, "scalable", "apps", `${appId}.svg`), to: "icons/cylinder-lab.svg" },

@@ -115,7 +115,7 @@ int DrawValue(int argc, char** argv) {
     double height = 0;
     if (!instrument || sizes != 2 || !ParseSize(size[0], width) || !ParseSize(size[1], height))
         return Usage();
-    const int decimals = *instrument == Instrument::Caliper ? 1 : 2;
+    const int decimals = InstrumentDecimals(*instrument);
     const auto reading = ParseMillimetres(value, decimals);
     if (!reading || !InstrumentHolds(*instrument, *reading))
         return Usage();
@@ -139,17 +139,17 @@ int DrawStudentsReading(int argc, char** argv) {
     double height = 0;
     const bool hint = argc == 7 && std::strcmp(argv[6], "hint") == 0;
     if ((argc != 6 && !hint) || std::sscanf(argv[2], "%d", &row) != 1 ||
-        std::sscanf(argv[3], "%d", &measurement) != 1 || (row != 1 && row != 2) ||
+        std::sscanf(argv[3], "%d", &measurement) != 1 || !InstrumentOfGridRow(row) ||
         measurement < 1 || measurement > kMeasurements || !ParseSize(argv[4], width) ||
         !ParseSize(argv[5], height))
         return Usage();
     RandomGenerator generator(kProgramSeed);
     const Readings readings = ReadingsOfName(std::string_view(argv[1]), generator);
     const auto index = static_cast<std::size_t>(measurement - 1);
-    return Write(
-        row == 1
-            ? ReadingSvg(Instrument::Caliper, readings.lengths[index], width, height, hint)
-            : ReadingSvg(Instrument::Micrometer, readings.diameters[index], width, height, hint));
+    const Instrument instrument = *InstrumentOfGridRow(row);
+    const Decimal reading =
+        instrument == Instrument::Caliper ? readings.lengths[index] : readings.diameters[index];
+    return Write(ReadingSvg(instrument, reading, width, height, hint));
 }
 
 } // namespace
