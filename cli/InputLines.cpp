@@ -12,7 +12,8 @@ std::string_view TakeLine(std::string_view& text, LineBreaks breaks) {
     }
     text.remove_prefix(next);
     // The CR of a CR LF, or of a roster's last line.
-    if (breaks == LineBreaks::LineFeed && line.ends_with('\r'))
+    if (breaks == LineBreaks::LineFeed && line.ends_with('\r')) {
         line.remove_suffix(1);
+    }
     return line;
 }

@@ -162,7 +162,8 @@ std::string MassUnits(Decimal density, Decimal diameter, Decimal length, int dec
 
 std::string UnitsText(std::string units, int decimals, std::string_view mark) {
     const bool negative = !units.empty() && units.front() == '-';
-    if (negative)
+    if (negative) {
         units.erase(0, 1);
+    }
     return (negative ? "-" : "") + FixedPointText(std::move(units), decimals, mark);
 }

@@ -12,8 +12,9 @@ namespace {
 constexpr double kFlatness = 0.1;
 
 bool IsOpaque(const Brush& brush) {
-    if (brush.colour)
+    if (brush.colour) {
         return brush.colour->alpha == 255;
+    }
     return brush.gradient &&
            std::all_of(brush.gradient->stops.begin(), brush.gradient->stops.end(),
                        [](const GradientStop& stop) { return stop.colour.alpha == 255; });
@@ -28,23 +29,29 @@ Rect BoundsOf(const Segment& segment) {
 
 std::optional<Path> Canvas::visible(const Path& path) const {
     Path pixels = path.transformed(transform_);
-    if (pixels.isEmpty())
+    if (pixels.isEmpty()) {
         return std::nullopt;
-    if (!clip_)
+    }
+    if (!clip_) {
         return pixels;
+    }
     const Rect box = pixels.bounds();
-    if (clip_->contains(box))
+    if (clip_->contains(box)) {
         return pixels;
-    if (!clip_->intersects(box))
+    }
+    if (!clip_->intersects(box)) {
         return std::nullopt;
+    }
     Path cut;
     for (const auto& polygon : pixels.polygons(kFlatness)) {
         const std::vector<Point> inside = ClipPolygon(polygon, *clip_);
-        if (!inside.empty())
+        if (!inside.empty()) {
             cut.addPolygon(inside);
+        }
     }
-    if (cut.isEmpty())
+    if (cut.isEmpty()) {
         return std::nullopt;
+    }
     return cut;
 }
 
@@ -60,13 +67,16 @@ Fill Canvas::fillOf(const Brush& brush) {
 
 void Canvas::line(const Segment& line, const Pen& pen, std::optional<LineTag> tag) {
     std::optional<Segment> shown = transform_.map(line);
-    if (clip_)
+    if (clip_) {
         shown = ClipSegment(*shown, *clip_);
-    if (!shown)
+    }
+    if (!shown) {
         return;
+    }
     document_.line(*shown, {pen.colour, pen.width}, nameOf(tag));
-    if (tag)
+    if (tag) {
         tagged_.push_back({section_, *tag, *shown});
+    }
 }
 
 std::string Canvas::nameOf(const std::optional<LineTag>& tag) const {
@@ -75,21 +85,24 @@ std::string Canvas::nameOf(const std::optional<LineTag>& tag) const {
 
 void Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
     std::vector<Point> pixels;
-    for (const Point p : points)
+    for (const Point p : points) {
         pixels.push_back(transform_.map(p));
+    }
     if (!clip_) {
         document_.polyline(pixels, {pen.colour, pen.width});
         return;
     }
-    for (const auto& piece : ClipPolyline(pixels, *clip_))
+    for (const auto& piece : ClipPolyline(pixels, *clip_)) {
         document_.polyline(piece, {pen.colour, pen.width});
+    }
 }
 
 void Canvas::fill(const Path& path, const Brush& brush) {
     if (const auto shown = visible(path)) {
         document_.path(*shown, fillOf(brush));
-        if (IsOpaque(brush))
+        if (IsOpaque(brush)) {
             coverEdges(*shown, FillRule::NonZero);
+        }
     }
 }
 
@@ -102,16 +115,19 @@ void Canvas::coverEdges(const Path& pixels, FillRule rule) {
             shown.push_back(edge);
             continue;
         }
-        for (const Segment& piece : SegmentOutside(edge.at, polygons, rule))
+        for (const Segment& piece : SegmentOutside(edge.at, polygons, rule)) {
             shown.push_back({edge.section, piece});
+        }
     }
     edges_ = std::move(shown);
 }
 
 void Canvas::addEdges(const Path& pixels) {
-    for (const auto& polygon : pixels.polygons(kFlatness))
-        for (std::size_t i = 0; i < polygon.size(); ++i)
+    for (const auto& polygon : pixels.polygons(kFlatness)) {
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
             edges_.push_back({section_, {polygon[i], polygon[(i + 1) % polygon.size()]}});
+        }
+    }
 }
 
 void Canvas::stroke(const Path& path, const Pen& pen) {
@@ -124,8 +140,9 @@ void Canvas::stroke(const Path& path, const Pen& pen) {
 void Canvas::draw(const Path& path, const Brush& brush, const Pen& pen) {
     if (const auto shown = visible(path)) {
         document_.path(*shown, fillOf(brush), Stroke{pen.colour, pen.width});
-        if (IsOpaque(brush))
+        if (IsOpaque(brush)) {
             coverEdges(*shown, FillRule::NonZero);
+        }
         addEdges(*shown);
     }
 }
@@ -134,8 +151,9 @@ void Canvas::drawUnion(const Path& parts, const Brush& brush, const Pen& pen) {
     if (const auto shown = visible(parts)) {
         document_.path(*shown, Fill::None(), Stroke{pen.colour, 2.0 * pen.width});
         document_.path(*shown, fillOf(brush));
-        if (IsOpaque(brush))
+        if (IsOpaque(brush)) {
             coverEdges(*shown, FillRule::NonZero);
+        }
         addEdges(*shown);
     }
 }
@@ -150,8 +168,9 @@ void Canvas::circle(Point centre, double radius, const Brush& brush,
                     const std::optional<Pen>& pen) {
     const Point at = transform_.map(centre);
     const double r = radius * transform_.scaleFactor();
-    if (clip_ && !clip_->contains(Rect{at.x - r, at.y - r, at.x + r, at.y + r}))
+    if (clip_ && !clip_->contains(Rect{at.x - r, at.y - r, at.x + r, at.y + r})) {
         return; // only whole circles are drawn
+    }
     document_.circle(at, r, fillOf(brush),
                      pen ? std::optional<Stroke>(Stroke{pen->colour, pen->width}) : std::nullopt);
 }
@@ -173,8 +192,9 @@ Rect Canvas::textBox(Point at, std::string_view utf8, const Lettering& lettering
 void Canvas::textCentredAt(Point at, std::string_view utf8, const Lettering& lettering,
                            Colour colour, std::optional<LineTag> tag) {
     const Rect box = textBox(at, utf8, lettering);
-    if ((clip_ && !clip_->contains(box)) || (letteringArea_ && !letteringArea_->contains(box)))
+    if ((clip_ && !clip_->contains(box)) || (letteringArea_ && !letteringArea_->contains(box))) {
         return;
+    }
     const Point anchor = transform_.map(at);
     const double turn = transform_.rotationDegrees();
     const double radians = turn * std::numbers::pi / 180.0;
@@ -184,8 +204,9 @@ void Canvas::textCentredAt(Point at, std::string_view utf8, const Lettering& let
     document_.text(baseline, utf8,
                    {lettering.pixelSize, lettering.bold, colour, TextAnchor::Middle}, turn,
                    nameOf(tag));
-    if (tag)
+    if (tag) {
         taggedTexts_.push_back({section_, *tag, box});
+    }
 }
 
 void Canvas::coverWithPaper(const Path& pixels, Colour paper) {

@@ -25,24 +25,29 @@ Colour WithSaturationAndValue(Colour colour, double saturation, double value) {
 } // namespace
 
 Colour Darker(Colour colour, int factor) {
-    if (factor <= 0)
+    if (factor <= 0) {
         return colour;
-    if (factor < 100)
+    }
+    if (factor < 100) {
         return Lighter(colour, 10000 / factor);
+    }
     const double k = 100.0 / factor;
     return {Channel(colour.red * k), Channel(colour.green * k), Channel(colour.blue * k),
             colour.alpha};
 }
 
 Colour Lighter(Colour colour, int factor) {
-    if (factor <= 0)
+    if (factor <= 0) {
         return colour;
-    if (factor < 100)
+    }
+    if (factor < 100) {
         return Darker(colour, 10000 / factor);
+    }
     const int high = std::max({colour.red, colour.green, colour.blue});
     const int low = std::min({colour.red, colour.green, colour.blue});
-    if (high == 0)
+    if (high == 0) {
         return colour; // black has no hue to brighten
+    }
     double saturation = static_cast<double>(high - low) / high;
     double value = high / 255.0 * factor / 100.0;
     if (value > 1.0) {

@@ -19,12 +19,15 @@ constexpr double kNarrowWidth = 0.3; // space, comma, full stop
 constexpr double kLetterWidth = 0.8;
 
 double Width(char32_t c) {
-    if (c >= U'0' && c <= U'9')
+    if (c >= U'0' && c <= U'9') {
         return kDigitWidth;
-    if (c == U' ' || c == U',' || c == U'.')
+    }
+    if (c == U' ' || c == U',' || c == U'.') {
         return kNarrowWidth;
-    if (c == U'\u2013') // en dash
+    }
+    if (c == U'\u2013') { // en dash
         return kDigitWidth;
+    }
     return kLetterWidth;
 }
 
@@ -32,7 +35,8 @@ double Width(char32_t c) {
 
 double LetteringWidth(std::string_view utf8, const Lettering& lettering) {
     double ems = 0.0;
-    for (std::size_t at = 0; at < utf8.size();)
+    for (std::size_t at = 0; at < utf8.size();) {
         ems += Width(NextCodePoint(utf8, at));
+    }
     return ems * lettering.pixelSize;
 }

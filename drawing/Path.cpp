@@ -53,10 +53,11 @@ std::vector<Point> Flattened(const Path::Subpath& subpath, double tolerance) {
             const double sweep = element.sweepDegrees * std::numbers::pi / 180.0;
             const int pieces = std::clamp(
                 static_cast<int>(std::ceil(std::abs(sweep) / std::max(step, 1e-3))), 1, 720);
-            for (int i = 1; i < pieces; ++i)
+            for (int i = 1; i < pieces; ++i) {
                 points.push_back(
                     OnCircle(element.centre, element.radius,
                              element.startDegrees + element.sweepDegrees * i / pieces));
+            }
         }
         points.push_back(element.to);
     }
@@ -67,18 +68,20 @@ std::vector<Point> Flattened(const Path::Subpath& subpath, double tolerance) {
 
 Path::Subpath& Path::current() {
     // After a closed subpath the next one starts where it started, as in Qt.
-    if (subpaths_.empty())
+    if (subpaths_.empty()) {
         subpaths_.push_back({});
-    else if (subpaths_.back().closed)
+    } else if (subpaths_.back().closed) {
         subpaths_.push_back({subpaths_.back().start, {}, false});
+    }
     return subpaths_.back();
 }
 
 void Path::moveTo(Point p) {
-    if (!subpaths_.empty() && !subpaths_.back().closed && subpaths_.back().elements.empty())
+    if (!subpaths_.empty() && !subpaths_.back().closed && subpaths_.back().elements.empty()) {
         subpaths_.back().start = p;
-    else
+    } else {
         subpaths_.push_back({p, {}, false});
+    }
 }
 
 void Path::lineTo(Point p) {
@@ -92,16 +95,18 @@ void Path::arcTo(Point centre, double radius, double startDegrees, double sweepD
     } else {
         const Subpath& open = subpaths_.back();
         const Point at = open.elements.empty() ? open.start : open.elements.back().to;
-        if (!Near(at, start))
+        if (!Near(at, start)) {
             lineTo(start);
+        }
     }
     current().elements.push_back({true, OnCircle(centre, radius, startDegrees + sweepDegrees),
                                   centre, radius, startDegrees, sweepDegrees});
 }
 
 void Path::close() {
-    if (!subpaths_.empty())
+    if (!subpaths_.empty()) {
         subpaths_.back().closed = true;
+    }
 }
 
 void Path::addRect(const Rect& rect) {
@@ -130,11 +135,13 @@ void Path::addPolygon(std::initializer_list<Point> points) {
 }
 
 void Path::addPolygon(const std::vector<Point>& points) {
-    if (points.empty())
+    if (points.empty()) {
         return;
+    }
     moveTo(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i)
+    for (std::size_t i = 1; i < points.size(); ++i) {
         lineTo(points[i]);
+    }
     close();
 }
 
@@ -161,8 +168,9 @@ Path Path::transformed(const Transform& transform) const {
                 Subpath single{{}, {element}, false};
                 single.start = OnCircle(element.centre, element.radius, element.startDegrees);
                 const std::vector<Point> chord = Flattened(single, element.radius * 1e-3);
-                for (std::size_t i = 1; i < chord.size(); ++i)
+                for (std::size_t i = 1; i < chord.size(); ++i) {
                     out.elements.push_back({false, transform.map(chord[i]), {}, 0.0, 0.0, 0.0});
+                }
                 continue;
             }
             Element e = element;
@@ -182,8 +190,9 @@ Path Path::transformed(const Transform& transform) const {
 
 Path Path::reversed() const {
     Path path;
-    for (const Subpath& subpath : subpaths_)
+    for (const Subpath& subpath : subpaths_) {
         path.subpaths_.push_back(Reversed(subpath));
+    }
     return path;
 }
 
@@ -198,17 +207,20 @@ Path Path::clockwise() const {
 
 std::vector<std::vector<Point>> Path::polygons(double tolerance) const {
     std::vector<std::vector<Point>> polygons;
-    for (const Subpath& subpath : subpaths_)
+    for (const Subpath& subpath : subpaths_) {
         polygons.push_back(Flattened(subpath, tolerance));
+    }
     return polygons;
 }
 
 Rect Path::bounds() const {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     Rect box{kInfinity, kInfinity, -kInfinity, -kInfinity};
-    for (const auto& polygon : polygons(1e-3))
-        for (const Point p : polygon)
+    for (const auto& polygon : polygons(1e-3)) {
+        for (const Point p : polygon) {
             box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
                    std::max(box.bottom, p.y)};
+        }
+    }
     return isEmpty() ? Rect{} : box;
 }

@@ -53,8 +53,9 @@ void AppendPoint(std::string& out, Point p) {
 std::string PathData(const Path& path) {
     std::string d;
     for (const Path::Subpath& subpath : path.subpaths()) {
-        if (!d.empty())
+        if (!d.empty()) {
             d += ' ';
+        }
         d += 'M';
         AppendPoint(d, subpath.start);
         for (const Path::Element& element : subpath.elements) {
@@ -81,8 +82,9 @@ std::string PathData(const Path& path) {
                 AppendPoint(d, end);
             }
         }
-        if (subpath.closed)
+        if (subpath.closed) {
             d += " Z";
+        }
     }
     return d;
 }
@@ -104,8 +106,9 @@ Fill SvgDocument::addGradient(const LinearGradient& gradient) {
     for (const GradientStop& stop : gradient.stops) {
         definitions_ += "<stop offset=\"" + SvgNumber(stop.offset, 3) + "\" stop-color=\"" +
                         Hex(stop.colour) + "\"";
-        if (stop.colour.alpha != 255)
+        if (stop.colour.alpha != 255) {
             definitions_ += " stop-opacity=\"" + Opacity(stop.colour) + "\"";
+        }
         definitions_ += "/>";
     }
     definitions_ += "</linearGradient>\n";
@@ -117,16 +120,18 @@ void SvgDocument::paint(const Fill& fill, const std::optional<Stroke>& stroke) {
         body_ += " fill=\"url(#" + fill.gradientId + ")\"";
     } else if (fill.colour) {
         body_ += " fill=\"" + Hex(*fill.colour) + "\"";
-        if (fill.colour->alpha != 255)
+        if (fill.colour->alpha != 255) {
             body_ += " fill-opacity=\"" + Opacity(*fill.colour) + "\"";
+        }
     } else {
         body_ += " fill=\"none\"";
     }
     if (stroke) {
         body_ += " stroke=\"" + Hex(stroke->colour) + "\" stroke-width=\"" +
                  SvgNumber(stroke->width) + "\"";
-        if (stroke->colour.alpha != 255)
+        if (stroke->colour.alpha != 255) {
             body_ += " stroke-opacity=\"" + Opacity(stroke->colour) + "\"";
+        }
     }
 }
 
@@ -138,8 +143,9 @@ void SvgDocument::rect(const Rect& rect, const Fill& fill, const std::optional<S
 }
 
 void SvgDocument::name(std::string_view name) {
-    if (name.empty())
+    if (name.empty()) {
         return;
+    }
     body_ += " class=\"";
     AppendEscaped(body_, name);
     body_ += "\"";
@@ -156,8 +162,9 @@ void SvgDocument::line(const Segment& line, const Stroke& stroke, std::string_vi
 void SvgDocument::polyline(const std::vector<Point>& points, const Stroke& stroke) {
     body_ += "<polyline points=\"";
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             body_ += ' ';
+        }
         AppendPoint(body_, points[i]);
     }
     body_ += "\"";
@@ -168,8 +175,9 @@ void SvgDocument::polyline(const std::vector<Point>& points, const Stroke& strok
 void SvgDocument::path(const Path& path, const Fill& fill, const std::optional<Stroke>& stroke,
                        FillRule rule) {
     body_ += "<path d=\"" + PathData(path) + "\"";
-    if (rule == FillRule::EvenOdd)
+    if (rule == FillRule::EvenOdd) {
         body_ += " fill-rule=\"evenodd\"";
+    }
     paint(fill, stroke);
     body_ += "/>\n";
 }
@@ -187,18 +195,22 @@ void SvgDocument::text(Point at, std::string_view utf8, const TextStyle& style,
     body_ += "<text x=\"" + SvgNumber(at.x) + "\" y=\"" + SvgNumber(at.y) + "\" font-size=\"" +
              SvgNumber(style.size) + "\"";
     this->name(name);
-    if (style.bold)
+    if (style.bold) {
         body_ += " font-weight=\"bold\"";
-    if (style.anchor != TextAnchor::Start)
+    }
+    if (style.anchor != TextAnchor::Start) {
         body_ +=
             style.anchor == TextAnchor::Middle ? " text-anchor=\"middle\"" : " text-anchor=\"end\"";
+    }
     const std::string turn = SvgNumber(rotationDegrees);
-    if (turn != "0")
+    if (turn != "0") {
         body_ +=
             " transform=\"rotate(" + turn + " " + SvgNumber(at.x) + " " + SvgNumber(at.y) + ")\"";
+    }
     // Spaces that stand apart ("25–50 мм   0,01") are kept as typed.
-    if (utf8.find("  ") != std::string_view::npos || utf8.starts_with(' ') || utf8.ends_with(' '))
+    if (utf8.find("  ") != std::string_view::npos || utf8.starts_with(' ') || utf8.ends_with(' ')) {
         body_ += " xml:space=\"preserve\"";
+    }
     paint(Fill::Solid(style.colour), {});
     body_ += ">";
     AppendEscaped(body_, utf8);
@@ -211,8 +223,9 @@ std::string SvgDocument::svg() const {
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" "
                       "baseProfile=\"tiny\" width=\"" +
                       w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
-    if (!definitions_.empty())
+    if (!definitions_.empty()) {
         out += "<defs>\n" + definitions_ + "</defs>\n";
+    }
     out += "<g font-family=\"";
     AppendEscaped(out, fontFamilies_);
     out += "\">\n" + body_ + "</g>\n</svg>\n";

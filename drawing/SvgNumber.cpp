@@ -13,12 +13,14 @@ constexpr double kLargest = 1e9;
 
 std::string SvgNumber(double value, int decimals) {
     decimals = std::clamp(decimals, 0, 6);
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
         value = std::isnan(value) ? 0.0 : std::copysign(kLargest, value);
+    }
     value = std::clamp(value, -kLargest, kLargest);
     std::int64_t scale = 1;
-    for (int i = 0; i < decimals; ++i)
+    for (int i = 0; i < decimals; ++i) {
         scale *= 10;
+    }
     // Whole units of the last place: printed as integers, no locale can
     // change a digit or put a comma in.
     const std::int64_t units = std::llround(value * static_cast<double>(scale));
@@ -32,10 +34,11 @@ std::string SvgNumber(double value, int decimals) {
         --places;
     }
     char text[48];
-    if (places == 0)
+    if (places == 0) {
         std::snprintf(text, sizeof text, "%s%" PRIu64, units < 0 ? "-" : "", whole);
-    else
+    } else {
         std::snprintf(text, sizeof text, "%s%" PRIu64 ".%0*" PRIu64, units < 0 ? "-" : "", whole,
                       places, fraction);
+    }
     return text;
 }

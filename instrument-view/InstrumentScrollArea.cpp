@@ -42,8 +42,9 @@ void InstrumentScrollArea::setSettingMode(bool setting) {
 
 void InstrumentScrollArea::fitDrawing(bool newReading) {
     InstrumentView* view = drawing();
-    if (view == nullptr)
+    if (view == nullptr) {
         return;
+    }
     // Sized on the whole view, scroll bars or not, so that showing them
     // changes nothing.
     const QSize area = maximumViewportSize();
@@ -64,23 +65,26 @@ void InstrumentScrollArea::fitDrawing(bool newReading) {
         setFocusPolicy(Qt::StrongFocus);
         viewport()->setCursor(Qt::OpenHandCursor);
     } else {
-        if (hasFocus())
+        if (hasFocus()) {
             focusNextChild();
+        }
         setFocusPolicy(Qt::NoFocus);
         viewport()->unsetCursor();
     }
     panPending_ = panPending_ || newReading || size != view->size();
     view->resize(size);
     // Until the view is shown its scroll bars have no range to pan in.
-    if (panPending_ && isVisible())
+    if (panPending_ && isVisible()) {
         panToReading();
+    }
 }
 
 void InstrumentScrollArea::panToReading() {
     panPending_ = false;
     const InstrumentView* view = drawing();
-    if (view == nullptr || !panned_)
+    if (view == nullptr || !panned_) {
         return;
+    }
     // The place the reading is read in the middle across, and the enlarged
     // view, at the foot of the drawing, in view.
     horizontalScrollBar()->setValue(
@@ -120,8 +124,9 @@ void InstrumentScrollArea::resizeEvent(QResizeEvent* event) {
 
 void InstrumentScrollArea::showEvent(QShowEvent* event) {
     QScrollArea::showEvent(event);
-    if (panPending_)
+    if (panPending_) {
         panToReading();
+    }
 }
 
 void InstrumentScrollArea::mousePressEvent(QMouseEvent* event) {
@@ -154,7 +159,8 @@ void InstrumentScrollArea::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     dragFrom_.reset();
-    if (panned_ && !settingMode_)
+    if (panned_ && !settingMode_) {
         viewport()->setCursor(Qt::OpenHandCursor);
+    }
     event->accept();
 }

@@ -25,8 +25,9 @@ void InstrumentView::showReading(Instrument instrument, Decimal reading, Jaws ja
 }
 
 void InstrumentView::setHintShown(bool shown) {
-    if (hintShown_ == shown)
+    if (hintShown_ == shown) {
         return;
+    }
     hintShown_ = shown;
     redraw();
 }
@@ -36,8 +37,9 @@ bool InstrumentView::hasDrawing() const {
 }
 
 QString InstrumentView::noDrawingText() const {
-    if (hasDrawing())
+    if (hasDrawing()) {
         return {};
+    }
     return QString::fromStdString(NoInstrumentSentence(instrument_));
 }
 

@@ -9,9 +9,10 @@
 void InstallLetteringFamilies() {
     static const bool installed = [] {
         QStringList families;
-        for (const std::string_view family : kLetteringFamilies)
+        for (const std::string_view family : kLetteringFamilies) {
             families.append(
                 QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+        }
         QFont::insertSubstitutions(QString::fromStdString(LetteringFamilyList()), families);
         return true;
     }();

@@ -9,17 +9,21 @@ constexpr Colour kEdge{85, 90, 98};
 
 void Engrave(Canvas& canvas, const std::vector<CaliperShape::Graduation>& graduations,
              ScaleLine scale, const Lettering& lettering) {
-    for (const auto& g : graduations)
+    for (const auto& g : graduations) {
         canvas.line(g.line, {kEngraving, 0.8}, ScaleLineTag(scale, g.value));
-    for (const auto& g : graduations)
-        if (!g.label.empty())
+    }
+    for (const auto& g : graduations) {
+        if (!g.label.empty()) {
             DrawScaleLabel(canvas, scale, g.value, g.labelAt, g.label, g.labelSpace, lettering,
                            kEngraving);
+        }
+    }
 }
 
 void Knurl(Canvas& canvas, const Rect& area, double pitch) {
-    for (double x = area.left + pitch / 2; x < area.right; x += pitch)
+    for (double x = area.left + pitch / 2; x < area.right; x += pitch) {
         canvas.line({{x, area.top + 0.3}, {x, area.bottom - 0.3}}, {{60, 60, 66, 170}, 0.7});
+    }
 }
 
 Path Union(const Path& a, const Path& b) {
@@ -32,12 +36,15 @@ Path Union(const Path& a, const Path& b) {
 
 void DrawGraduations(Canvas& canvas, const std::vector<CaliperShape::Graduation>& graduations,
                      ScaleLine scale, const Lettering& lettering) {
-    for (const auto& g : graduations)
+    for (const auto& g : graduations) {
         canvas.line(g.line, {kDrawingInk, 1.0}, ScaleLineTag(scale, g.value));
-    for (const auto& g : graduations)
-        if (!g.label.empty())
+    }
+    for (const auto& g : graduations) {
+        if (!g.label.empty()) {
             DrawScaleLabel(canvas, scale, g.value, g.labelAt, g.label, g.labelSpace, lettering,
                            kDrawingInk);
+        }
+    }
 }
 
 void DrawOutlinedCaliper(Canvas& canvas, const CaliperShape& caliper, const Lettering& scales) {

@@ -77,8 +77,9 @@ Path CaliperShape::lockScrew() const {
 }
 
 Path CaliperShape::depthRod() const {
-    if (range_ > 150)
+    if (range_ > 150) {
         return {};
+    }
     return RectPath({beamEnd() - 1.0, 6.5, beamEnd() + reading_, 9.5});
 }
 
@@ -96,12 +97,15 @@ Path CaliperShape::silhouette() const {
 Rect CaliperShape::mainScaleShownAround(double x) const {
     const Rect window = sliderWindow();
     const double slider = sliderFace();
-    if (x <= slider)
+    if (x <= slider) {
         return {kBeamStart, 0.0, slider, kScaleEdge};
-    if (x >= window.left && x <= window.right)
+    }
+    if (x >= window.left && x <= window.right) {
         return window;
-    if (x >= slider + kSliderLength)
+    }
+    if (x >= slider + kSliderLength) {
         return {slider + kSliderLength, 0.0, beamEnd(), kScaleEdge};
+    }
     return {};
 }
 

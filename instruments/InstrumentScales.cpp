@@ -7,10 +7,12 @@ int InstrumentDecimals(Instrument instrument) {
 }
 
 std::optional<Instrument> InstrumentOfGridRow(int row) {
-    if (row == 1)
+    if (row == 1) {
         return Instrument::Caliper;
-    if (row == 2)
+    }
+    if (row == 2) {
         return Instrument::Micrometer;
+    }
     return std::nullopt;
 }
 
@@ -19,14 +21,17 @@ std::int64_t UnitsAt(Decimal value, int decimals) {
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     std::int64_t units = value.units;
     for (int d = value.decimals; d < decimals; ++d) {
-        if (units > kMax / 10)
+        if (units > kMax / 10) {
             return kMax;
-        if (units < kMin / 10)
+        }
+        if (units < kMin / 10) {
             return kMin;
+        }
         units *= 10;
     }
-    for (int d = decimals; d < value.decimals; ++d)
+    for (int d = decimals; d < value.decimals; ++d) {
         units /= 10;
+    }
     return units;
 }
 
@@ -61,18 +66,22 @@ MicrometerScales MicrometerScalesOf(Decimal diameter) {
 
 std::optional<InstrumentRange> CaliperRangeFor(Decimal length) {
     const std::int64_t tenths = UnitsAt(length, 1);
-    if (tenths < -kZeroErrorTenths)
+    if (tenths < -kZeroErrorTenths) {
         return std::nullopt;
-    for (const std::int64_t to : kCaliperRangeEnds)
-        if (tenths <= to * 10)
+    }
+    for (const std::int64_t to : kCaliperRangeEnds) {
+        if (tenths <= to * 10) {
             return InstrumentRange{0, to};
+        }
+    }
     return std::nullopt;
 }
 
 std::optional<InstrumentRange> MicrometerRangeFor(Decimal diameter) {
     const std::int64_t hundredths = UnitsAt(diameter, 2);
-    if (hundredths < -kZeroErrorHundredths || hundredths > kLargestMicrometer * 100)
+    if (hundredths < -kZeroErrorHundredths || hundredths > kLargestMicrometer * 100) {
         return std::nullopt;
+    }
     // Each range holds its upper end: 25.00 is read on the 0-25 micrometer.
     const std::int64_t index = hundredths <= 0 ? 0 : (hundredths - 1) / (kMicrometerSpan * 100);
     return InstrumentRange{index * kMicrometerSpan, (index + 1) * kMicrometerSpan};

@@ -51,9 +51,10 @@ void DrawSleeveScale(Canvas& canvas, const MicrometerShape& micrometer,
     canvas.line(micrometer.datumLine(), pen, ScaleLineTag(ScaleLine::DatumLine, 0.0));
     for (const auto& line : micrometer.sleeveScale()) {
         canvas.line(line.line, pen, ScaleLineTag(ScaleLine::SleeveLine, line.mm));
-        if (!line.label.empty())
+        if (!line.label.empty()) {
             DrawScaleLabel(canvas, ScaleLine::SleeveLine, line.mm, line.labelAt, line.label,
                            line.labelSpace, lettering, kEngraving);
+        }
     }
 }
 
@@ -63,9 +64,10 @@ void DrawThimbleScale(Canvas& canvas, const MicrometerShape& micrometer,
     for (const auto& line : micrometer.thimbleScale()) {
         canvas.line(OnThimbleBody(line.line, bodyLeft), {kEngraving, 0.9},
                     ScaleLineTag(ScaleLine::ThimbleDivision, line.division));
-        if (!line.label.empty())
+        if (!line.label.empty()) {
             DrawScaleLabel(canvas, ScaleLine::ThimbleDivision, line.division, line.labelAt,
                            line.label, line.labelSpace, lettering, kEngraving);
+        }
     }
 }
 
@@ -99,8 +101,9 @@ std::string MicrometerRangeText(const MicrometerShape& micrometer) {
 
 void DrawShadedMicrometer(Canvas& canvas, const MicrometerShape& micrometer,
                           const MicrometerLettering& lettering, bool shadow) {
-    if (shadow)
+    if (shadow) {
         DrawSoftShadow(canvas, micrometer.silhouette(), {1.6, 2.6});
+    }
 
     // Enamelled frame.
     const Brush enamel =
@@ -128,12 +131,16 @@ void DrawShadedMicrometer(Canvas& canvas, const MicrometerShape& micrometer,
 void DrawMicrometerMarks(Canvas& canvas, const MicrometerShape& micrometer,
                          const std::vector<double>& sleeveMm, int division, double widthPx) {
     const Pen pen{kMarkedLine, widthPx};
-    for (const auto& line : micrometer.sleeveScale())
-        if (std::find(sleeveMm.begin(), sleeveMm.end(), line.mm) != sleeveMm.end())
+    for (const auto& line : micrometer.sleeveScale()) {
+        if (std::find(sleeveMm.begin(), sleeveMm.end(), line.mm) != sleeveMm.end()) {
             canvas.line(line.line, pen, ScaleLineTag(ScaleLine::SleeveLine, line.mm, true));
+        }
+    }
     const double bodyLeft = ThimbleBodyLeft(canvas, micrometer);
-    for (const auto& line : micrometer.thimbleScale())
-        if (line.division == division)
+    for (const auto& line : micrometer.thimbleScale()) {
+        if (line.division == division) {
             canvas.line(OnThimbleBody(line.line, bodyLeft), pen,
                         ScaleLineTag(ScaleLine::ThimbleDivision, division, true));
+        }
+    }
 }

@@ -57,8 +57,9 @@ Path MicrometerShape::frame() const {
 
 Point MicrometerShape::rangeLabelAt() const {
     const double y = kAxisToBend + kInnerBend + 4.0;
-    if (hubLeft() + 6.0 <= 2 * kInnerBend)
+    if (hubLeft() + 6.0 <= 2 * kInnerBend) {
         return {(hubLeft() - 6.0) / 2.0, y};
+    }
     // Near the spindle's arm, which every view of the frame shows.
     return {hubLeft() - kInnerBend - 12.0, y + 0.5};
 }
@@ -147,8 +148,9 @@ std::vector<MicrometerShape::ThimbleLine> MicrometerShape::thimbleScale() const 
         const double angle = turns * 2.0 * std::numbers::pi;
         // A line at `angle` from the front sits at -R sin(angle), seen
         // while it faces the viewer.
-        if (std::cos(angle) < 0.35)
+        if (std::cos(angle) < 0.35) {
             continue;
+        }
         const double y = -kThimbleRadius * std::sin(angle);
         ThimbleLine line;
         line.division = k;

@@ -61,8 +61,9 @@ void ReadingDrawing::setCloseUp(const Rect& model) {
 }
 
 void ReadingDrawing::paint(Canvas& canvas, bool hintShown) const {
-    if (closeUpArea_.isEmpty() || overviewArea_.isEmpty())
+    if (closeUpArea_.isEmpty() || overviewArea_.isEmpty()) {
         return;
+    }
     // The enlarged scales first: the paper round their frame then covers
     // whatever ran past it, and the overview is drawn on that paper.
     canvas.setSection(kCloseUpSection);
@@ -132,8 +133,9 @@ CaliperDrawing::CaliperDrawing(Decimal length, InstrumentRange range, const Rect
     const double end = shape_.beamEnd();
     std::vector<ShortenedView::Stretch> wanted{
         {CaliperShape::kBeamStart - 4.0, 45.0}, {h - 38.0, h + 62.0}, {end - 15.0, end + 4.0}};
-    if (!shape_.depthRod().isEmpty())
+    if (!shape_.depthRod().isEmpty()) {
         wanted.push_back({end + h - 12.0, end + h + 4.0});
+    }
     setOverview(ShortenedView(wanted, -22.0, 54.0, overviewArea(), kCaliperWholeUpTo, kMergeGap));
 
     // The vernier spans 19 mm past the reading: centre on it.
@@ -152,16 +154,19 @@ void CaliperDrawing::paintOverview(Canvas& canvas, bool hintShown) const {
     const Rect cylinder{CaliperShape::fixedFace(), kCylinderTop, shape_.sliderFace(),
                         kCylinderBottom};
     Path material = shape_.beam();
-    if (holdsCylinder())
+    if (holdsCylinder()) {
         material.addPath(RectPath(cylinder));
+    }
     view.paint(
         canvas,
         [&](Canvas& c) {
-            if (holdsCylinder())
+            if (holdsCylinder()) {
                 DrawCylinder(c, cylinder, true);
+            }
             DrawShadedCaliper(c, shape_, engraving);
-            if (hintShown)
+            if (hintShown) {
                 paintHint(c, std::max(1.6, 0.3 * view.scale()));
+            }
         },
         material);
 }
@@ -169,8 +174,9 @@ void CaliperDrawing::paintOverview(Canvas& canvas, bool hintShown) const {
 void CaliperDrawing::paintCloseUp(Canvas& canvas, bool hintShown) const {
     const double scale = closeUpScale();
     DrawOutlinedCaliper(canvas, shape_, LabLettering(scale, 2.0, 9, 28));
-    if (hintShown)
+    if (hintShown) {
         paintHint(canvas, std::max(2.2, 0.3 * scale));
+    }
 }
 
 // The micrometer.
@@ -196,8 +202,9 @@ MicrometerDrawing::MicrometerDrawing(Decimal diameter, InstrumentRange range, co
 void MicrometerDrawing::paintHint(Canvas& canvas, double widthPx) const {
     const double whole = static_cast<double>(scales_.wholeMillimetres);
     std::vector<double> sleeve{whole};
-    if (scales_.halfShown)
+    if (scales_.halfShown) {
         sleeve.push_back(whole + 0.5);
+    }
     DrawMicrometerMarks(canvas, shape_, sleeve, scales_.thimbleDivision, widthPx);
 }
 
@@ -209,16 +216,19 @@ void MicrometerDrawing::paintOverview(Canvas& canvas, bool hintShown) const {
                                         LabLettering(scale, 2.4, 7, 13, true)};
     const Rect cylinder{0.0, -14.0, shape_.reading(), 18.0};
     Path material = shape_.frame();
-    if (holdsCylinder())
+    if (holdsCylinder()) {
         material.addPath(RectPath(cylinder));
+    }
     view.paint(
         canvas,
         [&](Canvas& c) {
             DrawShadedMicrometer(c, shape_, lettering);
-            if (holdsCylinder())
+            if (holdsCylinder()) {
                 DrawCylinder(c, cylinder, false);
-            if (hintShown)
+            }
+            if (hintShown) {
                 paintHint(c, std::max(1.6, 0.25 * scale));
+            }
         },
         material);
 }
@@ -229,6 +239,7 @@ void MicrometerDrawing::paintCloseUp(Canvas& canvas, bool hintShown) const {
                                         LabLettering(scale, 1.4, 9, 24, true),
                                         LabLettering(scale, 2.4, 9, 24, true)};
     DrawShadedMicrometer(canvas, shape_, lettering, false);
-    if (hintShown)
+    if (hintShown) {
         paintHint(canvas, std::max(2.2, 0.22 * scale));
+    }
 }

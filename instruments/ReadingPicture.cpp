@@ -22,12 +22,14 @@ constexpr double kLetterWidth = 0.54;
 std::unique_ptr<ReadingDrawing> DrawingOf(Instrument instrument, Decimal reading,
                                           const Rect& bounds, Jaws jaws) {
     if (instrument == Instrument::Caliper) {
-        if (const auto range = CaliperRangeFor(reading))
+        if (const auto range = CaliperRangeFor(reading)) {
             return std::make_unique<CaliperDrawing>(reading, *range, bounds, jaws);
+        }
         return nullptr;
     }
-    if (const auto range = MicrometerRangeFor(reading))
+    if (const auto range = MicrometerRangeFor(reading)) {
         return std::make_unique<MicrometerDrawing>(reading, *range, bounds, jaws);
+    }
     return nullptr;
 }
 
@@ -47,20 +49,23 @@ std::vector<std::string> WrappedLines(std::string_view sentence, double width) {
     std::size_t start = 0;
     while (start < sentence.size()) {
         std::size_t end = sentence.find(' ', start);
-        if (end == std::string_view::npos)
+        if (end == std::string_view::npos) {
             end = sentence.size();
+        }
         const std::string_view word = sentence.substr(start, end - start);
         if (!line.empty() && Letters(line) + 1 + Letters(word) > fits) {
             lines.push_back(line);
             line.clear();
         }
-        if (!line.empty())
+        if (!line.empty()) {
             line += ' ';
+        }
         line += word;
         start = end + 1;
     }
-    if (!line.empty())
+    if (!line.empty()) {
         lines.push_back(line);
+    }
     return lines;
 }
 
@@ -104,8 +109,9 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
     Canvas canvas(document);
     canvas.setTagNames([](int section, const LineTag& tag) {
         const std::string name = ScaleLineName(tag);
-        if (name.empty())
+        if (name.empty()) {
             return name;
+        }
         return (section == ReadingDrawing::kCloseUpSection ? "close-up " : "overview ") + name;
     });
     drawing->paint(canvas, hintShown);
@@ -114,17 +120,20 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
                                                           : PictureView::Overview;
     };
     for (const TaggedLine& tagged : canvas.taggedLines()) {
-        if (const auto line = ScaleLineOf(tagged.tag))
+        if (const auto line = ScaleLineOf(tagged.tag)) {
             picture.lines.push_back(
                 {viewOf(tagged.section), line->line, tagged.tag.value, line->hint, tagged.at});
+        }
     }
     for (const TaggedText& tagged : canvas.taggedTexts()) {
-        if (const auto line = ScaleLineOf(tagged.tag))
+        if (const auto line = ScaleLineOf(tagged.tag)) {
             picture.labels.push_back(
                 {viewOf(tagged.section), line->line, tagged.tag.value, tagged.box});
+        }
     }
-    for (const OutlineSegment& edge : canvas.edges())
+    for (const OutlineSegment& edge : canvas.edges()) {
         picture.edges.push_back({viewOf(edge.section), edge.at});
+    }
     picture.overviewArea = drawing->overviewArea();
     picture.closeUpArea = drawing->closeUpArea();
     picture.svg = document.svg();
@@ -141,8 +150,9 @@ double CloseUpPixelsPerMm(Instrument instrument, Decimal reading, double width, 
 PictureScales PictureScalesOf(Instrument instrument, Decimal reading, double width, double height) {
     const auto drawing =
         DrawingOf(instrument, reading, PictureBounds(width, height), Jaws::OnCylinder);
-    if (!drawing)
+    if (!drawing) {
         return {};
+    }
     return {drawing->overviewArea(), drawing->closeUpArea(), drawing->overviewScale(),
             drawing->closeUpScale()};
 }
@@ -158,9 +168,10 @@ bool InstrumentHolds(Instrument instrument, Decimal reading) {
 }
 
 std::string NoInstrumentSentence(Instrument instrument) {
-    if (instrument == Instrument::Caliper)
+    if (instrument == Instrument::Caliper) {
         return "Длина больше 1000\u00a0мм: её не измерить даже самым большим "
                "штангенциркулем (0–1000\u00a0мм), поэтому прибор не нарисован.";
+    }
     return "Диаметр больше 500\u00a0мм: его не измерить даже самым большим "
            "микрометром (475–500\u00a0мм), поэтому прибор не нарисован.";
 }

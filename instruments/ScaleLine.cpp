@@ -15,15 +15,17 @@ LineTag ScaleLineTag(ScaleLine line, double value, bool hint) {
 }
 
 std::optional<ScaleLineOfTag> ScaleLineOf(const LineTag& tag) {
-    if (tag.kind < 0 || tag.kind >= 2 * kKinds)
+    if (tag.kind < 0 || tag.kind >= 2 * kKinds) {
         return std::nullopt;
+    }
     return ScaleLineOfTag{static_cast<ScaleLine>(tag.kind / 2), tag.kind % 2 == 1};
 }
 
 std::string ScaleLineName(const LineTag& tag) {
     const auto line = ScaleLineOf(tag);
-    if (!line)
+    if (!line) {
         return {};
+    }
     static constexpr const char* kNames[kKinds] = {"main-scale-mark", "vernier-line", "sleeve-line",
                                                    "datum-line", "thimble-division"};
     return std::string(kNames[static_cast<int>(line->line)]) + " value-" + SvgNumber(tag.value) +
@@ -33,8 +35,9 @@ std::string ScaleLineName(const LineTag& tag) {
 void DrawScaleLabel(Canvas& canvas, ScaleLine line, double value, Point at, std::string_view text,
                     const Rect& space, const Lettering& lettering, Colour colour) {
     const double pixelsPerUnit = canvas.transform().scaleFactor();
-    if (!(pixelsPerUnit > 0.0))
+    if (!(pixelsPerUnit > 0.0)) {
         return;
+    }
     // In model units; the lettering is upright to the model.
     const double halfWidth = LetteringWidth(text, lettering) / 2.0 / pixelsPerUnit;
     const double halfHeight = kLetteringHalfHeight * lettering.pixelSize / pixelsPerUnit;
@@ -42,7 +45,8 @@ void DrawScaleLabel(Canvas& canvas, ScaleLine line, double value, Point at, std:
     // A number moved along its scale would stand by the next line and be
     // read as that line's: where it does not fit over its own, it is left out.
     if (at.x - halfWidth < space.left + clear || at.x + halfWidth > space.right - clear ||
-        at.y - halfHeight < space.top + clear || at.y + halfHeight > space.bottom - clear)
+        at.y - halfHeight < space.top + clear || at.y + halfHeight > space.bottom - clear) {
         return;
+    }
     canvas.textCentredAt(at, text, lettering, colour, ScaleLineTag(line, value));
 }

@@ -27,6 +27,7 @@ Brush CylinderBrush(Point from, Point to, Colour base) {
 
 void DrawSoftShadow(Canvas& canvas, const Path& shape, Point offset) {
     // Several faint copies, spreading out, read as a blurred shadow.
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 4; ++i) {
         canvas.fill(shape.translated(offset * (i / 4.0)), Brush::Solid({40, 30, 20, 22}));
+    }
 }

@@ -43,22 +43,26 @@ ShortenedView::ShortenedView(std::vector<Stretch> wanted, double top, double bot
     std::vector<Stretch> shown;
     if (!wanted.empty()) {
         double last = wanted.front().to;
-        for (const Stretch& s : wanted)
+        for (const Stretch& s : wanted) {
             last = std::max(last, s.to);
+        }
         const bool whole = last - wanted.front().from <= wholeUpTo;
         for (const Stretch& s : wanted) {
-            if (!shown.empty() && (whole || s.from - shown.back().to < mergeGap))
+            if (!shown.empty() && (whole || s.from - shown.back().to < mergeGap)) {
                 shown.back().to = std::max(shown.back().to, s.to);
-            else
+            } else {
                 shown.push_back(s);
+            }
         }
     }
     double width = 0.0;
-    for (const Stretch& s : shown)
+    for (const Stretch& s : shown) {
         width += s.to - s.from;
+    }
     width += kBreakGap * static_cast<double>(std::max<std::size_t>(1, shown.size()) - 1);
-    if (width <= 0.0 || bottom <= top || area.isEmpty())
+    if (width <= 0.0 || bottom <= top || area.isEmpty()) {
         return;
+    }
     scale_ = std::min(area.width() / width, area.height() / (bottom - top));
     double x = area.centre().x - width * scale_ / 2.0;
     const double y = area.centre().y - (bottom - top) * scale_ / 2.0;
@@ -77,8 +81,9 @@ ShortenedView::ShortenedView(std::vector<Stretch> wanted, double top, double bot
 
 std::vector<Point> ShortenedView::breakLine(const Piece& piece, double x) const {
     std::vector<Point> pixels;
-    for (const Point p : Wave(x, top_, bottom_))
+    for (const Point p : Wave(x, top_, bottom_)) {
         pixels.push_back(piece.transform.map(p));
+    }
     return pixels;
 }
 
@@ -122,10 +127,12 @@ void ShortenedView::paint(Canvas& canvas, const std::function<void(Canvas&)>& dr
         canvas.setTransform(piece.transform);
         for (const double x : {piece.model.from, piece.model.to}) {
             const bool cut = x == piece.model.from ? piece.cutLeft : piece.cutRight;
-            if (!cut)
+            if (!cut) {
                 continue;
-            for (const auto& line : PolylineWithin(Wave(x, top_, bottom_), regions))
+            }
+            for (const auto& line : PolylineWithin(Wave(x, top_, bottom_), regions)) {
                 canvas.polyline(line, {kBreakInk, 1.2});
+            }
         }
     }
 }

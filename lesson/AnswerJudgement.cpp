@@ -11,15 +11,18 @@ namespace {
 // Slips on the caliper, in tenths: `read` is what the student took the
 // scales to show, `shown` what they show.
 ReadingSlip CaliperSlip(std::int64_t read, std::int64_t shown) {
-    if (read - shown == 1 || shown - read == 1)
+    if (read - shown == 1 || shown - read == 1) {
         return ReadingSlip::NeighbouringVernierLine;
+    }
     const CaliperScales taken = CaliperScalesOf({read, kLengthDecimals});
     const CaliperScales scales = CaliperScalesOf({shown, kLengthDecimals});
-    if (taken.vernierLine == scales.vernierLine)
+    if (taken.vernierLine == scales.vernierLine) {
         return ReadingSlip::WholeMillimetres;
+    }
     if (taken.mainMark == scales.mainMark && scales.vernierLine != 0 &&
-        taken.vernierLine == 10 - scales.vernierLine)
+        taken.vernierLine == 10 - scales.vernierLine) {
         return ReadingSlip::VernierFromFarEnd;
+    }
     return ReadingSlip::None;
 }
 
@@ -27,24 +30,32 @@ ReadingSlip CaliperSlip(std::int64_t read, std::int64_t shown) {
 ReadingSlip MicrometerSlip(std::int64_t read, std::int64_t shown) {
     const MicrometerScales taken = MicrometerScalesOf({read, kDiameterDecimals});
     const MicrometerScales scales = MicrometerScalesOf({shown, kDiameterDecimals});
-    if (scales.halfShown && read == shown - 50)
+    if (scales.halfShown && read == shown - 50) {
         return ReadingSlip::HalfMillimetreMissed;
-    if (!scales.halfShown && read == shown + 50)
+    }
+    if (!scales.halfShown && read == shown + 50) {
         return ReadingSlip::HalfMillimetreAdded;
+    }
     // 31,77 read as 32,27: the last uncovered line taken for the next millimetre.
-    if (scales.halfShown && read == shown + 50)
+    if (scales.halfShown && read == shown + 50) {
         return ReadingSlip::HalfTakenForMillimetre;
-    if (read - shown == 1 || shown - read == 1)
+    }
+    if (read - shown == 1 || shown - read == 1) {
         return ReadingSlip::NeighbouringThimbleDivision;
-    if (taken.halfShown == scales.halfShown && taken.thimbleDivision == scales.thimbleDivision)
+    }
+    if (taken.halfShown == scales.halfShown && taken.thimbleDivision == scales.thimbleDivision) {
         return ReadingSlip::WholeMillimetres;
+    }
     // Counted from the numbered division on one side of the line, but the
     // wrong way: 27 read as 23 (from 25) or as 33 (from 30).
     const int division = scales.thimbleDivision;
     if (taken.wholeMillimetres == scales.wholeMillimetres && taken.halfShown == scales.halfShown) {
-        for (const int number : {division - division % 5, division - division % 5 + 5})
-            if (taken.thimbleDivision != division && taken.thimbleDivision == 2 * number - division)
+        for (const int number : {division - division % 5, division - division % 5 + 5}) {
+            if (taken.thimbleDivision != division &&
+                taken.thimbleDivision == 2 * number - division) {
                 return ReadingSlip::ThimbleCountedBackwards;
+            }
+        }
     }
     return ReadingSlip::None;
 }
@@ -62,15 +73,19 @@ struct TypedUnits {
 
 TypedUnits TypedAt(std::string_view typed, Instrument instrument) {
     const std::optional<TypedReading> answer = ParseTypedReading(typed);
-    if (!answer)
+    if (!answer) {
         return {std::nullopt, {AnswerVerdict::NotANumber}};
+    }
     const int decimals = InstrumentDecimals(instrument);
-    if (answer->decimals < decimals)
+    if (answer->decimals < decimals) {
         return {std::nullopt, {AnswerVerdict::TooFewDecimals}};
-    if (answer->decimals > decimals)
+    }
+    if (answer->decimals > decimals) {
         return {std::nullopt, {AnswerVerdict::TooManyDecimals}};
-    if (!answer->units)
+    }
+    if (!answer->units) {
         return {std::nullopt, {AnswerVerdict::Wrong}};
+    }
     return {answer->units, {AnswerVerdict::Wrong}};
 }
 
@@ -83,36 +98,43 @@ ReadingSlip ScalesSlip(Instrument instrument, std::int64_t read, std::int64_t sh
 
 AnswerJudgement JudgeAnswer(std::string_view typed, const ReadingTask& task) {
     const TypedUnits answer = TypedAt(typed, task.instrument);
-    if (!answer.units)
+    if (!answer.units) {
         return answer.judgement;
+    }
     const int decimals = InstrumentDecimals(task.instrument);
     const std::int64_t given = *answer.units;
     const std::int64_t shown = UnitsAt(task.reading, decimals);
     const std::int64_t zero = task.zeroReading ? UnitsAt(*task.zeroReading, decimals) : 0;
-    if (given == shown - zero)
+    if (given == shown - zero) {
         return {AnswerVerdict::Right};
-    if (zero != 0 && given == shown)
+    }
+    if (zero != 0 && given == shown) {
         return {AnswerVerdict::Wrong, ReadingSlip::ZeroErrorIgnored};
+    }
     // h' + h0: with a negative zero reading, the minus sign dropped (h' - 0,2
     // for h' - (-0,2)); with a positive one, added instead of taken away.
-    if (zero != 0 && given == shown + zero)
+    if (zero != 0 && given == shown + zero) {
         return {AnswerVerdict::Wrong,
                 zero < 0 ? ReadingSlip::ZeroReadingSign : ReadingSlip::ZeroErrorAddedInstead};
+    }
     // Corrected as it should be, so the scales were read as given + zero.
     return {AnswerVerdict::Wrong, ScalesSlip(task.instrument, given + zero, shown)};
 }
 
 AnswerJudgement JudgeZeroReading(std::string_view typed, const ReadingTask& task) {
     const TypedUnits answer = TypedAt(typed, task.instrument);
-    if (!answer.units)
+    if (!answer.units) {
         return answer.judgement;
+    }
     const int decimals = InstrumentDecimals(task.instrument);
     const std::int64_t given = *answer.units;
     const std::int64_t shown = task.zeroReading ? UnitsAt(*task.zeroReading, decimals) : 0;
-    if (given == shown)
+    if (given == shown) {
         return {AnswerVerdict::Right};
-    if (given == -shown)
+    }
+    if (given == -shown) {
         return {AnswerVerdict::Wrong, ReadingSlip::ZeroReadingSign};
+    }
     // The coinciding line read as if the zero stood past the scale's zero: a
     // whole millimetre of vernier, or half a turn of thimble, off, with the
     // other sign (+0,8 for -0,2), or with the minus put before it (-0,8).
@@ -120,8 +142,9 @@ AnswerJudgement JudgeZeroReading(std::string_view typed, const ReadingTask& task
     const bool asComplement = shown < 0
                                   ? given == shown + complement || given == -(shown + complement)
                                   : given == shown - complement;
-    if (asComplement)
+    if (asComplement) {
         return {AnswerVerdict::Wrong, ReadingSlip::ZeroReadAsComplement};
+    }
     return {AnswerVerdict::Wrong, ScalesSlip(task.instrument, given, shown)};
 }
 
@@ -166,9 +189,10 @@ std::string SlipAdvice(ReadingSlip slip, Instrument instrument, std::string_view
                ZeroCorrectionText(instrument);
     case ReadingSlip::ZeroReadAsComplement: {
         // As short as the longest advice, so a verdict keeps its room.
-        if (instrument == Instrument::Micrometer)
+        if (instrument == Instrument::Micrometer) {
             return "нулевой отсчёт — деления от нуля барабана до продольной линии: выше линии — "
                    "минус, ниже — плюс";
+        }
         const std::string tenth = ReadingText({1, 1}, decimalSeparator);
         const std::string zero = SymbolText(instrument, ReadingSymbol::Zero);
         return "нуль нониуса левее нуля шкалы: " + zero + " = −(10 − n) · " + tenth +

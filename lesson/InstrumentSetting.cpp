@@ -38,10 +38,12 @@ std::string Divisions(std::int64_t count) {
 // Where the whole caliper's slider (its vernier's zero) is drawn across.
 std::optional<double> OverviewSliderX(Decimal length, double width, double height) {
     for (const DrawnLine& drawn :
-         DrawReading(Instrument::Caliper, length, width, height, false).lines)
+         DrawReading(Instrument::Caliper, length, width, height, false).lines) {
         if (drawn.view == PictureView::Overview && drawn.line == ScaleLine::VernierLine &&
-            drawn.value == 0.0 && !drawn.hint)
+            drawn.value == 0.0 && !drawn.hint) {
             return drawn.at.from.x;
+        }
+    }
     return std::nullopt;
 }
 
@@ -88,25 +90,29 @@ void InstrumentSetting::stepPage(int pages) {
 void InstrumentSetting::beginDrag(double x, double y, double width, double height) {
     drag_.reset();
     // A drawing not laid out yet has nothing to drag.
-    if (!(width > 0.0 && height > 0.0) || !std::isfinite(x) || !std::isfinite(y))
+    if (!(width > 0.0 && height > 0.0) || !std::isfinite(x) || !std::isfinite(y)) {
         return;
+    }
     const PictureScales scales = PictureScalesOf(instrument_, value(), width, height);
     const bool inCloseUp = scales.closeUpArea.contains(Point{x, y});
     const double pixelsPerMm = inCloseUp ? scales.closeUpPixelsPerMm : scales.overviewPixelsPerMm;
     const double divisionMm = instrument_ == Instrument::Caliper ? 0.1 : kThimbleDivisionMm;
     double pixelsPerDivision = pixelsPerMm * divisionMm;
-    if (!(pixelsPerDivision > 0.0))
+    if (!(pixelsPerDivision > 0.0)) {
         return;
+    }
     // The enlarged view keeps the vernier in its middle and moves the main
     // scale under it: what the pointer holds there is the main scale.
-    if (instrument_ == Instrument::Caliper && inCloseUp)
+    if (instrument_ == Instrument::Caliper && inCloseUp) {
         pixelsPerDivision = -pixelsPerDivision;
+    }
     drag_ = Drag{value_, x, y, pixelsPerDivision, std::nullopt, width, height};
     // The whole caliper is laid out afresh for each length, smaller as its
     // depth rod slides out, so no one rate keeps its slider under the
     // pointer: the value is looked up by where the slider is drawn.
-    if (instrument_ == Instrument::Caliper && !inCloseUp)
+    if (instrument_ == Instrument::Caliper && !inCloseUp) {
         drag_->sliderFromX = OverviewSliderX(value(), width, height);
+    }
 }
 
 // The value whose whole-caliper slider is drawn nearest `x`; the slider
@@ -125,8 +131,9 @@ std::int64_t InstrumentSetting::valueWithSliderAt(double x) const {
 }
 
 bool InstrumentSetting::dragTo(double x, double y) {
-    if (!drag_ || !std::isfinite(x) || !std::isfinite(y))
+    if (!drag_ || !std::isfinite(x) || !std::isfinite(y)) {
         return false;
+    }
     if (drag_->sliderFromX) {
         setValue(valueWithSliderAt(*drag_->sliderFromX + (x - drag_->fromX)));
         return true;
@@ -146,9 +153,10 @@ std::string SettingTaskText(const InstrumentSetting& setting, std::string_view d
 }
 
 std::string SettingHowTo(Instrument instrument, std::string_view decimalSeparator) {
-    if (instrument == Instrument::Caliper)
+    if (instrument == Instrument::Caliper) {
         return "Передвиньте рамку: ведите мышью или пальцем по рисунку вправо или влево. Стрелки "
                "сдвигают её на деление нониуса, Page Up и Page Down — на 1 мм.";
+    }
     return "Вращайте барабан: ведите мышью или пальцем по рисунку вниз или вверх. Стрелки "
            "поворачивают его на деление, Page Up и Page Down — на оборот, 0" +
            std::string(decimalSeparator) + "5 мм.";
@@ -164,8 +172,9 @@ std::string SettingVerdictText(const InstrumentSetting& setting,
                                std::string_view decimalSeparator) {
     const std::string value =
         InstrumentReadingText(setting.instrument(), setting.value(), decimalSeparator) + " мм";
-    if (setting.isSet())
+    if (setting.isSet()) {
         return "✓ Верно: " + value;
+    }
     const std::int64_t off = setting.divisionsOff();
     std::string text = "✗ Прибор показывает " + value + ": на " + Divisions(off < 0 ? -off : off);
     text += setting.instrument() == Instrument::Caliper ? " нониуса" : " барабана";

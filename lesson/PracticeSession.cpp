@@ -25,18 +25,20 @@ AnswerJudgement PracticeSession::check(std::string_view typed) {
     case AnswerVerdict::NotANumber:
         break;
     case AnswerVerdict::Right:
-        if (zeroStep)
+        if (zeroStep) {
             step_ = PracticeStep::Measurement;
-        else
+        } else {
             score(true, {});
+        }
         break;
     case AnswerVerdict::TooFewDecimals:
     case AnswerVerdict::TooManyDecimals:
         score(false, "цена деления");
         break;
     case AnswerVerdict::Wrong:
-        if (!taskScored_)
+        if (!taskScored_) {
             tasks_.favour(judgement.slip, task_.instrument);
+        }
         score(false, SlipName(judgement.slip));
         break;
     }
@@ -65,36 +67,43 @@ void PracticeSession::nextTask() {
 }
 
 void PracticeSession::score(bool right, std::string_view slip) {
-    if (taskScored_)
+    if (taskScored_) {
         return;
+    }
     taskScored_ = true;
     ++scored_;
-    if (right)
+    if (right) {
         ++(hintShown_ ? rightWithHint_ : right_);
-    if (!slip.empty())
+    }
+    if (!slip.empty()) {
         ++slips_[std::string(slip)];
+    }
 }
 
 std::string PracticeSession::scoreText() const {
-    if (scored_ == 0)
+    if (scored_ == 0) {
         return "Пока нет ответов";
+    }
     std::string text =
         std::to_string(right_) + " из " + std::to_string(scored_) + " верно без подсказки";
-    if (rightWithHint_ > 0)
+    if (rightWithHint_ > 0) {
         text += ", " + std::to_string(rightWithHint_) + " — с подсказкой";
+    }
     return text;
 }
 
 std::string PracticeSession::slipSummary() const {
-    if (slips_.empty())
+    if (slips_.empty()) {
         return "Ошибок нет";
+    }
     std::vector<std::pair<std::string, int>> slips(slips_.begin(), slips_.end());
     std::stable_sort(slips.begin(), slips.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     std::string summary = "Ошибки: ";
     for (std::size_t i = 0; i < slips.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             summary += ", ";
+        }
         summary += slips[i].first + " — " + std::to_string(slips[i].second);
     }
     return summary;

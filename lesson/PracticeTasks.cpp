@@ -103,15 +103,17 @@ void PracticeTasks::favour(ReadingSlip slip, Instrument instrument) {
     case ReadingSlip::None:
         return;
     }
-    for (int i = 0; i < kTasksPerSlip && wishes_.size() < kMostWishes; ++i)
+    for (int i = 0; i < kTasksPerSlip && wishes_.size() < kMostWishes; ++i) {
         wishes_.push_back(wish);
+    }
 }
 
 std::int64_t PracticeTasks::zeroReading(CardDeck& deck, std::span<const std::int64_t> negatives,
                                         const Wish* wish) {
-    if (wish && wish->negativeZero)
+    if (wish && wish->negativeZero) {
         return negatives[static_cast<std::size_t>(
             uniform(static_cast<std::int64_t>(negatives.size())))];
+    }
     return deck.deal(engine_);
 }
 
@@ -138,9 +140,10 @@ ReadingTask PracticeTasks::caliperTask(bool zeroError, const Wish* wish) {
     // From 1 mm, so that a zero error taken away leaves a length.
     const std::int64_t mainMark = 1 + uniform(to - 1);
     ReadingTask task{Instrument::Caliper, {mainMark * 10 + line, kLengthDecimals}, std::nullopt};
-    if (zeroError)
+    if (zeroError) {
         task.zeroReading =
             Decimal{zeroReading(caliperZeroErrors_, kCaliperZerosBelow, wish), kLengthDecimals};
+    }
     return task;
 }
 
@@ -159,8 +162,9 @@ ReadingTask PracticeTasks::micrometerTask(bool zeroError, const Wish* wish) {
     ReadingTask task{Instrument::Micrometer,
                      {whole * 100 + (halfShown ? 50 : 0) + division, kDiameterDecimals},
                      std::nullopt};
-    if (zeroError)
+    if (zeroError) {
         task.zeroReading = Decimal{zeroReading(micrometerZeroErrors_, kMicrometerZerosBelow, wish),
                                    kDiameterDecimals};
+    }
     return task;
 }

@@ -63,10 +63,11 @@ std::string Divisions(std::int64_t count) {
     const std::int64_t ones = count % 10;
     std::string_view word = "делений";
     if (tens < 11 || tens > 14) {
-        if (ones == 1)
+        if (ones == 1) {
             word = "деление";
-        else if (ones >= 2 && ones <= 4)
+        } else if (ones >= 2 && ones <= 4) {
             word = "деления";
+        }
     }
     return std::to_string(count) + " " + std::string(word);
 }
@@ -108,8 +109,9 @@ std::string ZeroLine(Instrument instrument, Decimal zero, std::string_view decim
 } // namespace
 
 std::string ZeroReadingHintText(const ReadingTask& task, std::string_view decimalSeparator) {
-    if (!task.zeroReading)
+    if (!task.zeroReading) {
         return {};
+    }
     const Decimal zero = *task.zeroReading;
     return (task.instrument == Instrument::Caliper ? CaliperZeroSteps(zero, decimalSeparator)
                                                    : MicrometerZeroSteps(zero, decimalSeparator)) +
@@ -120,20 +122,23 @@ std::string ReadingHintText(const ReadingTask& task, std::string_view decimalSep
     std::string hint;
     std::string sum;
     if (task.instrument == Instrument::Caliper) {
-        if (!CaliperRangeFor(task.reading))
+        if (!CaliperRangeFor(task.reading)) {
             return {};
+        }
         const CaliperScales scales = CaliperScalesOf(task.reading);
         hint = CaliperSteps(scales, decimalSeparator);
         sum = CaliperHintSum(scales, decimalSeparator);
     } else {
-        if (!MicrometerRangeFor(task.reading))
+        if (!MicrometerRangeFor(task.reading)) {
             return {};
+        }
         const MicrometerScales scales = MicrometerScalesOf(task.reading);
         hint = MicrometerSteps(scales, decimalSeparator);
         sum = MicrometerHintSum(scales, decimalSeparator);
     }
-    if (!task.zeroReading)
+    if (!task.zeroReading) {
         return hint + sum;
+    }
     // The raw reading gets its own symbol, so the corrected one is not
     // mistaken for it.
     const Instrument instrument = task.instrument;

@@ -25,10 +25,11 @@ std::string InstrumentPrecisionText(Instrument instrument, std::string_view deci
 
 std::string SymbolText(Instrument instrument, ReadingSymbol symbol) {
     std::string text = instrument == Instrument::Caliper ? "h" : "d";
-    if (symbol == ReadingSymbol::AsRead)
+    if (symbol == ReadingSymbol::AsRead) {
         text += "′";
-    else if (symbol == ReadingSymbol::Zero)
+    } else if (symbol == ReadingSymbol::Zero) {
         text += "₀";
+    }
     return text;
 }
 

@@ -61,15 +61,18 @@ std::string ZeroAnswerText(Instrument instrument, Decimal zero, std::string_view
 std::string PracticePrompt(Instrument instrument, bool zeroError, PracticeStep step,
                            bool zeroShown) {
     const bool caliper = instrument == Instrument::Caliper;
-    if (!zeroError)
+    if (!zeroError) {
         return "Прочитайте отсчёт и запишите его с точностью до цены деления.";
+    }
     const std::string closed = caliper ? "Губки сомкнуты" : "Винт доведён до упора";
-    if (step == PracticeStep::ZeroReading)
+    if (step == PracticeStep::ZeroReading) {
         return closed + ". Запишите нулевой отсчёт " + SymbolText(instrument, ReadingSymbol::Zero) +
                " с его знаком; затем будет измерение.";
-    if (zeroShown)
+    }
+    if (zeroShown) {
         return closed + ": это нулевой отсчёт. Отожмите «Нулевой отсчёт», чтобы вернуться к "
                         "измерению.";
+    }
     return std::string(caliper ? "Запишите длину" : "Запишите диаметр") +
            " с поправкой на нулевой отсчёт: " + ZeroCorrectionText(instrument) +
            " («Нулевой отсчёт» покажет его снова).";
@@ -89,7 +92,7 @@ std::string ZeroReadingTaken(Instrument instrument, std::string_view when) {
 
 std::string InstrumentExplanationText(Instrument instrument, std::string_view decimalSeparator) {
     const auto mm = [&](Decimal value) { return ReadingText(value, decimalSeparator); };
-    if (instrument == Instrument::Caliper)
+    if (instrument == Instrument::Caliper) {
         return "Цена деления основной шкалы — 1 мм. На нониусе 10 делений на " + mm({19, 0}) +
                " мм, каждое по " + mm({19, 1}) + " мм: цена деления нониуса 2 − " + mm({19, 1}) +
                " = " + mm({1, 1}) +
@@ -97,6 +100,7 @@ std::string InstrumentExplanationText(Instrument instrument, std::string_view de
                "нониуса, десятые — по номеру штриха нониуса, который совпал со штрихом "
                "основной шкалы.\n" +
                ZeroReadingTaken(Instrument::Caliper, "когда губки сомкнуты; длина ");
+    }
     return "Шаг винта " + mm({5, 1}) + " мм: за один оборот барабана винт проходит " + mm({5, 1}) +
            " мм. На барабане 50 делений: цена деления " + mm({5, 1}) + " : 50 = " + mm({1, 2}) +
            " мм.\nМиллиметры и полумиллиметры — по стеблю, по последнему открытому штриху, "

@@ -14,8 +14,9 @@ constexpr std::size_t kMaxDigits = 18;
 
 std::optional<TypedReading> ParseTypedReading(std::string_view typed) {
     const std::optional<TypedNumber> number = ReadTypedNumber(typed);
-    if (!number || (number->unit != TypedUnit::None && number->unit != TypedUnit::Millimetre))
+    if (!number || (number->unit != TypedUnit::None && number->unit != TypedUnit::Millimetre)) {
         return std::nullopt;
+    }
     TypedReading reading;
     reading.decimals = static_cast<int>(number->fraction.size());
     std::string digits = number->integer + number->fraction;

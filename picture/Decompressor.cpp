@@ -31,8 +31,9 @@ void Decompressor::onMessage(j_common_ptr info, int level) {
 }
 
 bool Decompressor::readHeader(QByteArrayView jpeg) {
-    if (setjmp(trap_.escape) != 0)
+    if (setjmp(trap_.escape) != 0) {
         return false;
+    }
     jpeg_create_decompress(&info_);
     jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(jpeg.data()),
                  static_cast<unsigned long>(jpeg.size()));
@@ -41,15 +42,17 @@ bool Decompressor::readHeader(QByteArrayView jpeg) {
 }
 
 bool Decompressor::start() {
-    if (setjmp(trap_.escape) != 0)
+    if (setjmp(trap_.escape) != 0) {
         return false;
+    }
     jpeg_start_decompress(&info_);
     return true;
 }
 
 bool Decompressor::readRows(unsigned char* firstRow, std::ptrdiff_t bytesPerLine) {
-    if (setjmp(trap_.escape) != 0)
+    if (setjmp(trap_.escape) != 0) {
         return false;
+    }
     while (info_.output_scanline < info_.output_height) {
         JSAMPROW row = firstRow + static_cast<std::ptrdiff_t>(info_.output_scanline) * bytesPerLine;
         jpeg_read_scanlines(&info_, &row, 1);

@@ -19,8 +19,9 @@ std::string JsonObject::json() const {
 }
 
 void JsonObject::startField(std::string_view name) {
-    if (!fields_.empty())
+    if (!fields_.empty()) {
         fields_ += ',';
+    }
     AppendJsonString(fields_, name);
     fields_ += ':';
 }

@@ -14,8 +14,9 @@ bool IsDigit(char c) {
 // The digits `text` starts with, taken off it.
 std::string TakeDigits(std::string_view& text) {
     std::size_t count = 0;
-    while (count < text.size() && IsDigit(text[count]))
+    while (count < text.size() && IsDigit(text[count])) {
         ++count;
+    }
     std::string digits(text.substr(0, count));
     text.remove_prefix(count);
     return digits;
@@ -24,12 +25,14 @@ std::string TakeDigits(std::string_view& text) {
 // A group of three digits after one space, as in "10 959", taken off `text`.
 bool TakeDigitGroup(std::string_view& text, std::string& digits) {
     const std::size_t space = SpaceLengthAtStart(text);
-    if (space == 0 || text.size() < space + 3)
+    if (space == 0 || text.size() < space + 3) {
         return false;
+    }
     const std::string_view group = text.substr(space, 3);
     const bool followedByDigit = text.size() > space + 3 && IsDigit(text[space + 3]);
-    if (!IsDigit(group[0]) || !IsDigit(group[1]) || !IsDigit(group[2]) || followedByDigit)
+    if (!IsDigit(group[0]) || !IsDigit(group[1]) || !IsDigit(group[2]) || followedByDigit) {
         return false;
+    }
     digits += group;
     text.remove_prefix(space + 3);
     return true;
@@ -73,9 +76,11 @@ constexpr std::array<std::pair<std::string_view, TypedUnit>, 8> kUnits = {{
 
 TypedUnit UnitOf(std::string_view written) {
     const std::string lower = LowerCase(written);
-    for (const auto& [text, unit] : kUnits)
-        if (lower == text)
+    for (const auto& [text, unit] : kUnits) {
+        if (lower == text) {
             return unit;
+        }
+    }
     return TypedUnit::Other;
 }
 
@@ -84,8 +89,9 @@ constexpr std::array<std::string_view, 2> kMinusSigns = {"-", "−"};
 // Whether a word after the number could be a unit: no digit, sign or mark in
 // it, which would make the whole text something else than a number.
 bool CouldBeUnit(std::string_view word) {
-    if (word.find_first_of("+-0123456789.,") != std::string_view::npos)
+    if (word.find_first_of("+-0123456789.,") != std::string_view::npos) {
         return false;
+    }
     return word.find(kMinusSigns[1]) == std::string_view::npos;
 }
 
@@ -102,27 +108,32 @@ std::optional<TypedNumber> ReadTypedNumber(std::string_view text) {
         }
     }
     number.integer = TakeDigits(text);
-    if (number.integer.empty())
+    if (number.integer.empty()) {
         return std::nullopt;
+    }
     // Groups of three only after a first group of at most three: "1 000",
     // never "1000 000".
     const bool shortFirstGroup = number.integer.size() <= 3;
     bool grouped = false;
-    while (TakeDigitGroup(text, number.integer))
+    while (TakeDigitGroup(text, number.integer)) {
         grouped = true;
-    if (grouped && !shortFirstGroup)
+    }
+    if (grouped && !shortFirstGroup) {
         return std::nullopt;
+    }
     if (text.starts_with(',') || text.starts_with('.')) {
         number.mark = text.front();
         text.remove_prefix(1);
         number.fraction = TakeDigits(text);
-        if (number.fraction.empty())
+        if (number.fraction.empty()) {
             return std::nullopt;
+        }
     }
     const std::string_view unit = WithoutSpacesAround(text);
     if (!unit.empty()) {
-        if (!CouldBeUnit(unit))
+        if (!CouldBeUnit(unit)) {
             return std::nullopt;
+        }
         number.unit = UnitOf(unit);
         number.unitText = std::string(unit);
     }

@@ -25,8 +25,9 @@ bool IsUnicodeSpace(char32_t codePoint) {
 }
 
 std::size_t SpaceLengthAtStart(std::string_view utf8) {
-    if (utf8.empty())
+    if (utf8.empty()) {
         return 0;
+    }
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
     const unsigned char lead = byte(0);

@@ -12,8 +12,9 @@ namespace {
 
 std::vector<std::string> Lines(std::string_view text, LineBreaks breaks) {
     std::vector<std::string> lines;
-    while (!text.empty())
+    while (!text.empty()) {
         lines.emplace_back(TakeLine(text, breaks));
+    }
     return lines;
 }
 

@@ -35,10 +35,12 @@ void PrintTo(const TypedCase& c, std::ostream* os) {
 
 // What the window says of a value, for a task whose answer is 31,4.
 AnswerVerdict WindowVerdict(const std::optional<Value>& value) {
-    if (!value)
+    if (!value) {
         return AnswerVerdict::NotANumber;
-    if (value->decimals != 1)
+    }
+    if (value->decimals != 1) {
         return value->decimals < 1 ? AnswerVerdict::TooFewDecimals : AnswerVerdict::TooManyDecimals;
+    }
     return value->signedUnits == "314" ? AnswerVerdict::Right : AnswerVerdict::Wrong;
 }
 
@@ -56,8 +58,9 @@ TEST_P(TypedNumbers, ReadAlikeInTheWindowAndInTheCheck) {
     const SubmittedValue submitted = ReadSubmittedValue(c.text);
     const bool taken = !submitted.Empty() && submitted.Readable();
     ASSERT_EQ(taken, c.value.has_value()) << submitted.unreadable;
-    if (!c.value)
+    if (!c.value) {
         return;
+    }
     EXPECT_EQ(submitted.SignedUnits(), c.value->signedUnits);
     EXPECT_EQ(submitted.decimals, c.value->decimals);
     ASSERT_TRUE(typed->units);
@@ -126,7 +129,8 @@ TEST(TypedNumbers, GradedAsTheWindowJudgesThem) {
 // The tool's notion of a space is the one Qt had for it, so that titles and
 // values are trimmed as before.
 TEST(UnicodeSpaces, AreTheSpacesQtKnows) {
-    for (char32_t codePoint = 0; codePoint <= 0x10ffff; ++codePoint)
+    for (char32_t codePoint = 0; codePoint <= 0x10ffff; ++codePoint) {
         ASSERT_EQ(IsUnicodeSpace(codePoint), QChar::isSpace(codePoint))
             << static_cast<unsigned>(codePoint);
+    }
 }

@@ -12,8 +12,9 @@ constexpr Colour kInk{10, 20, 30};
 // Counts the occurrences of `part` in `text`.
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
         ++count;
+    }
     return count;
 }
 
@@ -107,8 +108,9 @@ namespace {
 
 double TotalLength(const std::vector<OutlineSegment>& edges) {
     double length = 0.0;
-    for (const OutlineSegment& edge : edges)
+    for (const OutlineSegment& edge : edges) {
         length += edge.at.length();
+    }
     return length;
 }
 

@@ -60,8 +60,9 @@ TEST(PolygonClipping, CutsAlongTheRectanglesEdges) {
     // A square over the box's corner keeps a quarter; a triangle outside, nothing.
     const std::vector<Point> corner = ClipPolygon({{5, 5}, {15, 5}, {15, 15}, {5, 15}}, kBox);
     EXPECT_DOUBLE_EQ(Area(corner), 25.0);
-    for (const Point p : corner)
+    for (const Point p : corner) {
         EXPECT_TRUE(kBox.contains(p)) << p.x << "," << p.y;
+    }
     EXPECT_TRUE(ClipPolygon({{11, 1}, {15, 1}, {13, 5}}, kBox).empty());
     EXPECT_DOUBLE_EQ(Area(ClipPolygon({{1, 1}, {4, 1}, {4, 4}}, kBox)), 4.5);
     // A band past both sides keeps the box's width.
@@ -101,8 +102,9 @@ using Polygons = std::vector<std::vector<Point>>;
 
 std::vector<Point> Square(double from, double to, bool reversed = false) {
     std::vector<Point> square{{from, from}, {to, from}, {to, to}, {from, to}};
-    if (reversed)
+    if (reversed) {
         std::reverse(square.begin(), square.end());
+    }
     return square;
 }
 

@@ -116,8 +116,9 @@ TEST_F(Practice, ShowsTheAnswerOnlyWhenAskedAndCountsItNotRight) {
 }
 
 TEST_F(Practice, AsksForTheZeroReadingOfTheClosedInstrumentFirst) {
-    for (int dealt = 0; !window_->task().zeroReading && dealt < 100; ++dealt)
+    for (int dealt = 0; !window_->task().zeroReading && dealt < 100; ++dealt) {
         QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
+    }
     const ReadingTask task = window_->task();
     ASSERT_TRUE(task.zeroReading.has_value());
     const bool caliper = task.instrument == Instrument::Caliper;
@@ -181,8 +182,9 @@ TEST_F(Practice, AsksForTheZeroReadingOfTheClosedInstrumentFirst) {
 }
 
 TEST_F(Practice, ShowsTheZeroReadingWhenAskedAndMovesOnToTheMeasurement) {
-    for (int dealt = 0; !window_->task().zeroReading && dealt < 100; ++dealt)
+    for (int dealt = 0; !window_->task().zeroReading && dealt < 100; ++dealt) {
         QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
+    }
     const ReadingTask task = window_->task();
     ASSERT_TRUE(task.zeroReading.has_value());
     QTest::mouseClick(window_->revealButton, Qt::LeftButton);

@@ -34,12 +34,15 @@ bool ShowsTheReading(ReadingWindow* window) {
     const QRect shown = Shown(window);
     int marks = 0;
     for (const DrawnLine& line : window->instrumentView->picture().lines) {
-        if (line.view != PictureView::CloseUp || !line.hint)
+        if (line.view != PictureView::CloseUp || !line.hint) {
             continue;
+        }
         ++marks;
-        for (const Point end : {line.at.from, line.at.to})
-            if (!QRectF(shown).contains(end.x, end.y))
+        for (const Point end : {line.at.from, line.at.to}) {
+            if (!QRectF(shown).contains(end.x, end.y)) {
                 return false;
+            }
+        }
     }
     return marks >= 2;
 }
@@ -205,9 +208,11 @@ TEST_F(FormsTest, WindowThatOpensPannedStillStepsWithTheArrows) {
 
     QList<QWidget*> order;
     for (QWidget* next = window.nextInFocusChain(); next != &window;
-         next = next->nextInFocusChain())
-        if (next->focusPolicy() & Qt::TabFocus)
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus) {
             order.append(next);
+        }
+    }
     ASSERT_GE(order.size(), 2);
     EXPECT_EQ(order.front(), window.instrumentScroller);
     EXPECT_EQ(order.back(), window.closeButton);

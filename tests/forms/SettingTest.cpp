@@ -29,8 +29,9 @@ protected:
 
     // Deals tasks until one is on the instrument.
     void DealOn(Instrument instrument) {
-        for (int i = 0; i < 20 && window_->setting()->instrument() != instrument; ++i)
+        for (int i = 0; i < 20 && window_->setting()->instrument() != instrument; ++i) {
             QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
+        }
         ASSERT_EQ(window_->setting()->instrument(), instrument);
     }
 
@@ -119,8 +120,9 @@ TEST_F(Setting, KeysStepTheInstrument) {
         for (const Case& c : cases) {
             DealOn(c.instrument);
             window_->instrumentScroller->setFocus();
-            for (const Qt::Key key : c.keys)
+            for (const Qt::Key key : c.keys) {
                 PressKey(key);
+            }
             ExpectShown(c.value);
             EXPECT_TRUE(window_->windowTitle().startsWith("Установка отсчёта — "));
             QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
@@ -143,7 +145,7 @@ TEST_F(Setting, DragSetsTheInstrumentAndTheCheckCountsDivisions) {
     };
     // Dragged in a window that shows the whole drawing and in one that
     // pans it, where the drag sets the instrument instead of panning.
-    for (const QSize size : {window_->size(), QSize(533, 400)})
+    for (const QSize size : {window_->size(), QSize(533, 400)}) {
         for (const Case& c : cases) {
             window_->resize(size);
             DealOn(c.instrument);
@@ -168,13 +170,15 @@ TEST_F(Setting, DragSetsTheInstrumentAndTheCheckCountsDivisions) {
                 << verdict.toStdString();
 
             window_->instrumentScroller->setFocus();
-            for (std::int64_t i = 0; i < std::abs(off); ++i)
+            for (std::int64_t i = 0; i < std::abs(off); ++i) {
                 PressKey(off > 0 ? Qt::Key_Down : Qt::Key_Up);
+            }
             // A move clears the verdict it no longer holds for.
             EXPECT_TRUE(window_->settingVerdictLabel->text().isEmpty());
             EXPECT_EQ(Check(), "✓ Верно: " + ValueText(setting->target()) + " мм");
             QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
         }
+    }
 }
 
 // A finger on a touch screen drags as the mouse does.

@@ -37,20 +37,24 @@ bool IsGrey(QRgb pixel) {
 template <typename Test> bool FoundNear(const QImage& image, Point at, Test test, int radius = 2) {
     const double ratio = image.devicePixelRatio();
     const QPoint centre = (QPointF(at.x, at.y) * ratio).toPoint();
-    for (int dy = -radius; dy <= radius; ++dy)
+    for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx) {
             const QPoint p = centre + QPoint(dx, dy);
-            if (image.valid(p) && test(image.pixel(p)))
+            if (image.valid(p) && test(image.pixel(p))) {
                 return true;
+            }
         }
+    }
     return false;
 }
 
 int CountPixels(const QImage& image, bool (*test)(QRgb)) {
     int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             count += test(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
     return count;
 }
 
@@ -64,10 +68,12 @@ QImage Render(InstrumentView& view, double ratio) {
 
 // The one line the picture drew of that kind and value in the overview.
 std::optional<DrawnLine> OverviewLine(const ReadingPicture& picture, ScaleLine kind, double value) {
-    for (const DrawnLine& line : picture.lines)
+    for (const DrawnLine& line : picture.lines) {
         if (line.view == PictureView::Overview && !line.hint && line.line == kind &&
-            line.value == value)
+            line.value == value) {
             return line;
+        }
+    }
     return std::nullopt;
 }
 
@@ -104,8 +110,9 @@ TEST_P(InstrumentViewTest, HintMarksShowWhereThePictureSaysTheyAre) {
     const QImage withHint = RenderWithHint(true);
     int marks = 0;
     for (const DrawnLine& line : view_.picture().lines) {
-        if (!line.hint)
+        if (!line.hint) {
             continue;
+        }
         ++marks;
         const Point centre = line.at.centre();
         const char* view = line.view == PictureView::Overview ? "overview" : "close-up";
@@ -193,8 +200,9 @@ TEST_P(SvgDocuments, ParseAsXml) {
     QString root;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement) {
-            if (elements++ == 0)
+            if (elements++ == 0) {
                 root = xml.name().toString();
+            }
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line "

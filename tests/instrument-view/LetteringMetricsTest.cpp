@@ -30,7 +30,7 @@ TEST_P(LetteringBox, HoldsWhatQtLaysOut) {
     const Text& text = GetParam();
     InstallLetteringFamilies();
     const QString shown = QString::fromUtf8(text.utf8);
-    for (const int size : {6, 9, 12, 19, 28})
+    for (const int size : {6, 9, 12, 19, 28}) {
         for (const bool bold : {false, true}) {
             SCOPED_TRACE(testing::Message() << size << " px" << (bold ? " bold" : ""));
             QFont font(QString::fromStdString(LetteringFamilyList()));
@@ -39,8 +39,9 @@ TEST_P(LetteringBox, HoldsWhatQtLaysOut) {
             const QFontMetricsF metrics(font);
             const double width = LetteringWidth(text.utf8, {static_cast<double>(size), bold});
             EXPECT_LE(metrics.horizontalAdvance(shown), width);
-            if (!text.digits)
+            if (!text.digits) {
                 continue;
+            }
             // From the baseline; a pixel more either way for where the
             // rasteriser rounds.
             const QRectF ink = metrics.tightBoundingRect(shown);
@@ -49,6 +50,7 @@ TEST_P(LetteringBox, HoldsWhatQtLaysOut) {
             EXPECT_GE(ink.top(), middle - reach);
             EXPECT_LE(ink.bottom(), middle + reach);
         }
+    }
 }
 
 // The scales' numbers, the widest a micrometer's range starts at, and the

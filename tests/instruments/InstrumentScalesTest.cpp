@@ -54,8 +54,9 @@ TEST_P(CaliperScalesTest, OnlyVernierLineKMeetsAMainMark) {
     const CaliperShape caliper(Millimetres(c.length), static_cast<int>(range->toMm),
                                CaliperShape::kVernierReach);
     std::vector<double> marks;
-    for (const auto& g : caliper.mainScale())
+    for (const auto& g : caliper.mainScale()) {
         marks.push_back(g.line.from.x);
+    }
     const auto vernier = caliper.vernierScale();
     ASSERT_EQ(vernier.size(), CaliperShape::kVernierDivisions + 1);
     for (int k = 0; k < CaliperShape::kVernierDivisions; ++k) {
@@ -124,10 +125,11 @@ TEST_P(MicrometerScalesTest, SleeveShowsWholeAndHalfMillimetres) {
     }
     EXPECT_EQ(lastWhole, static_cast<double>(c.whole));
     const double expectedHalf = c.half ? c.whole + 0.5 : c.whole - 0.5;
-    if (expectedHalf > static_cast<double>(range->fromMm))
+    if (expectedHalf > static_cast<double>(range->fromMm)) {
         EXPECT_EQ(lastHalf, expectedHalf);
-    else
+    } else {
         EXPECT_EQ(lastHalf, -1.0); // none uncovered yet
+    }
 }
 
 TEST_P(MicrometerScalesTest, ThimbleDivisionMeetsDatumLine) {

@@ -48,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Readings, ReadableZoomTest,
                                           testing::ValuesIn(kViewSizes)));
 
 TEST(ReadableZoom, NothingToEnlargeWhereNothingIsDrawn) {
-    for (const PictureCase& c : kBeyondTheLargestInstrument)
+    for (const PictureCase& c : kBeyondTheLargestInstrument) {
         EXPECT_EQ(ReadableZoom(c.instrument, c.reading, 360, 240), 1.0);
-    for (const double side : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()})
+    }
+    for (const double side : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_EQ(ReadableZoom(Instrument::Caliper, {314, 1}, side, side), 1.0) << side;
+    }
 }

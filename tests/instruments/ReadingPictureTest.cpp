@@ -32,9 +32,11 @@ std::string ViewName(PictureView view) {
 std::vector<DrawnLine> LinesOf(const ReadingPicture& picture, PictureView view, ScaleLine line,
                                bool hint = false) {
     std::vector<DrawnLine> lines;
-    for (const DrawnLine& drawn : picture.lines)
-        if (drawn.view == view && drawn.line == line && drawn.hint == hint)
+    for (const DrawnLine& drawn : picture.lines) {
+        if (drawn.view == view && drawn.line == line && drawn.hint == hint) {
             lines.push_back(drawn);
+        }
+    }
     return lines;
 }
 
@@ -43,10 +45,12 @@ std::optional<DrawnLine> LineOf(const ReadingPicture& picture, PictureView view,
                                 double value, bool hint = false) {
     std::optional<DrawnLine> found;
     for (const DrawnLine& drawn : LinesOf(picture, view, line, hint)) {
-        if (drawn.value != value)
+        if (drawn.value != value) {
             continue;
-        if (found)
+        }
+        if (found) {
             return std::nullopt;
+        }
         found = drawn;
     }
     return found;
@@ -54,9 +58,11 @@ std::optional<DrawnLine> LineOf(const ReadingPicture& picture, PictureView view,
 
 std::vector<PictureCase> CasesOf(Instrument instrument) {
     std::vector<PictureCase> cases;
-    for (const PictureCase& c : kPictureCases)
-        if (c.instrument == instrument)
+    for (const PictureCase& c : kPictureCases) {
+        if (c.instrument == instrument) {
             cases.push_back(c);
+        }
+    }
     return cases;
 }
 
@@ -163,12 +169,13 @@ TEST_P(MicrometerPicture, ThimbleUncoversTheWholeAndHalfMillimetresRead) {
             last = std::max(last, line.value);
         }
         EXPECT_EQ(lastWhole, whole);
-        if (scales.halfShown)
+        if (scales.halfShown) {
             EXPECT_EQ(lastHalf, whole + 0.5);
-        else if (whole - 0.5 > static_cast<double>(range->fromMm))
+        } else if (whole - 0.5 > static_cast<double>(range->fromMm)) {
             EXPECT_EQ(lastHalf, whole - 0.5);
-        else
+        } else {
             EXPECT_EQ(lastHalf, -1.0); // none uncovered yet
+        }
 
         // The edge stands the reading's fraction of a millimetre past the
         // last whole line, at the sleeve's own scale.
@@ -193,10 +200,11 @@ TEST_P(MicrometerPicture, DivisionReadStandsOnTheDatumLine) {
         std::vector<double> onDatum;
         for (const DrawnLine& line : LinesOf(picture_, view, ScaleLine::ThimbleDivision)) {
             const double off = std::abs(line.at.from.y - datum->at.from.y);
-            if (off < kSame)
+            if (off < kSame) {
                 onDatum.push_back(line.value);
-            else
+            } else {
                 EXPECT_GT(off, 1.0) << "division " << line.value << " is hard to tell apart";
+            }
         }
         EXPECT_EQ(onDatum, std::vector<double>{static_cast<double>(scales.thimbleDivision)});
     }
@@ -206,8 +214,9 @@ TEST_P(MicrometerPicture, HintMarksTheSleeveLinesAndTheDivisionRead) {
     const MicrometerScales scales = MicrometerScalesOf(reading());
     const double whole = static_cast<double>(scales.wholeMillimetres);
     std::set<double> expected{whole};
-    if (scales.halfShown)
+    if (scales.halfShown) {
         expected.insert(whole + 0.5);
+    }
     for (const PictureView view : kViews) {
         SCOPED_TRACE(ViewName(view));
         std::set<double> marked;
@@ -243,9 +252,11 @@ TEST_P(AnyPicture, HintAddsItsMarksAndNothingElseMoves) {
     const ReadingPicture plain =
         DrawReading(c.instrument, c.reading, size.width, size.height, false);
     std::vector<DrawnLine> unmarked;
-    for (const DrawnLine& line : picture_.lines)
-        if (!line.hint)
+    for (const DrawnLine& line : picture_.lines) {
+        if (!line.hint) {
             unmarked.push_back(line);
+        }
+    }
     ASSERT_EQ(plain.lines.size(), unmarked.size());
     for (std::size_t i = 0; i < unmarked.size(); ++i) {
         EXPECT_FALSE(plain.lines[i].hint);
@@ -278,10 +289,11 @@ TEST_P(AnyPicture, CloseUpScaleAndWhereTheReadingIsRead) {
     ASSERT_FALSE(lines.empty());
     const double scale = picture_.closeUpPixelsPerMm;
     ASSERT_GT(scale, 0.0);
-    for (const DrawnLine& line : lines)
+    for (const DrawnLine& line : lines) {
         EXPECT_NEAR(std::abs(line.at.from.x - lines.front().at.from.x),
                     scale * std::abs(line.value - lines.front().value), 1e-6)
             << line.value;
+    }
     // A drawing twice the size reads at least twice as large (its margins do
     // not grow), which is what the page's enlarging counts on.
     const double doubled =
@@ -292,11 +304,12 @@ TEST_P(AnyPicture, CloseUpScaleAndWhereTheReadingIsRead) {
 
     double left = std::numeric_limits<double>::max();
     double right = std::numeric_limits<double>::lowest();
-    for (const DrawnLine& line : picture_.lines)
+    for (const DrawnLine& line : picture_.lines) {
         if (line.view == PictureView::CloseUp && line.hint) {
             left = std::min({left, line.at.from.x, line.at.to.x});
             right = std::max({right, line.at.from.x, line.at.to.x});
         }
+    }
     const double x = CloseUpReadingX(picture_);
     EXPECT_GE(x, left);
     EXPECT_LE(x, right);

@@ -28,15 +28,19 @@ std::vector<Decimal> CaliperReadings() {
     constexpr int kSliderEdges[] = {0, 12, 470, 550};
     // Numbered marks on each caliper: 0-150, 0-250, 0-500 and 0-1000 mm.
     constexpr int kMarks[] = {60, 130, 200, 450, 920};
-    for (const int mark : kMarks)
-        for (const int edge : kSliderEdges)
+    for (const int mark : kMarks) {
+        for (const int edge : kSliderEdges) {
             for (const int offset : kOffsets) {
                 const int tenths = mark * 10 - edge + offset;
-                if (tenths >= 0)
+                if (tenths >= 0) {
                     readings.push_back({tenths, 1});
+                }
             }
-    for (const int end : {0, 1, 1500, 2500, 5000, 10000})
+        }
+    }
+    for (const int end : {0, 1, 1500, 2500, 5000, 10000}) {
         readings.push_back({end, 1});
+    }
     return readings;
 }
 
@@ -44,9 +48,11 @@ std::vector<Decimal> MicrometerReadings() {
     std::vector<Decimal> readings;
     constexpr int kInRange[] = {0,   1,   49,   50,   490,  499,  500,  501,
                                 550, 997, 1002, 1250, 1999, 2000, 2450, 2499};
-    for (const int from : {0, 25, 100, 250, 475})
-        for (const int hundredths : kInRange)
+    for (const int from : {0, 25, 100, 250, 475}) {
+        for (const int hundredths : kInRange) {
             readings.push_back({from * 100 + hundredths, 2});
+        }
+    }
     readings.push_back({50000, 2});
     return readings;
 }
@@ -68,24 +74,28 @@ bool Crosses(const Segment& edge, const Rect& box) {
          {std::pair{-dx, edge.from.x - inside.left}, std::pair{dx, inside.right - edge.from.x},
           std::pair{-dy, edge.from.y - inside.top}, std::pair{dy, inside.bottom - edge.from.y}}) {
         if (p == 0.0) {
-            if (q < 0.0)
+            if (q < 0.0) {
                 return false;
+            }
             continue;
         }
         const double t = q / p;
-        if (p < 0.0)
+        if (p < 0.0) {
             enter = std::max(enter, t);
-        else
+        } else {
             leave = std::min(leave, t);
+        }
     }
     return enter < leave;
 }
 
 std::optional<DrawnLine> LineOfLabel(const ReadingPicture& picture, const DrawnLabel& label) {
-    for (const DrawnLine& line : picture.lines)
+    for (const DrawnLine& line : picture.lines) {
         if (line.view == label.view && !line.hint && line.line == label.line &&
-            line.value == label.value)
+            line.value == label.value) {
             return line;
+        }
+    }
     return std::nullopt;
 }
 
@@ -105,12 +115,13 @@ void ExpectWholeClearAndByItsLine(const ReadingPicture& picture, const PictureSi
                                         << label.box.left << ".." << label.box.right);
         EXPECT_TRUE(bounds.contains(label.box));
         EXPECT_TRUE((closeUp ? picture.closeUpArea : picture.overviewArea).contains(label.box));
-        for (const PartEdge& edge : picture.edges)
+        for (const PartEdge& edge : picture.edges) {
             if (edge.view == label.view && Crosses(edge.at, label.box)) {
                 ADD_FAILURE() << "an edge crosses it, from " << edge.at.from.x << ","
                               << edge.at.from.y << " to " << edge.at.to.x << "," << edge.at.to.y;
                 break;
             }
+        }
         const auto line = LineOfLabel(picture, label);
         ASSERT_TRUE(line) << "its line is not drawn";
         const Point middle = label.box.centre();

@@ -272,8 +272,9 @@ TEST(JudgementTexts, NameTheSlipNotTheAnswer) {
          "✗ Неверно: знак нулевого отсчёта: нуль нониуса левее нуля шкалы — отсчёт отрицательный; "
          "h = h′ − h₀"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(JudgementText(c.judgement, c.instrument, c.separator), c.text);
+    }
 }
 
 TEST(SlipNames, NameTheZeroReadingInTheCoursesTerms) {

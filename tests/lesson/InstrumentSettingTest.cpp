@@ -50,9 +50,11 @@ void Press(InstrumentSetting& setting, Key key) {
 // Where a line was drawn in a view; none when it was not.
 std::optional<Segment> DrawnAt(const ReadingPicture& picture, PictureView view, ScaleLine line,
                                double value) {
-    for (const DrawnLine& drawn : picture.lines)
-        if (drawn.view == view && drawn.line == line && drawn.value == value && !drawn.hint)
+    for (const DrawnLine& drawn : picture.lines) {
+        if (drawn.view == view && drawn.line == line && drawn.value == value && !drawn.hint) {
             return drawn.at;
+        }
+    }
     return std::nullopt;
 }
 
@@ -82,8 +84,9 @@ TEST(InstrumentSetting, StepsByDivisionsAndPagesWithinTheRange) {
     };
     for (const Case& c : cases) {
         InstrumentSetting setting(c.instrument, c.target, c.start);
-        for (const Key key : c.keys)
+        for (const Key key : c.keys) {
             Press(setting, key);
+        }
         EXPECT_EQ(setting.value(), c.value) << c.target.units << " from " << c.start.units;
     }
 }

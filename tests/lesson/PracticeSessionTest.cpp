@@ -35,8 +35,9 @@ std::string MillimetreOff(const PracticeSession& session) {
 // A seed's first task with a zero error, and one without.
 PracticeSession SessionAt(std::uint64_t seed, bool zeroError) {
     PracticeSession session(seed);
-    while (session.task().zeroReading.has_value() != zeroError)
+    while (session.task().zeroReading.has_value() != zeroError) {
         session.nextTask();
+    }
     return session;
 }
 
@@ -87,8 +88,9 @@ TEST(PracticeSession, CountsATaskAnsweredAfterItsHintApart) {
         {false, true, "2 из 4 верно без подсказки, 1 — с подсказкой"},
     };
     for (const auto& t : tasks) {
-        if (t.hint)
+        if (t.hint) {
             session.hintShown();
+        }
         ToMeasurement(session);
         session.check(t.right ? RightAnswer(session) : MillimetreOff(session));
         EXPECT_EQ(session.scoreText(), t.score);
@@ -114,8 +116,9 @@ TEST(PracticeSession, AsksForTheZeroReadingBeforeTheMeasurement) {
 
     // Both steps right at the first try: a right task.
     session.nextTask();
-    while (!session.task().zeroReading)
+    while (!session.task().zeroReading) {
         session.nextTask();
+    }
     EXPECT_EQ(session.check(RightAnswer(session)).verdict, AnswerVerdict::Right);
     EXPECT_EQ(session.scored(), 1) << "the zero reading alone scores nothing";
     EXPECT_EQ(session.check(RightAnswer(session)).verdict, AnswerVerdict::Right);
@@ -123,8 +126,9 @@ TEST(PracticeSession, AsksForTheZeroReadingBeforeTheMeasurement) {
 
     // The zero reading shown when asked moves on, and the task is not right.
     session.nextTask();
-    while (!session.task().zeroReading)
+    while (!session.task().zeroReading) {
         session.nextTask();
+    }
     EXPECT_EQ(session.revealAnswer(), *session.task().zeroReading);
     EXPECT_EQ(session.step(), PracticeStep::Measurement);
     EXPECT_EQ(session.scoreText(), "1 из 3 верно без подсказки");

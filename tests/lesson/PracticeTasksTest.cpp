@@ -12,16 +12,19 @@ namespace {
 std::vector<ReadingTask> Tasks(std::uint64_t seed, int count, PracticeOptions options = {}) {
     PracticeTasks tasks(seed, options);
     std::vector<ReadingTask> dealt;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         dealt.push_back(tasks.next());
+    }
     return dealt;
 }
 
 std::vector<ReadingTask> On(Instrument instrument, const std::vector<ReadingTask>& tasks) {
     std::vector<ReadingTask> on;
-    for (const ReadingTask& task : tasks)
-        if (task.instrument == instrument)
+    for (const ReadingTask& task : tasks) {
+        if (task.instrument == instrument) {
             on.push_back(task);
+        }
+    }
     return on;
 }
 
@@ -44,8 +47,9 @@ TEST(PracticeTasks, DealEveryVernierLineWithinTwelveCaliperTasksTheEdgesTwice) {
         ASSERT_GE(caliper.size(), 36u) << seed;
         for (std::size_t start = 0; start + 12 <= 36; start += 12) {
             std::map<int, int> lines;
-            for (std::size_t i = start; i < start + 12; ++i)
+            for (std::size_t i = start; i < start + 12; ++i) {
                 ++lines[CaliperScalesOf(caliper[i].reading).vernierLine];
+            }
             EXPECT_EQ(lines.size(), 10u) << "seed " << seed << ", tasks from " << start;
             EXPECT_EQ(lines[0], 2) << seed;
             EXPECT_EQ(lines[9], 2) << seed;
@@ -61,13 +65,15 @@ TEST(PracticeTasks, DealEveryThimbleDivisionTheEdgesTwiceAndTheHalfLine) {
         int halfShown = 0;
         for (std::size_t i = 0; i < 112; ++i) {
             const MicrometerScales scales = MicrometerScalesOf(micrometer[i].reading);
-            if (i < 56)
+            if (i < 56) {
                 ++divisions[scales.thimbleDivision];
+            }
             halfShown += scales.halfShown ? 1 : 0;
         }
         EXPECT_EQ(divisions.size(), 50u) << seed;
-        for (const int hard : {0, 1, 2, 47, 48, 49})
+        for (const int hard : {0, 1, 2, 47, 48, 49}) {
             EXPECT_EQ(divisions[hard], 2) << seed << ", division " << hard;
+        }
         EXPECT_EQ(halfShown, 56) << seed;
     }
 }
@@ -77,10 +83,11 @@ TEST(PracticeTasks, UseTheCoursesInstrumentsUnlessEveryRangeIsAskedFor) {
         std::set<std::int64_t> calipers;
         std::set<std::int64_t> micrometers;
         for (const ReadingTask& task : tasks) {
-            if (task.instrument == Instrument::Caliper)
+            if (task.instrument == Instrument::Caliper) {
                 calipers.insert(CaliperRangeFor(task.reading)->toMm);
-            else
+            } else {
                 micrometers.insert(MicrometerRangeFor(task.reading)->toMm);
+            }
         }
         return std::pair{calipers, micrometers};
     };
@@ -102,8 +109,9 @@ TEST(PracticeTasks, AreReadableAndTheirZeroErrorsSmallAndMostlyBelowZero) {
                                 : MicrometerRangeFor(task.reading).has_value());
             ASSERT_EQ(task.reading.decimals, InstrumentDecimals(task.instrument));
             EXPECT_GT(ExpectedAnswer(task).units, 0);
-            if (!task.zeroReading)
+            if (!task.zeroReading) {
                 continue;
+            }
             const std::int64_t zero = task.zeroReading->units;
             ASSERT_EQ(task.zeroReading->decimals, InstrumentDecimals(task.instrument));
             EXPECT_NE(zero, 0);
@@ -177,6 +185,7 @@ TEST(PracticeTasks, FollowASlipWithTheValuesThatTestIt) {
     plain.next();
     other.next();
     other.favour(ReadingSlip::None, Instrument::Caliper);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(plain.next(), other.next());
+    }
 }

@@ -111,8 +111,9 @@ TEST(ReadingHint, ReadsTheClosedInstrumentInWords) {
          "мм.\nd₀ = −0.04 мм"},
         {{kCaliper, {314, 1}, {}}, ",", ""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ZeroReadingHintText(c.task, c.separator), c.hint);
+    }
 }
 
 TEST(ReadingHint, IsEmptyWhereNoInstrumentHoldsTheReading) {

@@ -19,8 +19,9 @@ TEST(ReadingWindowTexts, WriteReadingsToTheInstrumentsPrecision) {
         {Instrument::Caliper, {310, 1}, ",", "Отсчёт: 31,0 мм"},
         {Instrument::Caliper, {0, 1}, ",", "Отсчёт: 0,0 мм"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ReadingValueText(c.instrument, c.reading, c.separator), c.text);
+    }
 }
 
 TEST(ReadingWindowTexts, WriteZeroErrorsWithAMinusSign) {
@@ -61,8 +62,9 @@ TEST(ReadingWindowTexts, AskForEachStepInTheCoursesTerms) {
          "Губки сомкнуты: это нулевой отсчёт. Отожмите «Нулевой отсчёт», чтобы вернуться к "
          "измерению."},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(PracticePrompt(c.instrument, c.zeroError, c.step, c.zeroShown), c.prompt);
+    }
 }
 
 TEST(ReadingWindowTexts, ExplainWhereEachDivisionValueComesFrom) {

@@ -25,10 +25,11 @@ std::string FirstDifference(const QImage& actual, const QImage& expected) {
         const uchar* a = actual.constScanLine(y);
         const uchar* e = expected.constScanLine(y);
         for (int x = 0; x < expected.width() * 3; ++x) {
-            if (a[x] != e[x])
+            if (a[x] != e[x]) {
                 return "pixel (" + std::to_string(x / 3) + ", " + std::to_string(y) + ") channel " +
                        std::to_string(x % 3) + ": " + std::to_string(a[x]) + " instead of " +
                        std::to_string(e[x]);
+            }
         }
     }
     return {};

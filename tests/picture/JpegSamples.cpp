@@ -5,8 +5,9 @@
 
 QByteArray LabPictureBytes() {
     QFile file(QStringLiteral(LAB_PICTURE_FILE));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("cannot read " LAB_PICTURE_FILE);
+    }
     return file.readAll();
 }
 

@@ -73,11 +73,13 @@ TEST(TypedNumber, RefusesWhatIsNoNumber) {
 TEST(UnicodeSpaces, AreTheSpacesOfUnicodeAndTheWhiteSpaceControls) {
     for (const char32_t space :
          {U'\t', U'\n', U'\v', U'\f', U'\r', U' ', U'\u0085', U'\u00a0', U'\u1680', U'\u2000',
-          U'\u2009', U'\u200a', U'\u2028', U'\u2029', U'\u202f', U'\u205f', U'\u3000'})
+          U'\u2009', U'\u200a', U'\u2028', U'\u2029', U'\u202f', U'\u205f', U'\u3000'}) {
         EXPECT_TRUE(IsUnicodeSpace(space)) << static_cast<unsigned>(space);
+    }
     for (const char32_t other : {U'\0', U'\x1f', U'a', U'\u00ad', U'\u180e', U'\u200b', U'\u2060',
-                                 U'\ufeff', U'\U0001f600'})
+                                 U'\ufeff', U'\U0001f600'}) {
         EXPECT_FALSE(IsUnicodeSpace(other)) << static_cast<unsigned>(other);
+    }
 }
 
 TEST(UnicodeSpaces, TrimOnlyWholeSpacesAtEitherEnd) {

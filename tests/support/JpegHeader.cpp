@@ -30,8 +30,9 @@ int FrameMarker(QByteArrayView jpeg) {
 
 JpegHeader ReadJpegHeader(QByteArrayView jpeg) {
     Decompressor decompressor;
-    if (!decompressor.readHeader(jpeg))
+    if (!decompressor.readHeader(jpeg)) {
         throw JpegError(decompressor.message());
+    }
 
     const jpeg_decompress_struct& info = decompressor.info();
     JpegHeader header;
@@ -45,7 +46,8 @@ JpegHeader ReadJpegHeader(QByteArrayView jpeg) {
     header.densityUnit = info.density_unit;
     header.xDensity = info.X_density;
     header.yDensity = info.Y_density;
-    for (int i = 0; i < info.num_components; ++i)
+    for (int i = 0; i < info.num_components; ++i) {
         header.sampling.append({info.comp_info[i].h_samp_factor, info.comp_info[i].v_samp_factor});
+    }
     return header;
 }

@@ -18,16 +18,18 @@ namespace {
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
         return true;
+    }
     std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
     return false;
 }
 
 bool WritePng(const QString& path, const QImage& image) {
     QDir().mkpath(QFileInfo(path).path());
-    if (image.save(path, "PNG"))
+    if (image.save(path, "PNG")) {
         return true;
+    }
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -36,8 +38,9 @@ bool WritePng(const QString& path, const QImage& image) {
 QImage PreviewSheet(const QList<IconShape>& shapes) {
     constexpr int kGap = 16;
     int width = kGap;
-    for (int size : kIconSizes)
+    for (int size : kIconSizes) {
         width += size + kGap;
+    }
     QImage sheet(width, 256 + 2 * kGap, QImage::Format_ARGB32);
     sheet.fill(QColor(240, 240, 240));
     QPainter painter(&sheet);
@@ -56,8 +59,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <icons-dir> <app-id> [<preview.png>]\n", argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
 
     const QString iconsDir = QString::fromLocal8Bit(argv[1]);
@@ -69,7 +73,8 @@ int main(int argc, char** argv) {
         const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps/").arg(iconsDir).arg(size);
         ok = ok && WritePng(dir + appId + ".png", IconImage(shapes, size));
     }
-    if (argc == 4)
+    if (argc == 4) {
         ok = ok && WritePng(QString::fromLocal8Bit(argv[3]), PreviewSheet(shapes));
+    }
     return ok ? 0 : 1;
 }

@@ -54,9 +54,11 @@ void DrawSunkenEdge(QPainter& painter, const QRect& area) {
 
 void DrawVerticalScrollBar(QPainter& painter, const QRect& bar) {
     // The track is the usual dither of face colour and white.
-    for (int y = bar.top(); y <= bar.bottom(); ++y)
-        for (int x = bar.left(); x <= bar.right(); ++x)
+    for (int y = bar.top(); y <= bar.bottom(); ++y) {
+        for (int x = bar.left(); x <= bar.right(); ++x) {
             painter.fillRect(x, y, 1, 1, (x + y) % 2 == 0 ? kHighlight : kFace);
+        }
+    }
 
     const int side = bar.width();
     const QRect upButton(bar.left(), bar.top(), side, side);

@@ -22,13 +22,15 @@ std::optional<Segment> WithinCircle(const Segment& line, Point centre, double ra
     const double b = 2.0 * (f.x * d.x + f.y * d.y);
     const double c = f.x * f.x + f.y * f.y - radius * radius;
     const double discriminant = b * b - 4.0 * a * c;
-    if (a == 0.0 || discriminant <= 0.0)
+    if (a == 0.0 || discriminant <= 0.0) {
         return std::nullopt;
+    }
     const double root = std::sqrt(discriminant);
     const double enter = std::max(0.0, (-b - root) / (2.0 * a));
     const double leave = std::min(1.0, (-b + root) / (2.0 * a));
-    if (enter >= leave)
+    if (enter >= leave) {
         return std::nullopt;
+    }
     return Segment{line.from + d * enter, line.from + d * leave};
 }
 
@@ -38,8 +40,9 @@ void DrawSectionedCircle(Canvas& canvas, Point centre, double radius) {
     for (double d = -2.0 * radius; d <= 2.0 * radius; d += 2.2) {
         const Segment hatch{{centre.x + d - radius, centre.y + radius},
                             {centre.x + d + radius, centre.y - radius}};
-        if (const auto inside = WithinCircle(hatch, centre, radius))
+        if (const auto inside = WithinCircle(hatch, centre, radius)) {
             canvas.line(*inside, {kDrawingInk, 0.7});
+        }
     }
 }
 

@@ -17,8 +17,9 @@ constexpr int kParagraphGap = 8;
 // shows the same text (resources/lab-instruction.txt).
 QStringList InstructionBlocks() {
     QFile file(QStringLiteral(":/lab-instruction.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qFatal("The instruction is not compiled in");
+    }
     return QString::fromUtf8(file.readAll()).trimmed().split(QStringLiteral("\n\n"));
 }
 

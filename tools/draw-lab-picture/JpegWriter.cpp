@@ -50,8 +50,9 @@ QByteArray EncodeJpeg(const QImage& image, const JpegSettings& settings) {
             info.comp_info[i].v_samp_factor = 1;
         }
     }
-    if (settings.progressive)
+    if (settings.progressive) {
         jpeg_simple_progression(&info);
+    }
 
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {

@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Fonts and painting need a GUI application, but not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
 
     const QImage picture = DrawLabPicture();

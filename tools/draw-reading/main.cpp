@@ -49,8 +49,9 @@ bool ParseSize(std::string_view text, double& value) {
 // after a point or a comma at most `decimals` digits.
 std::optional<Decimal> ParseMillimetres(std::string_view text, int decimals) {
     const bool negative = text.starts_with('-');
-    if (negative)
+    if (negative) {
         text.remove_prefix(1);
+    }
     const std::size_t separator = text.find_first_of(".,");
     const std::string_view whole = text.substr(0, separator);
     const std::string_view fraction =
@@ -60,18 +61,21 @@ std::optional<Decimal> ParseMillimetres(std::string_view text, int decimals) {
     };
     if (whole.empty() || whole.size() > 12 || !digitsOnly(whole) || !digitsOnly(fraction) ||
         static_cast<int>(fraction.size()) > decimals ||
-        (separator != std::string_view::npos && fraction.empty()))
+        (separator != std::string_view::npos && fraction.empty())) {
         return std::nullopt;
+    }
     std::int64_t units = 0;
     std::from_chars(whole.data(), whole.data() + whole.size(), units);
-    for (int i = 0; i < decimals; ++i)
+    for (int i = 0; i < decimals; ++i) {
         units = units * 10 + (i < static_cast<int>(fraction.size()) ? fraction[i] - '0' : 0);
+    }
     return Decimal{negative ? -units : units, decimals};
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix, std::string_view& rest) {
-    if (!text.starts_with(prefix))
+    if (!text.starts_with(prefix)) {
         return false;
+    }
     rest = text.substr(prefix.size());
     return true;
 }
@@ -113,19 +117,22 @@ int DrawValue(int argc, char** argv) {
     }
     double width = 0;
     double height = 0;
-    if (!instrument || sizes != 2 || !ParseSize(size[0], width) || !ParseSize(size[1], height))
+    if (!instrument || sizes != 2 || !ParseSize(size[0], width) || !ParseSize(size[1], height)) {
         return Usage();
+    }
     const int decimals = InstrumentDecimals(*instrument);
     const auto reading = ParseMillimetres(value, decimals);
-    if (!reading || !InstrumentHolds(*instrument, *reading))
+    if (!reading || !InstrumentHolds(*instrument, *reading)) {
         return Usage();
+    }
     if (zero) {
         // A zero error is less than the smallest division of the main scale
         // (the sleeve's half millimetre), and read on the closed instrument.
         const auto z = ParseMillimetres(*zero, decimals);
         const std::int64_t limit = *instrument == Instrument::Caliper ? 10 : 50;
-        if (!z || z->units <= -limit || z->units >= limit || (closed && !(*z == *reading)))
+        if (!z || z->units <= -limit || z->units >= limit || (closed && !(*z == *reading))) {
             return Usage();
+        }
     }
     return Write(ReadingSvg(*instrument, *reading, width, height, hint,
                             closed ? Jaws::Closed : Jaws::OnCylinder));
@@ -141,8 +148,9 @@ int DrawStudentsReading(int argc, char** argv) {
     if ((argc != 6 && !hint) || std::sscanf(argv[2], "%d", &row) != 1 ||
         std::sscanf(argv[3], "%d", &measurement) != 1 || !InstrumentOfGridRow(row) ||
         measurement < 1 || measurement > kMeasurements || !ParseSize(argv[4], width) ||
-        !ParseSize(argv[5], height))
+        !ParseSize(argv[5], height)) {
         return Usage();
+    }
     RandomGenerator generator(kProgramSeed);
     const Readings readings = ReadingsOfName(std::string_view(argv[1]), generator);
     const auto index = static_cast<std::size_t>(measurement - 1);
@@ -156,7 +164,8 @@ int DrawStudentsReading(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // A name never starts with an option's dashes in the lab's rosters.
-    if (argc > 1 && std::string_view(argv[1]).starts_with("--"))
+    if (argc > 1 && std::string_view(argv[1]).starts_with("--")) {
         return DrawValue(argc, argv);
+    }
     return DrawStudentsReading(argc, argv);
 }

@@ -39,8 +39,9 @@ std::string SettingTaskLines(std::uint64_t seed, int count) {
     SettingSession session(seed);
     std::string out;
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
+        if (i > 0) {
             session.nextTask();
+        }
         const InstrumentSetting& setting = session.setting();
         out += JsonObject()
                    .text("title", SettingWindowTitle(setting.instrument(), session.taskNumber()))
@@ -75,8 +76,9 @@ int main(int argc, char** argv) {
     }
     PracticeSession session(seed, PracticeOptions{allRanges});
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
+        if (i > 0) {
             session.nextTask();
+        }
         const ReadingTask& task = session.task();
         out += JsonObject()
                    .text("title", PracticeWindowTitle(task.instrument, session.taskNumber()))

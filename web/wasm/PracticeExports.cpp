@@ -28,19 +28,22 @@ EMSCRIPTEN_KEEPALIVE void StartPractice(std::uint32_t seedHigh, std::uint32_t se
 
 // The tasks dealt from now on on every range, or on the course's instruments.
 EMSCRIPTEN_KEEPALIVE void SetPracticeAllRanges(int allRanges) {
-    if (Dialog().practice)
+    if (Dialog().practice) {
         Dialog().practice->setOptions({allRanges != 0});
+    }
 }
 
 // The student has seen the task's hint: a right answer then counts apart.
 EMSCRIPTEN_KEEPALIVE void PracticeHintShown() {
-    if (Dialog().practice)
+    if (Dialog().practice) {
         Dialog().practice->hintShown();
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void NextPracticeTask() {
-    if (Dialog().practice)
+    if (Dialog().practice) {
         Dialog().practice->nextTask();
+    }
 }
 
 // Back to the student's own reading the dialog showed before.

@@ -3,8 +3,9 @@
 #include "CurrentReadings.h"
 
 ReadingTask ReadingDialogState::task() const {
-    if (practice)
+    if (practice) {
         return practice->task();
+    }
     return OwnReadingTask(Current().readings,
                           row == kLengthRow ? Instrument::Caliper : Instrument::Micrometer,
                           measurement);

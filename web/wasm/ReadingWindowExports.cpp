@@ -61,8 +61,9 @@ EMSCRIPTEN_KEEPALIVE void OpenReading(int row, int measurement) {
 EMSCRIPTEN_KEEPALIVE int MoveReading(int step) {
     ReadingDialogState& dialog = Dialog();
     const int measurement = std::clamp(dialog.measurement + step, 1, kMeasurements);
-    if (dialog.practice || measurement == dialog.measurement)
+    if (dialog.practice || measurement == dialog.measurement) {
         return 0;
+    }
     dialog.measurement = measurement;
     return 1;
 }
@@ -170,9 +171,10 @@ EMSCRIPTEN_KEEPALIVE const char* RevealAnswer() {
     ReadingDialogState& dialog = Dialog();
     const ReadingTask task = dialog.task();
     const std::string& separator = Current().decimalSeparator;
-    if (dialog.practice && dialog.practice->step() == PracticeStep::ZeroReading)
+    if (dialog.practice && dialog.practice->step() == PracticeStep::ZeroReading) {
         return Returned(
             ZeroAnswerText(task.instrument, dialog.practice->revealAnswer(), separator));
+    }
     const Decimal answer = dialog.practice ? dialog.practice->revealAnswer() : ExpectedAnswer(task);
     return Returned(AnswerText(task.instrument, answer, separator));
 }

@@ -35,8 +35,9 @@ std::optional<SettingSession>& Session() {
 // The setting under way; none outside practice, which it belongs to.
 InstrumentSetting* Setting() {
     auto& session = Session();
-    if (!Dialog().practice)
+    if (!Dialog().practice) {
         session.reset();
+    }
     return session ? &session->setting() : nullptr;
 }
 
@@ -47,20 +48,21 @@ const std::string& Separator() {
 // The DOM's key names: what each does to the instrument, or false for a key
 // the setting leaves alone.
 bool PressKey(InstrumentSetting& setting, std::string_view key) {
-    if (key == "ArrowRight" || key == "ArrowUp")
+    if (key == "ArrowRight" || key == "ArrowUp") {
         setting.step(1);
-    else if (key == "ArrowLeft" || key == "ArrowDown")
+    } else if (key == "ArrowLeft" || key == "ArrowDown") {
         setting.step(-1);
-    else if (key == "PageUp")
+    } else if (key == "PageUp") {
         setting.stepPage(1);
-    else if (key == "PageDown")
+    } else if (key == "PageDown") {
         setting.stepPage(-1);
-    else if (key == "Home")
+    } else if (key == "Home") {
         setting.toLowest();
-    else if (key == "End")
+    } else if (key == "End") {
         setting.toHighest();
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -70,13 +72,15 @@ extern "C" {
 
 // Setting tasks from a 64-bit seed in two halves, in practice only.
 EMSCRIPTEN_KEEPALIVE void StartSetting(std::uint32_t seedHigh, std::uint32_t seedLow) {
-    if (Dialog().practice)
+    if (Dialog().practice) {
         Session().emplace((std::uint64_t{seedHigh} << 32) | seedLow);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void NextSettingTask() {
-    if (Setting() != nullptr)
+    if (Setting() != nullptr) {
         Session()->nextTask();
+    }
 }
 
 // Back to practice's reading task.
@@ -90,8 +94,9 @@ EMSCRIPTEN_KEEPALIVE void EndSetting() {
 // region.
 EMSCRIPTEN_KEEPALIVE const char* SettingTexts() {
     const InstrumentSetting* setting = Setting();
-    if (setting == nullptr)
+    if (setting == nullptr) {
         return Returned(JsonObject().flag("setting", false).json());
+    }
     return Returned(
         JsonObject()
             .flag("setting", true)
@@ -106,8 +111,9 @@ EMSCRIPTEN_KEEPALIVE const char* SettingTexts() {
 // height pixels.
 EMSCRIPTEN_KEEPALIVE const char* SettingSvg(double width, double height) {
     const InstrumentSetting* setting = Setting();
-    if (setting == nullptr)
+    if (setting == nullptr) {
         return Returned({});
+    }
     return Returned(
         ReadingSvg(setting->instrument(), setting->value(), width, height, false, Jaws::Closed));
 }
@@ -138,29 +144,33 @@ EMSCRIPTEN_KEEPALIVE int SettingKey(const char* key, int length) {
 
 // A drag in a drawing of width by height pixels, at (x, y) in its pixels.
 EMSCRIPTEN_KEEPALIVE void SettingBeginDrag(double x, double y, double width, double height) {
-    if (InstrumentSetting* setting = Setting())
+    if (InstrumentSetting* setting = Setting()) {
         setting->beginDrag(x, y, width, height);
+    }
 }
 
 // 1 when the drag moved the instrument to another value.
 EMSCRIPTEN_KEEPALIVE int SettingDragTo(double x, double y) {
     InstrumentSetting* setting = Setting();
-    if (setting == nullptr)
+    if (setting == nullptr) {
         return 0;
+    }
     const Decimal before = setting->value();
     return setting->dragTo(x, y) && !(setting->value() == before) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void SettingEndDrag() {
-    if (InstrumentSetting* setting = Setting())
+    if (InstrumentSetting* setting = Setting()) {
         setting->endDrag();
+    }
 }
 
 // The check as a JSON object: `right` and `verdict`.
 EMSCRIPTEN_KEEPALIVE const char* CheckSetting() {
     const InstrumentSetting* setting = Setting();
-    if (setting == nullptr)
+    if (setting == nullptr) {
         return Returned(JsonObject().flag("right", false).text("verdict", "").json());
+    }
     return Returned(JsonObject()
                         .flag("right", setting->isSet())
                         .text("verdict", SettingVerdictText(*setting, Separator()))
