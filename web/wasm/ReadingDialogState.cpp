@@ -6,9 +6,7 @@ ReadingTask ReadingDialogState::task() const {
     if (practice) {
         return practice->task();
     }
-    return OwnReadingTask(Current().readings,
-                          row == kLengthRow ? Instrument::Caliper : Instrument::Micrometer,
-                          measurement);
+    return OwnReadingTask(Current().readings, instrument, measurement);
 }
 
 ReadingDialogState& Dialog() {

@@ -52,7 +52,8 @@ extern "C" {
 // reading is shown after it.
 EMSCRIPTEN_KEEPALIVE void OpenReading(int row, int measurement) {
     ReadingDialogState& dialog = Dialog();
-    dialog.row = row == kLengthRow ? kLengthRow : kLengthRow + 1;
+    // The grid opens only the lengths and the diameters.
+    dialog.instrument = InstrumentOfGridRow(row).value_or(Instrument::Micrometer);
     dialog.measurement = std::clamp(measurement, 1, kMeasurements);
 }
 
