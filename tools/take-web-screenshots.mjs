@@ -11,7 +11,7 @@ import { fileURLToPath } from "node:url";
 const root = join(dirname(fileURLToPath(import.meta.url)), "..");
 process.env.CYLINDER_LAB_WEB_BUILD ??= join(root, "build-web");
 process.env.CYLINDER_LAB_WEB_SOURCES ??= join(root, "web");
-const { desktop, launchChromium, phone, readingsReady } = await import("../tests/web/support/browser.mjs");
+const { desktop, launchChromium, openLabView, phone } = await import("../tests/web/support/browser.mjs");
 const { siteDir } = await import("../tests/web/support/paths.mjs");
 const { serve } = await import("../tests/web/support/server.mjs");
 
@@ -32,12 +32,7 @@ async function labPage(options) {
     const random = crypto.getRandomValues.bind(crypto);
     crypto.getRandomValues = (array) => (array instanceof Uint32Array && array.length === 2 ? (array.set(seed), array) : random(array));
   }, practiceSeed);
-  const page = await context.newPage();
-  await page.goto(`${server.origin}/`);
-  await readingsReady(page);
-  await page.fill("#name-box", "Петров Николай");
-  await page.press("#name-box", "Enter");
-  await page.waitForSelector("#lab-view:not([hidden])");
+  const page = await openLabView(context, server.origin, "Петров Николай");
   return { context, page };
 }
 

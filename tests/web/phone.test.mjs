@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
-import { desktop, gridCells, readingsReady } from "./support/browser.mjs";
+import { desktop, gridCells, openLabView } from "./support/browser.mjs";
 import { webSources } from "./support/paths.mjs";
 import { servedSite } from "./support/site.mjs";
 import { toolCells } from "./support/tool.mjs";
@@ -20,12 +20,7 @@ const phoneOptions = (viewport) => ({ viewport, isMobile: true, hasTouch: true, 
 
 async function labPage(options, name = "Константинопольский Александр") {
   const context = await site.browser.newContext(options);
-  const page = await context.newPage();
-  await page.goto(`${site.origin}/`);
-  await readingsReady(page);
-  await page.fill("#name-box", name);
-  await page.press("#name-box", "Enter");
-  await page.waitForSelector("#lab-view:not([hidden])");
+  const page = await openLabView(context, site.origin, name);
   return { context, page };
 }
 

@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { desktop, readingsReady } from "./support/browser.mjs";
+import { desktop, openLabView } from "./support/browser.mjs";
 import { servedSite } from "./support/site.mjs";
 
 const site = servedSite();
@@ -36,12 +36,7 @@ function readPpm(file) {
 
 test("the sheet prints the name and all 15 readings in black, with no buttons and no selection colours", async () => {
   const context = await site.browser.newContext({ ...desktop, viewport: { width: sheetWidth, height: 900 } });
-  const page = await context.newPage();
-  await page.goto(`${site.origin}/`);
-  await readingsReady(page);
-  await page.fill("#name-box", name);
-  await page.press("#name-box", "Enter");
-  await page.waitForSelector("#lab-view:not([hidden])");
+  const page = await openLabView(context, site.origin, name);
   await page.click("#copy-button");
   assert.equal(await page.$$eval("td[aria-selected=true]", (cells) => cells.length), 15);
 

@@ -4,7 +4,7 @@
 // dialog fits the screen with a scale that can be read.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { desktop, phone, readingsReady } from "./support/browser.mjs";
+import { desktop, openLabView, phone, readingsReady } from "./support/browser.mjs";
 import { loadReadingsEngine } from "./support/readingsEngine.mjs";
 import { servedSite } from "./support/site.mjs";
 
@@ -13,12 +13,7 @@ const site = servedSite();
 
 async function labPage(options, name = "Петров Николай") {
   const context = await site.browser.newContext(options);
-  const page = await context.newPage();
-  await page.goto(`${site.origin}/`);
-  await readingsReady(page);
-  await page.fill("#name-box", name);
-  await page.press("#name-box", "Enter");
-  await page.waitForSelector("#lab-view:not([hidden])");
+  const page = await openLabView(context, site.origin, name);
   // A tap on a touch phone, a click elsewhere; a reading opens with a tap
   // or a double-click.
   const press = (selector) => (options.hasTouch ? page.tap(selector) : page.click(selector));

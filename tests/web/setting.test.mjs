@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { test } from "node:test";
-import { desktop, phone, readingsReady } from "./support/browser.mjs";
+import { desktop, openLabView, phone } from "./support/browser.mjs";
 import { practiceTasksTool, requirePackage } from "./support/paths.mjs";
 import { loadReadingsEngine } from "./support/readingsEngine.mjs";
 import { servedSite } from "./support/site.mjs";
@@ -40,12 +40,7 @@ test("the page's setting tasks are the native ones for a seed", () => {
 
 async function settingPage(options) {
   const context = await site.browser.newContext(options);
-  const page = await context.newPage();
-  await page.goto(`${site.origin}/`);
-  await readingsReady(page);
-  await page.fill("#name-box", "Петров Николай");
-  await page.press("#name-box", "Enter");
-  await page.waitForSelector("#lab-view:not([hidden])");
+  const page = await openLabView(context, site.origin, "Петров Николай");
   const press = (selector) => (options.hasTouch ? page.tap(selector) : page.click(selector));
   await (options.hasTouch ? page.tap(cell(1, 1)) : page.dblclick(cell(1, 1)));
   await press("#practice-button");

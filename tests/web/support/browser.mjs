@@ -46,3 +46,15 @@ export function gridCells(page) {
 export function readingsReady(page) {
   return page.waitForSelector("html[data-readings-ready]", { state: "attached" });
 }
+
+// A new page of `context` at `origin`, with `name` typed and «ВВОД» pressed
+// by Enter, once the lab view shows its readings.
+export async function openLabView(context, origin, name) {
+  const page = await context.newPage();
+  await page.goto(`${origin}/`);
+  await readingsReady(page);
+  await page.fill("#name-box", name);
+  await page.press("#name-box", "Enter");
+  await page.waitForSelector("#lab-view:not([hidden])");
+  return page;
+}
