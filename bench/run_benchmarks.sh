@@ -45,7 +45,7 @@ fi
 rm -rf "$results"
 mkdir -p "$results"
 bench="$build_dir/bench"
-tool="$build_dir/cli/cylinder-lab-readings"
+tool="$build_dir/tool/cylinder-lab-readings"
 
 {
     echo "date: $(date -u '+%Y-%m-%d %H:%M UTC')"

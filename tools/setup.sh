@@ -98,12 +98,12 @@ run_program() {
         cat >&2 <<'TEXT'
 Built, but there is no display to open the windows on (neither DISPLAY nor
 WAYLAND_DISPLAY is set). Run this command from a desktop session, or over
-"ssh -X". To try it headless: xvfb-run -a build/app/cylinder-lab
-The instructor's tool needs no display: build/cli/cylinder-lab-readings --help
+"ssh -X". To try it headless: xvfb-run -a build/desktop/app/cylinder-lab
+The instructor's tool needs no display: build/tool/cylinder-lab-readings --help
 TEXT
         exit 1
     fi
-    exec build/app/cylinder-lab
+    exec build/desktop/app/cylinder-lab
 }
 
 run_tests() {

@@ -11,15 +11,15 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build="${1:-build-release}"
 run() {
     dbus-run-session -- /usr/bin/python3 tests/e2e/e2e_test.py \
-        --program "$build/app/cylinder-lab" --tool "$build/cli/cylinder-lab-readings" "$@"
+        --program "$build/desktop/app/cylinder-lab" --tool "$build/tool/cylinder-lab-readings" "$@"
 }
 run --case name-window-first --screen 1280x720 --screenshot docs/name-window.png
 run --case lab --screen 1366x768 --screenshot docs/lab-window-1366x768.png
 run --case lab --screen 1920x1080 --screenshot docs/lab-window.png
 dbus-run-session -- /usr/bin/python3 tests/e2e/reading_window_test.py \
-    --program "$build/app/cylinder-lab" --case screenshots --screen 1920x1080 --screenshot-dir docs
+    --program "$build/desktop/app/cylinder-lab" --case screenshots --screen 1920x1080 --screenshot-dir docs
 for screen in 1920x1080 800x600; do
     dbus-run-session -- /usr/bin/python3 tests/e2e/reading_window_test.py \
-        --program "$build/app/cylinder-lab" --case practice-screenshot --screen "$screen" \
+        --program "$build/desktop/app/cylinder-lab" --case practice-screenshot --screen "$screen" \
         --screenshot "docs/reading-practice-$screen.png"
 done

@@ -3,8 +3,8 @@
 // file://. The readings module (emscripten's readings.js and readings.wasm)
 // comes from the CMake build; the wasm is handed to it from inside the
 // bundle, so the page fetches nothing but its own files. Beside the module,
-// app.json holds what the page shares with the desktop (the app id), written
-// by CMake from its own variables.
+// app.json holds what the page shares with the desktop (the app id, the
+// window's title and sky blue, the resources' folder), written by CMake.
 //
 //   node build.mjs MODULE_DIR OUT_DIR
 
@@ -15,16 +15,17 @@ import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const resources = join(here, "..", "resources");
 const [moduleDir, outDir] = process.argv.slice(2);
 if (!moduleDir || !outDir) {
   console.error("usage: node build.mjs MODULE_DIR OUT_DIR");
   process.exit(2);
 }
+const { appId, title, skyBlue, resources } = JSON.parse(readFileSync(join(moduleDir, "app.json"), "utf8"));
+// The static files name the shared facts by placeholder.
+const withAppFacts = (text) => text.replaceAll("WINDOW_TITLE", title).replaceAll("SKY_BLUE", skyBlue);
 
 const site = join(outDir, "site");
 const iconDir = join(resources, "icons", "hicolor");
-const { appId } = JSON.parse(readFileSync(join(moduleDir, "app.json"), "utf8"));
 const files = {
   picture: { from: join(resources, "lab-picture.jpg"), to: "lab-picture.jpg" },
   iconSvg: { from: join(iconDir, "scalable", "apps", `${appId}.svg`), to: "icons/cylinder-lab.svg" },
@@ -78,7 +79,10 @@ writeFileSync(
   await bundle("src/readings.ts", { plugins: [readingsModule(inlineWasm)], format: "esm", minify: false }),
 );
 const style = (
-  await esbuild.transform(readFileSync(join(here, "static", "style.css"), "utf8"), { loader: "css", minify: true })
+  await esbuild.transform(withAppFacts(readFileSync(join(here, "static", "style.css"), "utf8")), {
+    loader: "css",
+    minify: true,
+  })
 ).code;
 // The instruction panel of the lab picture, as text: its heading, then its
 // paragraphs, from the file the picture is drawn from.
@@ -91,7 +95,10 @@ const instruction = [
   `<h3 id="instruction-heading" class="instruction-heading">${instructionHeading}</h3>`,
   ...instructionParagraphs.map((paragraph) => `<p>${paragraph}</p>`),
 ].join("\n");
-const html = readFileSync(join(here, "static", "index.html"), "utf8").replace("INSTRUCTION", () => instruction);
+const html = withAppFacts(readFileSync(join(here, "static", "index.html"), "utf8")).replace(
+  "INSTRUCTION",
+  () => instruction,
+);
 
 // The hosted site.
 rmSync(site, { recursive: true, force: true });
@@ -100,7 +107,10 @@ for (const file of Object.values(files)) copyFileSync(file.from, join(site, file
 writeFileSync(join(site, "app.js"), app);
 writeFileSync(join(site, "readings.wasm"), wasm);
 writeFileSync(join(site, "style.css"), style);
-copyFileSync(join(here, "static", "manifest.webmanifest"), join(site, "manifest.webmanifest"));
+writeFileSync(
+  join(site, "manifest.webmanifest"),
+  withAppFacts(readFileSync(join(here, "static", "manifest.webmanifest"), "utf8")),
+);
 const sitePolicy = [
   "default-src 'self'",
   "script-src 'self' 'wasm-unsafe-eval'",

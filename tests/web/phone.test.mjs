@@ -66,7 +66,7 @@ for (const viewport of phones) {
 
   test(`at ${viewport.width} × ${viewport.height} the instruction is text below the picture, which opens in full`, async () => {
     const { context, page } = await labPage(phoneOptions(viewport));
-    const blocks = readFileSync(join(webSources, "..", "resources", "lab-instruction.txt"), "utf8").trim().split("\n\n");
+    const blocks = readFileSync(join(webSources, "..", "desktop", "resources", "lab-instruction.txt"), "utf8").trim().split("\n\n");
     const shown = await page.$eval(".instruction", (panel) => ({
       texts: [...panel.children].map((child) => child.textContent),
       visible: panel.checkVisibility(),

@@ -27,7 +27,6 @@ function buildSecondRelease(scratch) {
     cpSync(join(webSources, part), join(sources, part), { recursive: true });
   }
   symlinkSync(join(webSources, "node_modules"), join(sources, "node_modules"));
-  symlinkSync(join(webSources, "..", "resources"), join(scratch, "resources"));
   appendFileSync(join(sources, "src", "main.ts"), '\ndocument.documentElement.dataset.release = "2";\n');
   const html = join(sources, "static", "index.html");
   writeFileSync(html, readFileSync(html, "utf8").replace("<head>", '<head>\n<meta name="release" content="2">'));

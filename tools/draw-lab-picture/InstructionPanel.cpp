@@ -14,7 +14,7 @@ constexpr int kPadding = 8;
 constexpr int kParagraphGap = 8;
 
 // The heading, then the paragraphs, each a block of its own: the page
-// shows the same text (resources/lab-instruction.txt).
+// shows the same text (desktop/resources/lab-instruction.txt).
 QStringList InstructionBlocks() {
     QFile file(QStringLiteral(":/lab-instruction.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

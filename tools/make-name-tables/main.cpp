@@ -1,6 +1,6 @@
 // Writes the two tables a name's bytes are made with, from the sources that
 // define them on the desktop: Unicode NFC as Qt normalises, and Windows-1251
-// as the C library's iconv converts. The output is committed (names/), so
+// as the C library's iconv converts. The output is committed (core/names/), so
 // that builds without Qt or iconv (the web page) use the same data; the
 // names tests compare it with both sources, and fail when either moves on.
 //

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QString>
 
-// The images compiled into the programs (see resources/CMakeLists.txt): the
+// The images compiled into the programs (see desktop/resources/CMakeLists.txt): the
 // one place that knows where they are.
 namespace lab_resources {
 

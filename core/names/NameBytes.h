@@ -4,10 +4,10 @@
 //
 //   name as typed -> code points -> Unicode NFC -> Windows-1251 bytes
 //   -> byte sum S -> base reading a -> ten draws of the generator
-//   -> Readings (numbers, readings/Readings.h) -> ReadingsTable (texts,
-//   readings/ReadingsTable.h) -> the lab window's grid
+//   -> Readings (numbers, core/readings/Readings.h) -> ReadingsTable (texts,
+//   core/readings/ReadingsTable.h) -> the lab window's grid
 //
-// This file does the part up to the bytes; readings/ the rest, without Qt:
+// This file does the part up to the bytes; core/readings/ the rest, without Qt:
 // the caller supplies the decimal separator. The readings stay numbers until
 // BuildReadings writes them; the instructor's tool writes the same numbers
 // in its own formats.

@@ -4,7 +4,7 @@
 #include <vector>
 
 // The tool's messages in the language of the locale: English in the code,
-// Russian from the gettext catalog (cli/po/ru.po). Every text a person reads
+// Russian from the gettext catalog (tool/po/ru.po). Every text a person reads
 // — the help, errors, the workbook's titles — goes through Tr(), and xgettext
 // finds it there.
 

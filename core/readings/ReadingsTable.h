@@ -1,7 +1,7 @@
 #pragma once
 
 // The readings as the lab window's grid shows them: the last step of the
-// way from a name to its readings, which names/NameBytes.h describes.
+// way from a name to its readings, which core/names/NameBytes.h describes.
 
 #include "Readings.h"
 

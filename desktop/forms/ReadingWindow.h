@@ -31,7 +31,7 @@ std::optional<ReadingCell> ReadingCellAt(int col, int row);
 // score. «Цена деления» explains the instrument. «Установить отсчёт» turns
 // practice to tasks where the student sets a value on the instrument by
 // dragging the drawing or with the keys (SettingInput.h). The lesson itself
-// (lesson/) is shared with the web page; this window only shows it.
+// (core/lesson/) is shared with the web page; this window only shows it.
 class ReadingWindow : public QDialog, public Ui::ReadingWindow {
     Q_OBJECT
 
