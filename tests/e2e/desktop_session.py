@@ -193,6 +193,12 @@ class DesktopSession:
                                            X.AnyPropertyType)
         return tuple(extents.value) if extents else (0, 0, 0, 0)
 
+    def has_frame_extents(self, window):
+        """Whether the window manager has said what frame it draws around the
+        window, which it does once it has framed it."""
+        return window.get_full_property(self.x.intern_atom("_NET_FRAME_EXTENTS"),
+                                        X.AnyPropertyType) is not None
+
     def frame_origin(self, window):
         """The top-left corner of the window's outer frame on the screen."""
         left, _, top, _ = self.frame_extents(window)

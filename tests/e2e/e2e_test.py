@@ -75,6 +75,10 @@ def open_name_window(session, program, env=None):
     window = wait_for(lambda: session.window_titled(frame.get_name(), process.pid),
                       "the name window")
     wait_for(lambda: session.is_viewable(window), "the name window to show")
+    if session.window_manager == "openbox":
+        # openbox says what frame it draws a moment after the window shows;
+        # measured before that, the frame would be the client area.
+        wait_for(lambda: session.has_frame_extents(window), "openbox to frame the name window")
 
     # Sized before it was mapped, the window shows at its final frame at once.
     frame = session.frame_rect(window)
