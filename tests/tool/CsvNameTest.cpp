@@ -37,6 +37,9 @@ TEST_P(CsvQuotedName, WhereverTheByteIs) {
             if (byte == '"') {
                 field.insert(place + 1, 1, '"');
             }
+            if (byte == '\r' && place == 0) {
+                field.insert(1, 1, '\''); // not a formula either
+            }
             ASSERT_EQ(CsvRecord(name, delimiter).substr(0, field.size() + 1), field + delimiter)
                 << "size " << size << ", place " << place;
         }
@@ -57,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(ReadingsTool, CsvQuotedName,
 
 TEST(CsvName, UnquotedWithoutSuchAByte) {
     // The bytes next to those that need quotes, a NUL, the other delimiter
-    // and Cyrillic letters.
+    // and Cyrillic letters (those a formula begins with, after the first).
     for (const char delimiter : {',', ';'}) {
-        const std::string letters = std::string("+!#-\x0c\x0e\t\0\x0b", 9) +
+        const std::string letters = std::string("!+#-\x0c\x0e\t\0\x0b", 9) +
                                     (delimiter == ',' ? ";" : ",") + "Петров Николай";
         for (std::size_t size = 0; size <= letters.size(); ++size) {
             if (size < letters.size() && (letters[size] & 0xc0) == 0x80) {

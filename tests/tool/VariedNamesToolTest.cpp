@@ -66,10 +66,10 @@ TEST_P(VariedNamesReport, IsUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     ReadingsTool, VariedNamesReport,
     testing::Values(ReportCase{"GridRussian", "grid", "ru_RU.UTF-8", 0xf3d1100805bd86efu},
-                    ReportCase{"CsvRussian", "csv", "ru_RU.UTF-8", 0x81b7b67d139d79c3u},
+                    ReportCase{"CsvRussian", "csv", "ru_RU.UTF-8", 0x12b76964d5f5a5bbu},
                     ReportCase{"JsonRussian", "json", "ru_RU.UTF-8", 0xd290adc4de7714d6u},
                     ReportCase{"GridC", "grid", "C", 0xfd1225d0458458cfu},
-                    ReportCase{"CsvC", "csv", "C", 0x175dbcc64197bb03u},
+                    ReportCase{"CsvC", "csv", "C", 0x8f2c4bab5348b75fu},
                     ReportCase{"JsonC", "json", "C", 0x4dd032d34d609f0u}),
     [](const testing::TestParamInfo<ReportCase>& test) { return std::string(test.param.what); });
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -52,6 +53,13 @@ std::string Repeat(const std::string& text, std::size_t times) {
         repeated += text;
     }
     return repeated;
+}
+
+// A csv field without the "'" that keeps a formula's first character text.
+std::string WithoutTextMark(const std::string& field) {
+    const bool marked = field.size() > 1 && field[0] == '\'' &&
+                        std::string_view("=+-@\t\r").find(field[1]) != std::string_view::npos;
+    return marked ? field.substr(1) : field;
 }
 
 // The fields of a csv record whose quoted fields hold no quote (the names
@@ -177,9 +185,10 @@ TEST_F(Xlsx, TheCsvValuesUnderRussianTitlesAsNumbersAndText) {
             for (std::size_t column = 1; column < columns.size(); ++column) {
                 const QJsonObject cell = cells[static_cast<qsizetype>(column)].toObject();
                 if (*columns[column].format == '\0') {
-                    // Text, and no cell at all for none.
+                    // Text, and no cell at all for none; the csv marks a
+                    // formula's beginning as text, the workbook needs not.
                     EXPECT_EQ(cell["value"].toString().toStdString(),
-                              records[row][csvIndex[column]])
+                              WithoutTextMark(records[row][csvIndex[column]]))
                         << name << ", " << columns[column].title;
                     continue;
                 }
