@@ -126,14 +126,14 @@ constexpr std::array<std::string_view, 12> kPatronymicStems = {
 // standard library's distributions, which differ between implementations.
 class SplitMix64 {
 public:
-    std::uint64_t Next() {
+    std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9e3779b97f4a7c15u);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
         return z ^ (z >> 31);
     }
-    template <typename Array> const auto& Pick(const Array& items) {
-        return items[Next() % items.size()];
+    template <typename Array> const auto& pick(const Array& items) {
+        return items[next() % items.size()];
     }
 
 private:
@@ -147,14 +147,14 @@ std::vector<std::string> CyrillicRoster(std::size_t count) {
     std::vector<std::string> names;
     names.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const bool female = random.Next() % 2 == 0;
-        const Surname& surname = random.Pick(kSurnames);
+        const bool female = random.next() % 2 == 0;
+        const Surname& surname = random.pick(kSurnames);
         std::string name(female ? surname.female : surname.male);
         name += ' ';
-        name += female ? random.Pick(kFemaleNames) : random.Pick(kMaleNames);
-        if (random.Next() % 3 == 0) {
+        name += female ? random.pick(kFemaleNames) : random.pick(kMaleNames);
+        if (random.next() % 3 == 0) {
             name += ' ';
-            name += random.Pick(kPatronymicStems);
+            name += random.pick(kPatronymicStems);
             // The stem ends in "и": "Иванови" + "ч" or "Иванов" + "на".
             if (female) {
                 name.resize(name.size() - std::string_view("и").size());

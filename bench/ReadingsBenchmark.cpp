@@ -80,11 +80,11 @@ void BM_WriteReadings(benchmark::State& state) {
     for (auto _ : state) {
         report.clear();
         ReportFormatter formatter(FormatArgument(state), false, kSeparator);
-        formatter.Begin(report);
+        formatter.begin(report);
         for (const StudentReadings& student : Students()) {
-            formatter.Add(report, student);
+            formatter.add(report, student);
         }
-        formatter.End(report);
+        formatter.end(report);
         benchmark::DoNotOptimize(report.data());
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
@@ -99,12 +99,12 @@ void BM_PerNamePath(benchmark::State& state) {
     for (auto _ : state) {
         report.clear();
         ReportFormatter formatter(FormatArgument(state), false, kSeparator);
-        formatter.Begin(report);
+        formatter.begin(report);
         Roster roster(RosterText());
-        while (const std::optional<std::string_view> name = roster.Next()) {
-            formatter.Add(report, ComputeStudentReadings(*name, false));
+        while (const std::optional<std::string_view> name = roster.next()) {
+            formatter.add(report, ComputeStudentReadings(*name, false));
         }
-        formatter.End(report);
+        formatter.end(report);
         benchmark::DoNotOptimize(report.data());
     }
     state.SetItemsProcessed(state.iterations() * kBatch);

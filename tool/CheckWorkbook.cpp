@@ -105,26 +105,26 @@ public:
         : titles_(Titles(columns))
         , workbook_(folder, kCheckSheetTitle, titles_) {}
 
-    void Add(const GradedRecord& record) {
+    void add(const GradedRecord& record) {
         ++row_;
         line_ = record.line;
         std::size_t column = 0;
-        Text(column++, record.name);
-        Text(column++, VerdictWord(record.verdict), VerdictFormat(record.verdict));
+        text(column++, record.name);
+        text(column++, VerdictWord(record.verdict), verdictFormat(record.verdict));
         for (const GradedValue& value : record.values) {
-            Text(column++, value.submitted);
-            Expected(column++, value.expected);
+            text(column++, value.submitted);
+            expected(column++, value.expected);
         }
-        Text(column, record.note);
+        text(column, record.note);
     }
 
-    std::string Close() { return workbook_.Close(); }
+    std::string close() { return workbook_.close(); }
 
 private:
-    lxw_format* VerdictFormat(Verdict verdict) {
+    lxw_format* verdictFormat(Verdict verdict) {
         lxw_format*& format = verdictFormats_[verdict];
         if (format == nullptr) {
-            format = workbook_.AddFormat();
+            format = workbook_.addFormat();
             format_set_bg_color(format, VerdictFill(verdict));
         }
         return format;
@@ -132,20 +132,20 @@ private:
 
     // Always text: what a student wrote, "=1+2" or "31,46 мм", reads as
     // written.
-    void Text(std::size_t column, std::string_view text, lxw_format* format = nullptr) {
-        RefuseUnwritable(line_, titles_[column], text);
-        workbook_.Text(row_, column, text, format);
+    void text(std::size_t column, std::string_view written, lxw_format* format = nullptr) {
+        RefuseUnwritable(line_, titles_[column], written);
+        workbook_.text(row_, column, written, format);
     }
 
     // The number shows the decimals written, in the spreadsheet's own
     // decimal mark.
-    void Expected(std::size_t column, std::string_view text) {
-        const std::optional<ShownNumber> number = AsShownNumber(text);
+    void expected(std::size_t column, std::string_view written) {
+        const std::optional<ShownNumber> number = AsShownNumber(written);
         if (!number) {
-            Text(column, text);
+            text(column, written);
             return;
         }
-        workbook_.Number(row_, column, number->value, number->decimals, text.size());
+        workbook_.number(row_, column, number->value, number->decimals, written.size());
     }
 
     std::vector<std::string> titles_;
@@ -175,7 +175,7 @@ std::string WriteCheckWorkbook(const GradedClass& graded, const std::string& fol
     }
     CheckSheet sheet(folder, graded.columns);
     for (const GradedRecord& record : graded.records) {
-        sheet.Add(record);
+        sheet.add(record);
     }
-    return sheet.Close();
+    return sheet.close();
 }

@@ -26,10 +26,10 @@ int Delta(unsigned char from, unsigned char to) {
 // Changes of the same delta counted together.
 class ChangeCounter {
 public:
-    void Add(unsigned char from, unsigned char to) { ++counts_[Delta(from, to)]; }
-    void Add(int delta, std::size_t count) { counts_[delta] += count; }
+    void add(unsigned char from, unsigned char to) { ++counts_[Delta(from, to)]; }
+    void add(int delta, std::size_t count) { counts_[delta] += count; }
 
-    std::vector<ByteChanges> Changes() const {
+    std::vector<ByteChanges> changes() const {
         std::vector<ByteChanges> changes;
         for (const auto& [delta, count] : counts_) {
             if (count > 0) {
@@ -156,19 +156,19 @@ std::vector<VariantSums> VariantSumsOf(std::string_view windows1251Name) {
     for (std::size_t i = 0; i < windows1251Name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(windows1251Name[i]);
         if (byte == kYo || byte == kCapitalYo) {
-            counter(NameVariant::YoAsYe).Add(byte, byte == kYo ? kYe : kCapitalYe);
+            counter(NameVariant::YoAsYe).add(byte, byte == kYo ? kYe : kCapitalYe);
         } else if (byte == kYe || byte == kCapitalYe) {
-            counter(NameVariant::YeAsYo).Add(byte, byte == kYe ? kYo : kCapitalYo);
+            counter(NameVariant::YeAsYo).add(byte, byte == kYe ? kYo : kCapitalYo);
         }
         const bool startsWord = byte != ' ' && (i == 0 || windows1251Name[i - 1] == ' ');
         if (startsWord && OtherCase(byte) != byte) {
-            counter(NameVariant::FirstLetterCase).Add(byte, OtherCase(byte));
+            counter(NameVariant::FirstLetterCase).add(byte, OtherCase(byte));
         }
         for (const auto& [cyrillic, latin] : kLookAlikes) {
             if (byte == cyrillic) {
-                counter(NameVariant::LatinForCyrillic).Add(cyrillic, latin);
+                counter(NameVariant::LatinForCyrillic).add(cyrillic, latin);
             } else if (byte == latin) {
-                counter(NameVariant::CyrillicForLatin).Add(latin, cyrillic);
+                counter(NameVariant::CyrillicForLatin).add(latin, cyrillic);
             }
         }
     }
@@ -178,13 +178,13 @@ std::vector<VariantSums> VariantSumsOf(std::string_view windows1251Name) {
         leading == windows1251Name.size()
             ? 0
             : windows1251Name.size() - 1 - windows1251Name.find_last_not_of(' ');
-    counter(NameVariant::SpacesRemoved).Add(-Signed(' '), leading + trailing);
-    counter(NameVariant::SpacesAdded).Add(Signed(' '), kMaxAddedSpaces);
+    counter(NameVariant::SpacesRemoved).add(-Signed(' '), leading + trailing);
+    counter(NameVariant::SpacesAdded).add(Signed(' '), kMaxAddedSpaces);
 
     const std::int64_t nameSum = NameSum(windows1251Name);
     std::vector<VariantSums> variants;
     for (std::size_t kind = 0; kind < counters.size(); ++kind) {
-        std::vector<VariantSum> sums = SumsOf(nameSum, counters[kind].Changes());
+        std::vector<VariantSum> sums = SumsOf(nameSum, counters[kind].changes());
         const auto variant = static_cast<NameVariant>(kind);
         if (variant == NameVariant::LatinForCyrillic || variant == NameVariant::CyrillicForLatin) {
             std::erase_if(sums,

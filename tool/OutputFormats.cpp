@@ -166,7 +166,7 @@ ReportFormatter::ReportFormatter(OutputFormat format, bool withKey,
     WriteHeaderColumn(table_);
 }
 
-void ReportFormatter::Begin(std::string& out) const {
+void ReportFormatter::begin(std::string& out) const {
     if (format_ == OutputFormat::Csv) {
         WriteCsvHeader(out, withKey_, delimiter_);
     } else if (format_ == OutputFormat::Json) {
@@ -174,7 +174,7 @@ void ReportFormatter::Begin(std::string& out) const {
     }
 }
 
-void ReportFormatter::Add(std::string& out, const StudentReadings& student) {
+void ReportFormatter::add(std::string& out, const StudentReadings& student) {
     switch (format_) {
     case OutputFormat::Grid:
         // The lab window's own texts.
@@ -194,7 +194,7 @@ void ReportFormatter::Add(std::string& out, const StudentReadings& student) {
     holdsStudents_ = true;
 }
 
-void ReportFormatter::End(std::string& out) const {
+void ReportFormatter::end(std::string& out) const {
     if (format_ == OutputFormat::Json) {
         out += holdsStudents_ ? "\n]\n" : "]\n";
     }

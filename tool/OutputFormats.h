@@ -18,9 +18,9 @@ public:
     ReportFormatter(OutputFormat format, bool withKey, std::string_view decimalSeparator,
                     char delimiter = ',');
 
-    void Begin(std::string& out) const;
-    void Add(std::string& out, const StudentReadings& student);
-    void End(std::string& out) const;
+    void begin(std::string& out) const;
+    void add(std::string& out, const StudentReadings& student);
+    void end(std::string& out) const;
 
 private:
     OutputFormat format_;

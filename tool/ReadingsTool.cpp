@@ -64,9 +64,9 @@ public:
         : arguments_(commandLine.names)
         , roster_(roster) {}
 
-    std::optional<std::string_view> Next() {
+    std::optional<std::string_view> next() {
         if (roster_) {
-            return roster_->Next();
+            return roster_->next();
         }
         if (next_ < arguments_.size()) {
             return arguments_[next_++];
@@ -84,7 +84,7 @@ private:
 // is bad input: it is looked for before anything is written. Shorter names
 // never are, so a normal roster costs nothing here.
 void RefuseKeysBeyondRange(Names names) {
-    while (const std::optional<std::string_view> name = names.Next()) {
+    while (const std::optional<std::string_view> name = names.next()) {
         if (name->size() >= kNameBytesAlwaysInKeyRange) {
             ComputeStudentReadings(*name, true);
         }
@@ -97,7 +97,7 @@ StudentReadings ReadingsOf(std::string_view name, const CommandLine& commandLine
                            const std::optional<SharedReadings>& shared) {
     StudentReadings student = ComputeStudentReadings(name, commandLine.answerKey);
     if (shared) {
-        student.sameReadings = shared->OthersOf(name, student.readings.baseReading);
+        student.sameReadings = shared->othersOf(name, student.readings.baseReading);
     }
     return student;
 }
@@ -105,8 +105,8 @@ StudentReadings ReadingsOf(std::string_view name, const CommandLine& commandLine
 // Who shares whose readings: a pass over the names before the report.
 SharedReadings SharedReadingsOf(Names names) {
     SharedReadings shared;
-    while (const std::optional<std::string_view> name = names.Next()) {
-        shared.Add(*name, ComputeStudentReadings(*name, false).readings.baseReading);
+    while (const std::optional<std::string_view> name = names.next()) {
+        shared.add(*name, ComputeStudentReadings(*name, false).readings.baseReading);
     }
     return shared;
 }
@@ -117,25 +117,25 @@ void WriteReport(const CommandLine& commandLine, Names names, const std::string&
     std::string report;
     ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator,
                               commandLine.delimiter);
-    formatter.Begin(report);
-    while (const std::optional<std::string_view> name = names.Next()) {
-        formatter.Add(report, ReadingsOf(*name, commandLine, shared));
+    formatter.begin(report);
+    while (const std::optional<std::string_view> name = names.next()) {
+        formatter.add(report, ReadingsOf(*name, commandLine, shared));
         if (report.size() >= kChunk) {
-            out.Write(report);
+            out.write(report);
             report.clear();
         }
     }
-    formatter.End(report);
-    out.Write(report);
+    formatter.end(report);
+    out.write(report);
 }
 
 std::string WriteWorkbook(const CommandLine& commandLine, Names names,
                           const std::optional<SharedReadings>& shared, const std::string& folder) {
     XlsxReport workbook(folder, commandLine.answerKey);
-    while (const std::optional<std::string_view> name = names.Next()) {
-        workbook.Add(ReadingsOf(*name, commandLine, shared));
+    while (const std::optional<std::string_view> name = names.next()) {
+        workbook.add(ReadingsOf(*name, commandLine, shared));
     }
-    return workbook.Close();
+    return workbook.close();
 }
 
 // Whether `a` and `b` are the same regular file, by device and inode.
@@ -250,18 +250,18 @@ void WritePlanned(const Plan& plan, std::FILE* out) {
     }
     const Names names(commandLine, plan.roster);
     if (plan.report) {
-        output->Write(*plan.report);
+        output->write(*plan.report);
     } else if (plan.graded || commandLine.format == OutputFormat::Xlsx) {
         // libxlsxwriter writes a zip archive to a named file, and scratch
         // files beside it: both in a folder of the tool's own, then copied.
         const ScratchFolder scratch;
-        output->CopyFrom(plan.graded
+        output->copyFrom(plan.graded
                              ? WriteCheckWorkbook(*plan.graded, scratch.path())
                              : WriteWorkbook(commandLine, names, plan.shared, scratch.path()));
     } else {
         WriteReport(commandLine, names, plan.separator, plan.shared, *output);
     }
-    output->Commit();
+    output->commit();
 }
 
 int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {

@@ -103,7 +103,7 @@ ReportOutput::ReportOutput(const std::string& path)
     : path_(path) {
     const std::string replaced = ReplacedFile(path_);
     if (!replaced.empty()) {
-        ReplaceBy(path_, replaced);
+        replaceBy(path_, replaced);
         return;
     }
     // No O_CREAT: it exists, and if it went meanwhile, nothing is made in
@@ -122,7 +122,7 @@ ReportOutput::ReportOutput(const std::string& path)
     ownStream_ = true;
 }
 
-void ReportOutput::ReplaceBy(const std::string& path, const std::string& replaced) {
+void ReportOutput::replaceBy(const std::string& path, const std::string& replaced) {
     const std::string folder = FolderOf(replaced);
     const std::string file = replaced.substr(folder.size());
     const long nameMax = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
@@ -176,7 +176,7 @@ ReportOutput::~ReportOutput() {
     }
 }
 
-void ReportOutput::Write(std::string_view bytes) {
+void ReportOutput::write(std::string_view bytes) {
     if (save_) {
         if (save_->write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size())) {
@@ -188,7 +188,7 @@ void ReportOutput::Write(std::string_view bytes) {
     }
 }
 
-void ReportOutput::CopyFrom(const std::string& path) {
+void ReportOutput::copyFrom(const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
                                                              &std::fclose);
     if (!in) {
@@ -197,14 +197,14 @@ void ReportOutput::CopyFrom(const std::string& path) {
     char buffer[65536];
     std::size_t count;
     while ((count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
-        Write({buffer, count});
+        write({buffer, count});
     }
     if (std::ferror(in.get())) {
         throw WriteError(Format(Tr("cannot read back the report: %s"), {std::strerror(errno)}));
     }
 }
 
-void ReportOutput::Commit() {
+void ReportOutput::commit() {
     if (save_) {
         // The signals held from the file's rename to the list's change.
         const SignalsHeld held;

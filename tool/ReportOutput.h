@@ -23,20 +23,20 @@ public:
     explicit ReportOutput(std::FILE* standardOutput);
     // Throws WriteError.
     explicit ReportOutput(const std::string& path);
-    // Without Commit(), a replacement is dropped and the file left as it was.
+    // Without commit(), a replacement is dropped and the file left as it was.
     ~ReportOutput();
     ReportOutput(const ReportOutput&) = delete;
     ReportOutput& operator=(const ReportOutput&) = delete;
 
     // Throws WriteError, or BrokenPipe when the reader has gone.
-    void Write(std::string_view bytes);
+    void write(std::string_view bytes);
     // The file's bytes. Throws WriteError.
-    void CopyFrom(const std::string& path);
+    void copyFrom(const std::string& path);
     // Throws WriteError.
-    void Commit();
+    void commit();
 
 private:
-    void ReplaceBy(const std::string& path, const std::string& replaced);
+    void replaceBy(const std::string& path, const std::string& replaced);
 
     std::string path_;                // as given, for messages
     std::FILE* stream_ = nullptr;     // written straight into

@@ -35,7 +35,7 @@ bool AllRight(const SubmittedRecord& record, const std::vector<KeyColumn>& colum
               const AnswerKey& key) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const SubmittedValue& value = record.values[i];
-        if (value.Empty() || JudgeValue(columns[i], value, key).verdict != ValueVerdict::Right) {
+        if (value.empty() || JudgeValue(columns[i], value, key).verdict != ValueVerdict::Right) {
             return false;
         }
     }
@@ -96,7 +96,7 @@ bool MassFromOwnMeans(const SubmittedValue& mass, const ValueJudgement& massJudg
         (columns[i] == KeyColumn::MeanLength ? length : diameter) =
             InBaseUnits(values[i], judgements[i].shift);
     }
-    if (!length || !diameter || mass.Empty() || !mass.Readable() || !massJudgement.unitFits) {
+    if (!length || !diameter || mass.empty() || !mass.readable() || !massJudgement.unitFits) {
         return false;
     }
     if (SignificantFigures(mass.units) < kMassSignificantFigures) {
@@ -105,7 +105,7 @@ bool MassFromOwnMeans(const SubmittedValue& mass, const ValueJudgement& massJudg
     const std::string own =
         MassUnits(Decimal{kDensity.units, kDensity.decimals + massJudgement.shift}, *diameter,
                   *length, mass.decimals);
-    return own == mass.SignedUnits();
+    return own == mass.signedUnits();
 }
 
 // The students of the file, with who shares whose readings.
@@ -115,7 +115,7 @@ struct Class {
     SharedReadings shared;
 
     // The names of the students at `indices`, each once.
-    std::vector<std::string_view> NamesOf(const std::vector<std::size_t>& indices) const {
+    std::vector<std::string_view> namesOf(const std::vector<std::size_t>& indices) const {
         std::vector<std::string_view> names;
         std::set<std::string_view> seen;
         for (const std::size_t index : indices) {
@@ -136,7 +136,7 @@ Class ClassOf(const SubmittedResults& results) {
             student.readings = ComputeStudentReadings(record.name, true);
             const std::int64_t base = student.readings->readings.baseReading;
             students.studentsOfBase[base].push_back(students.students.size());
-            students.shared.Add(record.name, base);
+            students.shared.add(record.name, base);
         } catch (const InputError&) {
             // Far too long a name: no exact key.
         }
@@ -148,7 +148,7 @@ Class ClassOf(const SubmittedResults& results) {
 // The decimal mark of the first value written with decimals.
 std::optional<char> WrittenMark(const std::vector<SubmittedValue>& values) {
     for (const SubmittedValue& value : values) {
-        if (value.Readable() && value.decimals > 0) {
+        if (value.readable() && value.decimals > 0) {
             return value.mark;
         }
     }
@@ -176,14 +176,14 @@ std::vector<ValueJudgement> JudgeValues(const Student& student,
     std::vector<ValueJudgement> judgements;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const SubmittedValue& value = record.values[i];
-        if (!value.Readable()) {
+        if (!value.readable()) {
             AddNote(unreadable, std::string(ColumnLabel(columns[i])) + " " + value.unreadable);
         }
         ValueJudgement judgement;
         if (student.readings) {
             judgement = JudgeValue(columns[i], value, *student.readings->key);
         }
-        const char mark = value.Readable() && value.decimals > 0 ? value.mark : recordMark;
+        const char mark = value.readable() && value.decimals > 0 ? value.mark : recordMark;
         grade.values.push_back({value.text, student.readings ? UnitsText(judgement.expectedUnits,
                                                                          judgement.expectedDecimals,
                                                                          std::string_view(&mark, 1))
@@ -232,7 +232,7 @@ void ExplainWrong(const SubmittedRecord& record, std::int64_t base, const Class&
         }
     }
     if (!copied.empty()) {
-        valueNotes = "совпадает с ключом: " + NameList(students.NamesOf(copied));
+        valueNotes = "совпадает с ключом: " + NameList(students.namesOf(copied));
     } else if (std::string variant = MatchingVariants(record, base, columns); !variant.empty()) {
         grade.verdict = Verdict::Variant;
         valueNotes = std::move(variant);
@@ -261,7 +261,7 @@ GradedRecord Grade(const Student& student, const Class& students,
         ExplainWrong(record, base, students, columns, grade, valueNotes);
     }
     grade.note = std::move(valueNotes);
-    if (const std::string others = students.shared.OthersOf(record.name, base); !others.empty()) {
+    if (const std::string others = students.shared.othersOf(record.name, base); !others.empty()) {
         AddNote(grade.note, "одинаковые показания: " + others);
     }
     return grade;

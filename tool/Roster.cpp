@@ -37,7 +37,7 @@ Roster::Roster(std::string_view text)
     }
 }
 
-std::optional<std::string_view> Roster::Next() {
+std::optional<std::string_view> Roster::next() {
     while (!rest_.empty()) {
         const std::string_view line = TakeLine(rest_, LineBreaks::LineFeed);
         if (!line.empty()) {

@@ -15,7 +15,7 @@ public:
     explicit Roster(std::string_view text);
 
     // The next name, nothing after the last.
-    std::optional<std::string_view> Next();
+    std::optional<std::string_view> next();
 
 private:
     std::string_view rest_;

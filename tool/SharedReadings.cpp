@@ -17,14 +17,14 @@ std::string NameList(const std::vector<std::string_view>& names) {
     return NameList(names, names.size());
 }
 
-void SharedReadings::Add(std::string_view name, std::int64_t base) {
+void SharedReadings::add(std::string_view name, std::int64_t base) {
     Names& names = byBase_[base];
     if (names.count[name]++ == 0) {
         names.inOrder.push_back(name);
     }
 }
 
-std::string SharedReadings::OthersOf(std::string_view name, std::int64_t base) const {
+std::string SharedReadings::othersOf(std::string_view name, std::int64_t base) const {
     const auto names = byBase_.find(base);
     if (names == byBase_.end()) {
         return {};

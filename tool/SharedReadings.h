@@ -22,11 +22,11 @@ std::string NameList(const std::vector<std::string_view>& names);
 // text must outlive this.
 class SharedReadings {
 public:
-    void Add(std::string_view name, std::int64_t base);
+    void add(std::string_view name, std::int64_t base);
 
     // The other names of the class with the base value `base`, each once, in
     // the order they came: empty when the student's readings are their own.
-    std::string OthersOf(std::string_view name, std::int64_t base) const;
+    std::string othersOf(std::string_view name, std::int64_t base) const;
 
 private:
     struct Names {

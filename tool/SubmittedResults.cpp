@@ -74,40 +74,40 @@ public:
         , delimiter_(delimiter)
         , line_(firstLine) {}
 
-    bool AtEnd() const { return position_ >= text_.size(); }
-    std::size_t Line() const { return line_; }
+    bool atEnd() const { return position_ >= text_.size(); }
+    std::size_t line() const { return line_; }
 
     // Reads the next field into `field` (replacing what it held); returns
     // whether another field of the same record follows.
-    bool ReadField(std::string& field) {
+    bool readField(std::string& field) {
         field.clear();
-        ReadFieldText(field);
-        if (AtEnd()) {
+        readFieldText(field);
+        if (atEnd()) {
             return false;
         }
         const char c = text_[position_++];
         if (c == delimiter_) {
             return true;
         }
-        SkipLineBreak(c);
+        skipLineBreak(c);
         return false;
     }
 
 private:
-    bool AtLineBreak() const { return IsLineBreak(text_[position_]); }
+    bool atLineBreak() const { return IsLineBreak(text_[position_]); }
 
     // After `c`, a CR or LF just taken: the LF of a CRLF too.
-    void SkipLineBreak(char c) {
-        if (c == '\r' && !AtEnd() && text_[position_] == '\n') {
+    void skipLineBreak(char c) {
+        if (c == '\r' && !atEnd() && text_[position_] == '\n') {
             ++position_;
         }
         ++line_;
     }
 
-    void ReadFieldText(std::string& field) {
-        if (AtEnd() || text_[position_] != '"') {
+    void readFieldText(std::string& field) {
+        if (atEnd() || text_[position_] != '"') {
             const std::size_t start = position_;
-            while (!AtEnd() && text_[position_] != delimiter_ && !AtLineBreak()) {
+            while (!atEnd() && text_[position_] != delimiter_ && !atLineBreak()) {
                 if (text_[position_] == '"') {
                     Malformed(line_, Tr("a quote inside a field that does not start with one"));
                 }
@@ -119,24 +119,24 @@ private:
         const std::size_t openedOn = line_;
         ++position_;
         for (;;) {
-            if (AtEnd()) {
+            if (atEnd()) {
                 Malformed(openedOn, Tr("a quoted field is not closed"));
             }
             const char c = text_[position_++];
             if (c == '"') {
-                if (!AtEnd() && text_[position_] == '"') {
+                if (!atEnd() && text_[position_] == '"') {
                     field += '"';
                     ++position_;
                     continue;
                 }
-                if (!AtEnd() && text_[position_] != delimiter_ && !AtLineBreak()) {
+                if (!atEnd() && text_[position_] != delimiter_ && !atLineBreak()) {
                     Malformed(line_, Tr("text after the closing quote of a field"));
                 }
                 return;
             }
             field += c;
             if (IsLineBreak(c)) {
-                if (c == '\r' && !AtEnd() && text_[position_] == '\n') {
+                if (c == '\r' && !atEnd() && text_[position_] == '\n') {
                     field += '\n';
                     ++position_;
                 }
@@ -213,14 +213,14 @@ bool EndsWithSpace(std::string_view field) {
 }
 
 Header ReadHeader(CsvReader& reader) {
-    const std::size_t line = reader.Line();
+    const std::size_t line = reader.line();
     Header header;
     std::optional<std::size_t> nameField;
     std::string field;
     bool more = true;
     bool spaced = true;
     for (std::size_t index = 0; more; ++index) {
-        more = reader.ReadField(field);
+        more = reader.readField(field);
         spaced =
             spaced && (index == 0 || StartsWithSpace(field)) && (!more || EndsWithSpace(field));
         header.fields = index + 1;
@@ -308,14 +308,14 @@ SubmittedResults ReadSubmittedResults(std::string_view csvText) {
     }
 
     std::string field;
-    while (!reader.AtEnd()) {
+    while (!reader.atEnd()) {
         SubmittedRecord record;
-        record.line = reader.Line();
+        record.line = reader.line();
         std::vector<std::string> kept(header.valueFields.size());
         bool blank = true;
         std::size_t fields = 0;
         for (bool more = true; more; ++fields) {
-            more = reader.ReadField(field);
+            more = reader.readField(field);
             blank = blank && IsAllSpaces(field);
             const std::string_view text =
                 header.spacedDelimiters ? WithoutSpacesAround(field) : std::string_view(field);

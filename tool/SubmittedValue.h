@@ -21,10 +21,10 @@ struct SubmittedValue {
     Unit unit = Unit::None;
     std::string unreadable; // why the text is no value, in Russian; empty when it is one
 
-    bool Empty() const { return text.empty(); }
-    bool Readable() const { return unreadable.empty(); }
+    bool empty() const { return text.empty(); }
+    bool readable() const { return unreadable.empty(); }
     // The units with '-' first when negative, as the key's are written.
-    std::string SignedUnits() const { return negative ? "-" + units : units; }
+    std::string signedUnits() const { return negative ? "-" + units : units; }
 };
 
 // The significant figures of signed `units` without leading zeros: none

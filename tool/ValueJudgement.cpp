@@ -109,7 +109,7 @@ ValueJudgement JudgeValue(KeyColumn column, const SubmittedValue& value, const A
         judgement.note = std::move(note);
         return judgement;
     };
-    if (value.Empty()) {
+    if (value.empty()) {
         return wrong(Label(column) + "нет значения");
     }
 
@@ -147,7 +147,7 @@ ValueJudgement JudgeValue(KeyColumn column, const SubmittedValue& value, const A
     // the key; the key's own digits followed by zeros are the key too.
     const int shift = judgement.shift;
     const int keyDecimalsHere = keyDecimals + shift;
-    const std::string submitted = value.SignedUnits();
+    const std::string submitted = value.signedUnits();
     const std::string keyAtTheirs = KeyUnits(key, column, value.decimals, shift);
     bool matches = submitted == keyAtTheirs;
     if (!matches && value.decimals > keyDecimalsHere) {
@@ -208,7 +208,7 @@ ValueJudgement JudgeValue(KeyColumn column, const SubmittedValue& value, const A
 }
 
 std::optional<Decimal> InBaseUnits(const SubmittedValue& value, int shift) {
-    std::string units = value.SignedUnits();
+    std::string units = value.signedUnits();
     int decimals = value.decimals - shift;
     if (decimals < 0) {
         units.append(static_cast<std::size_t>(-decimals), '0');

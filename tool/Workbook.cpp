@@ -120,10 +120,10 @@ Workbook::Workbook(const std::string& folder, std::string_view sheetTitle,
     if (sheet_ == nullptr) {
         ThrowNotStarted();
     }
-    lxw_format* const header = AddFormat();
+    lxw_format* const header = addFormat();
     format_set_bold(header);
     for (std::size_t column = 0; column < titles.size(); ++column) {
-        Text(0, column, titles[column], header);
+        text(0, column, titles[column], header);
     }
     worksheet_freeze_panes(sheet_, 1, 0);
 }
@@ -134,7 +134,7 @@ Workbook::~Workbook() {
     }
 }
 
-lxw_format* Workbook::AddFormat() {
+lxw_format* Workbook::addFormat() {
     lxw_format* const format = workbook_add_format(workbook_);
     if (format == nullptr) {
         ThrowNotStarted();
@@ -142,17 +142,17 @@ lxw_format* Workbook::AddFormat() {
     return format;
 }
 
-lxw_format* Workbook::DecimalsFormat(std::size_t decimals) {
+lxw_format* Workbook::decimalsFormat(std::size_t decimals) {
     lxw_format*& format = decimalsFormats_[decimals];
     if (format == nullptr) {
-        format = AddFormat();
+        format = addFormat();
         const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
         format_set_num_format(format, pattern.c_str());
     }
     return format;
 }
 
-void Workbook::Text(std::uint32_t row, std::size_t column, std::string_view text,
+void Workbook::text(std::uint32_t row, std::size_t column, std::string_view text,
                     lxw_format* format) {
     if (!text.empty()) {
         CheckWritten(worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(column),
@@ -161,14 +161,14 @@ void Workbook::Text(std::uint32_t row, std::size_t column, std::string_view text
     widths_[column] = std::max(widths_[column], Utf16Units(text));
 }
 
-void Workbook::Number(std::uint32_t row, std::size_t column, double value, std::size_t decimals,
+void Workbook::number(std::uint32_t row, std::size_t column, double value, std::size_t decimals,
                       std::size_t shownWidth) {
     CheckWritten(worksheet_write_number(sheet_, row, static_cast<lxw_col_t>(column), value,
-                                        DecimalsFormat(decimals)));
+                                        decimalsFormat(decimals)));
     widths_[column] = std::max(widths_[column], shownWidth);
 }
 
-std::string Workbook::Close() {
+std::string Workbook::close() {
     for (std::size_t column = 0; column < widths_.size(); ++column) {
         CheckWritten(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),
                                           static_cast<lxw_col_t>(column),

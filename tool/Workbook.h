@@ -45,20 +45,20 @@ public:
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
-    lxw_format* AddFormat();
+    lxw_format* addFormat();
 
     // Nothing for an empty text.
-    void Text(std::uint32_t row, std::size_t column, std::string_view text,
+    void text(std::uint32_t row, std::size_t column, std::string_view text,
               lxw_format* format = nullptr);
     // `value` shown with `decimals` decimals, `shownWidth` characters wide.
-    void Number(std::uint32_t row, std::size_t column, double value, std::size_t decimals,
+    void number(std::uint32_t row, std::size_t column, double value, std::size_t decimals,
                 std::size_t shownWidth);
 
     // Writes the file and returns its path.
-    std::string Close();
+    std::string close();
 
 private:
-    lxw_format* DecimalsFormat(std::size_t decimals);
+    lxw_format* decimalsFormat(std::size_t decimals);
 
     std::string folder_; // what the writer keeps a pointer to
     lxw_workbook* workbook_ = nullptr;

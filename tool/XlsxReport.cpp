@@ -41,7 +41,7 @@ std::vector<std::string> Titles(bool withKey) {
 XlsxReport::XlsxReport(const std::string& folder, bool withKey)
     : workbook_(folder, kSheetTitle, Titles(withKey)) {}
 
-void XlsxReport::Write(int column, const Decimal& value, int decimals) {
+void XlsxReport::write(int column, const Decimal& value, int decimals) {
     // As the format shows it: the integer part, the point and the decimals.
     std::int64_t integer = value.units;
     for (int i = 0; i < value.decimals; ++i) {
@@ -49,11 +49,11 @@ void XlsxReport::Write(int column, const Decimal& value, int decimals) {
     }
     const std::size_t width = std::to_string(integer).size() +
                               (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0);
-    workbook_.Number(row_, static_cast<std::size_t>(column), DecimalValue(value),
+    workbook_.number(row_, static_cast<std::size_t>(column), DecimalValue(value),
                      static_cast<std::size_t>(decimals), width);
 }
 
-void XlsxReport::Add(const StudentReadings& student) {
+void XlsxReport::add(const StudentReadings& student) {
     const std::string studentNumber = std::to_string(row_);
     if (row_ >= kMaxRows) {
         throw InputError(Format(Tr("more than %s names: a worksheet has no more rows"),
@@ -72,30 +72,30 @@ void XlsxReport::Add(const StudentReadings& student) {
                    {studentNumber, std::to_string(units), std::to_string(kMaxCellUnits)}));
     }
     // Always text: a name that begins with '=' stays a name.
-    workbook_.Text(row_, 0, student.name);
+    workbook_.text(row_, 0, student.name);
 
     const Readings& readings = student.readings;
     int column = 1;
     // Lengths to 0.1 mm, diameters to 0.01 mm: a diameter of 31 mm shows
     // as 31.00, as on a micrometer.
     for (const Decimal& length : readings.lengths) {
-        Write(column++, length, kLengthDecimals);
+        write(column++, length, kLengthDecimals);
     }
     for (const Decimal& diameter : readings.diameters) {
-        Write(column++, diameter, kDiameterDecimals);
+        write(column++, diameter, kDiameterDecimals);
     }
-    Write(column++, kDensity, kDensity.decimals);
+    write(column++, kDensity, kDensity.decimals);
     if (student.key) {
-        Write(column++, student.key->meanLength, kMeanLengthDecimals);
-        Write(column++, student.key->meanDiameter, kMeanDiameterDecimals);
-        Write(column++, student.key->mass, kMassDecimals);
-        workbook_.Text(row_, static_cast<std::size_t>(column++), student.sameReadings);
+        write(column++, student.key->meanLength, kMeanLengthDecimals);
+        write(column++, student.key->meanDiameter, kMeanDiameterDecimals);
+        write(column++, student.key->mass, kMassDecimals);
+        workbook_.text(row_, static_cast<std::size_t>(column++), student.sameReadings);
     }
-    Write(column++, {readings.nameSum, 0}, 0);
-    Write(column, {readings.baseReading, 0}, 0);
+    write(column++, {readings.nameSum, 0}, 0);
+    write(column, {readings.baseReading, 0}, 0);
     ++row_;
 }
 
-std::string XlsxReport::Close() {
-    return workbook_.Close();
+std::string XlsxReport::close() {
+    return workbook_.close();
 }

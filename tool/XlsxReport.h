@@ -19,14 +19,14 @@ public:
 
     // Throws InputError for a name no cell can hold or no spreadsheet can
     // read, or one student more than a worksheet's rows, and WriteError.
-    void Add(const StudentReadings& student);
+    void add(const StudentReadings& student);
 
     // Writes the file and returns its path. Throws WriteError.
-    std::string Close();
+    std::string close();
 
 private:
     // `value` shown with `decimals` decimals.
-    void Write(int column, const Decimal& value, int decimals);
+    void write(int column, const Decimal& value, int decimals);
 
     Workbook workbook_;
     std::uint32_t row_ = 1;

@@ -62,7 +62,7 @@ Fill Canvas::fillOf(const Brush& brush) {
         mapped.to = transform_.map(mapped.to);
         return document_.addGradient(mapped);
     }
-    return brush.colour ? Fill::Solid(*brush.colour) : Fill::None();
+    return brush.colour ? Fill::solid(*brush.colour) : Fill::none();
 }
 
 void Canvas::line(const Segment& line, const Pen& pen, std::optional<LineTag> tag) {
@@ -132,7 +132,7 @@ void Canvas::addEdges(const Path& pixels) {
 
 void Canvas::stroke(const Path& path, const Pen& pen) {
     if (const auto shown = visible(path)) {
-        document_.path(*shown, Fill::None(), Stroke{pen.colour, pen.width});
+        document_.path(*shown, Fill::none(), Stroke{pen.colour, pen.width});
         addEdges(*shown);
     }
 }
@@ -149,7 +149,7 @@ void Canvas::draw(const Path& path, const Brush& brush, const Pen& pen) {
 
 void Canvas::drawUnion(const Path& parts, const Brush& brush, const Pen& pen) {
     if (const auto shown = visible(parts)) {
-        document_.path(*shown, Fill::None(), Stroke{pen.colour, 2.0 * pen.width});
+        document_.path(*shown, Fill::none(), Stroke{pen.colour, 2.0 * pen.width});
         document_.path(*shown, fillOf(brush));
         if (IsOpaque(brush)) {
             coverEdges(*shown, FillRule::NonZero);
@@ -210,7 +210,7 @@ void Canvas::textCentredAt(Point at, std::string_view utf8, const Lettering& let
 }
 
 void Canvas::coverWithPaper(const Path& pixels, Colour paper) {
-    document_.path(pixels, Fill::Solid(paper), std::nullopt, FillRule::EvenOdd);
+    document_.path(pixels, Fill::solid(paper), std::nullopt, FillRule::EvenOdd);
     const auto polygons = pixels.polygons(kFlatness);
     const auto covered = [&](Point p) { return InsideEvenOdd(p, polygons); };
     std::erase_if(tagged_, [&](const TaggedLine& line) { return covered(line.at.centre()); });

@@ -28,8 +28,8 @@ struct Brush {
     std::optional<Colour> colour;
     std::optional<LinearGradient> gradient;
 
-    static Brush Solid(Colour c) { return {c, std::nullopt}; }
-    static Brush Gradient(LinearGradient g) { return {std::nullopt, std::move(g)}; }
+    static Brush solid(Colour c) { return {c, std::nullopt}; }
+    static Brush linearGradient(LinearGradient g) { return {std::nullopt, std::move(g)}; }
 };
 
 // What a drawn line stands for (a scale's line and its value, say), so that

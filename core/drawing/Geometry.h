@@ -32,7 +32,7 @@ struct Rect {
     double right = 0.0;
     double bottom = 0.0;
 
-    static Rect FromSize(double left, double top, double width, double height) {
+    static Rect fromSize(double left, double top, double width, double height) {
         return {left, top, left + width, top + height};
     }
 

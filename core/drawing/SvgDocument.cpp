@@ -155,7 +155,7 @@ void SvgDocument::line(const Segment& line, const Stroke& stroke, std::string_vi
     body_ += "<line x1=\"" + SvgNumber(line.from.x) + "\" y1=\"" + SvgNumber(line.from.y) +
              "\" x2=\"" + SvgNumber(line.to.x) + "\" y2=\"" + SvgNumber(line.to.y) + "\"";
     this->name(name);
-    paint(Fill::None(), stroke);
+    paint(Fill::none(), stroke);
     body_ += "/>\n";
 }
 
@@ -168,7 +168,7 @@ void SvgDocument::polyline(const std::vector<Point>& points, const Stroke& strok
         AppendPoint(body_, points[i]);
     }
     body_ += "\"";
-    paint(Fill::None(), stroke);
+    paint(Fill::none(), stroke);
     body_ += "/>\n";
 }
 
@@ -211,7 +211,7 @@ void SvgDocument::text(Point at, std::string_view utf8, const TextStyle& style,
     if (utf8.find("  ") != std::string_view::npos || utf8.starts_with(' ') || utf8.ends_with(' ')) {
         body_ += " xml:space=\"preserve\"";
     }
-    paint(Fill::Solid(style.colour), {});
+    paint(Fill::solid(style.colour), {});
     body_ += ">";
     AppendEscaped(body_, utf8);
     body_ += "</text>\n";

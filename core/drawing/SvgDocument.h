@@ -31,8 +31,8 @@ struct Fill {
     std::optional<Colour> colour;
     std::string gradientId;
 
-    static Fill None() { return {}; }
-    static Fill Solid(Colour c) { return {c, {}}; }
+    static Fill none() { return {}; }
+    static Fill solid(Colour c) { return {c, {}}; }
 };
 
 struct Stroke {

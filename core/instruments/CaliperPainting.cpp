@@ -48,7 +48,7 @@ void DrawGraduations(Canvas& canvas, const std::vector<CaliperShape::Graduation>
 }
 
 void DrawOutlinedCaliper(Canvas& canvas, const CaliperShape& caliper, const Lettering& scales) {
-    const Brush white = Brush::Solid(kWhite);
+    const Brush white = Brush::solid(kWhite);
     const Pen ink{kDrawingInk, 1.3};
     canvas.draw(caliper.depthRod(), white, ink);
     canvas.drawUnion(
@@ -80,7 +80,7 @@ void DrawShadedCaliper(Canvas& canvas, const CaliperShape& caliper, const Letter
     // The window's recess throws a thin shadow on the beam below its upper edge.
     const Rect window = caliper.sliderWindow();
     canvas.fillRect({window.left, window.top, window.right, window.top + 0.9},
-                    Brush::Solid({40, 40, 50, 110}));
+                    Brush::solid({40, 40, 50, 110}));
 
     canvas.draw(caliper.thumbGrip(), SteelBrush({r + 40, 21.0}, {r + 36, 24.0}, 20), edge);
     Knurl(canvas, caliper.thumbGrip().bounds(), 1.2);

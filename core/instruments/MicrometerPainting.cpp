@@ -86,7 +86,7 @@ void DrawSleeveAndThimble(Canvas& canvas, const MicrometerShape& micrometer,
     canvas.draw(Rod(bodyLeft, edge + MicrometerShape::kThimbleLength, radius),
                 CylinderBrush(-radius, radius, {212, 214, 218}), {kEdge, 0.8});
     // The bevelled edge that carries the graduations.
-    canvas.fillRect({bodyLeft, -radius, bodyLeft + 0.8, radius}, Brush::Solid({90, 92, 98, 90}));
+    canvas.fillRect({bodyLeft, -radius, bodyLeft + 0.8, radius}, Brush::solid({90, 92, 98, 90}));
     DrawThimbleScale(canvas, micrometer, lettering.thimble);
     KnurlAround(canvas, edge + 14.0, edge + MicrometerShape::kThimbleLength, radius);
 }
@@ -106,10 +106,10 @@ void DrawShadedMicrometer(Canvas& canvas, const MicrometerShape& micrometer,
     }
 
     // Enamelled frame.
-    const Brush enamel =
-        Brush::Gradient({{-16, -8},
-                         {30, 35},
-                         {{0.0, {150, 156, 164}}, {0.5, {108, 114, 122}}, {1.0, {72, 76, 84}}}});
+    const Brush enamel = Brush::linearGradient(
+        {{-16, -8},
+         {30, 35},
+         {{0.0, {150, 156, 164}}, {0.5, {108, 114, 122}}, {1.0, {72, 76, 84}}}});
     canvas.draw(micrometer.frame(), enamel, {{40, 42, 48}, 0.9});
     canvas.textCentredAt(micrometer.rangeLabelAt(), MicrometerRangeText(micrometer),
                          lettering.frame, {245, 245, 245});

@@ -51,8 +51,8 @@ ReadingDrawing::ReadingDrawing(const Rect& bounds, Jaws jaws)
     , jaws_(jaws) {
     const Rect inner = bounds.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const double overviewHeight = inner.height() * kOverviewShare;
-    overviewArea_ = Rect::FromSize(inner.left, inner.top, inner.width(), overviewHeight);
-    closeUpArea_ = Rect::FromSize(inner.left, inner.top + overviewHeight + kMargin, inner.width(),
+    overviewArea_ = Rect::fromSize(inner.left, inner.top, inner.width(), overviewHeight);
+    closeUpArea_ = Rect::fromSize(inner.left, inner.top + overviewHeight + kMargin, inner.width(),
                                   std::max(1.0, inner.height() - overviewHeight - kMargin));
 }
 
@@ -114,7 +114,7 @@ constexpr double kMicrometerCloseUpHeight = 19.0;
 Rect CloseUpModel(const Rect& area, double height, double minWidth, double maxWidth, double centreX,
                   double centreY) {
     const double width = std::clamp(area.width() / area.height() * height, minWidth, maxWidth);
-    return Rect::FromSize(centreX - width / 2.0, centreY - height / 2.0, width, height);
+    return Rect::fromSize(centreX - width / 2.0, centreY - height / 2.0, width, height);
 }
 
 Path RectPath(const Rect& rect) {

@@ -95,7 +95,7 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
     const Rect bounds = PictureBounds(width, height);
     SvgDocument document(bounds.width(), bounds.height(), LetteringFamilyList());
     // A drawing on white paper, as in the lab picture.
-    document.rect(bounds, Fill::Solid(kWhite));
+    document.rect(bounds, Fill::solid(kWhite));
 
     ReadingPicture picture;
     const auto drawing = DrawingOf(instrument, reading, bounds, jaws);

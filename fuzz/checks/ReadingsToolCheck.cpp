@@ -130,7 +130,7 @@ std::optional<std::vector<std::string>> Names(const CommandLine& commandLine,
                     ? DecodeInput(standardInput, *commandLine.inputEncoding, "standard input")
                     : standardInput;
             Roster roster(text);
-            while (const std::optional<std::string_view> name = roster.Next()) {
+            while (const std::optional<std::string_view> name = roster.next()) {
                 names.emplace_back(*name);
             }
         }

@@ -52,7 +52,7 @@ Problem CheckRoster(std::string_view text) {
     std::vector<std::string> names;
     try {
         Roster roster(text);
-        while (const std::optional<std::string_view> name = roster.Next()) {
+        while (const std::optional<std::string_view> name = roster.next()) {
             names.emplace_back(*name);
         }
     } catch (const InputError& error) {

@@ -57,7 +57,7 @@ TEST_F(CanvasTest, WhatTheClipCutsAwayIsNeitherWrittenNorReported) {
     canvas_.textCentredAt({9, 2}, "out", {12, false}, kInk);
     Path square;
     square.addRect({3, 1, 7, 3});
-    canvas_.fill(square, Brush::Solid(kInk));
+    canvas_.fill(square, Brush::solid(kInk));
     const std::string svg = document_.svg();
 
     ASSERT_EQ(canvas_.taggedLines().size(), 2u);
@@ -119,15 +119,15 @@ double TotalLength(const std::vector<OutlineSegment>& edges) {
 TEST_F(CanvasTest, OutlinesAreReportedAsFarAsNothingOpaqueCoversThem) {
     Path outlined;
     outlined.addRect({0, 0, 4, 2}); // 40 by 20 pixels from (100, 50)
-    canvas_.draw(outlined, Brush::Solid(kWhite), {kInk, 1});
+    canvas_.draw(outlined, Brush::solid(kWhite), {kInk, 1});
     EXPECT_DOUBLE_EQ(TotalLength(canvas_.edges()), 120.0);
 
     // A shadow hides nothing; an opaque part over the right half does.
     Path right;
     right.addRect({2, -1, 6, 3});
-    canvas_.fill(right, Brush::Solid({0, 0, 0, 90}));
+    canvas_.fill(right, Brush::solid({0, 0, 0, 90}));
     EXPECT_DOUBLE_EQ(TotalLength(canvas_.edges()), 120.0);
-    canvas_.fill(right, Brush::Solid(kInk));
+    canvas_.fill(right, Brush::solid(kInk));
     EXPECT_DOUBLE_EQ(TotalLength(canvas_.edges()), 60.0);
     for (const OutlineSegment& edge : canvas_.edges()) {
         EXPECT_LE(edge.at.from.x, 120.0);
@@ -144,7 +144,7 @@ TEST_F(CanvasTest, UnionIsOutlinedOutsideItsParts) {
     Path parts;
     parts.addRect({0, 0, 2, 1});
     parts.addRect({1, 0, 3, 1});
-    canvas_.drawUnion(parts, Brush::Solid(kWhite), {kInk, 1.3});
+    canvas_.drawUnion(parts, Brush::solid(kWhite), {kInk, 1.3});
     const std::string svg = document_.svg();
     // The outline twice as wide first, the fill over its inner half after.
     const std::size_t outline = svg.find("fill=\"none\" stroke=\"#0a141e\" stroke-width=\"2.6\"");

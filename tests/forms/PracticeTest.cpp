@@ -40,8 +40,8 @@ class Practice : public ReadingWindowTest {
 protected:
     void SetUp() override {
         ReadingWindowTest::SetUp();
-        ASSERT_TRUE(OpenOnCell(2, 1));
-        window_ = Window();
+        ASSERT_TRUE(openOnCell(2, 1));
+        window_ = readingWindow();
         QTest::mouseClick(window_->practiceButton, Qt::LeftButton);
         ASSERT_TRUE(window_->isPractising());
     }

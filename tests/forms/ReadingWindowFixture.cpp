@@ -32,17 +32,17 @@ bool IsActive(QWidget* window) {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
-ReadingWindow* ReadingWindowTest::Window() {
+ReadingWindow* ReadingWindowTest::readingWindow() {
     // The lab window makes it, as its own child, the first time it opens one.
     return Form2->findChild<ReadingWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool ReadingWindowTest::OpenOnCell(int col, int row) {
+bool ReadingWindowTest::openOnCell(int col, int row) {
     const QPoint centre = grid_->visualRect(grid_->model()->index(row, col)).center();
     DoubleClickAt(grid_->viewport(), centre);
-    return Window() != nullptr && IsActive(Window());
+    return readingWindow() != nullptr && IsActive(readingWindow());
 }
 
-QString ReadingWindowTest::CellText(int col, int row) const {
+QString ReadingWindowTest::cellText(int col, int row) const {
     return grid_->cell(col, row).trimmed();
 }

@@ -13,14 +13,14 @@ protected:
     void SetUp() override;
 
     // The reading window the lab window opened; null before it opened one.
-    static ReadingWindow* Window();
+    static ReadingWindow* readingWindow();
 
     // Opens the reading window on a cell as a double-click does, and waits
     // until it is active.
-    [[nodiscard]] bool OpenOnCell(int col, int row);
+    [[nodiscard]] bool openOnCell(int col, int row);
 
     // The cell's text as the grid shows it, without the padding.
-    QString CellText(int col, int row) const;
+    QString cellText(int col, int row) const;
 
     StringGrid* grid_ = nullptr;
 };

@@ -63,8 +63,8 @@ protected:
     void SetUp() override {
         ReadingWindowTest::SetUp();
         const PanCase& c = GetParam();
-        ASSERT_TRUE(OpenOnCell(c.cell.x(), c.cell.y()));
-        window_ = Window();
+        ASSERT_TRUE(openOnCell(c.cell.x(), c.cell.y()));
+        window_ = readingWindow();
         window_->hintButton->setChecked(true);
         window_->resize(c.window);
         QApplication::processEvents();
@@ -159,8 +159,8 @@ void ExpectWholeDrawing(ReadingWindow* window) {
 } // namespace
 
 TEST_F(ReadingWindowTest, LargeWindowShowsTheWholeDrawingWithoutPanning) {
-    ASSERT_TRUE(OpenOnCell(2, 1));
-    ReadingWindow* window = Window();
+    ASSERT_TRUE(openOnCell(2, 1));
+    ReadingWindow* window = readingWindow();
     window->resize(kOnSmallScreen);
     QApplication::processEvents();
     ASSERT_TRUE(window->instrumentScroller->isPanned());
@@ -172,8 +172,8 @@ TEST_F(ReadingWindowTest, LargeWindowShowsTheWholeDrawingWithoutPanning) {
 // The micrometer's enlarged scale is a little larger than the caliper's in
 // the same view: between the two, a length pans and a diameter does not.
 TEST_F(ReadingWindowTest, ReadingThatFitsAfterOneThatPannedHasNoScrollBars) {
-    ASSERT_TRUE(OpenOnCell(1, 1));
-    ReadingWindow* window = Window();
+    ASSERT_TRUE(openOnCell(1, 1));
+    ReadingWindow* window = readingWindow();
     const InstrumentScrollArea* scroller = window->instrumentScroller;
     const Decimal diameter{3102, 2}; // this name's first
     bool between = false;
@@ -222,8 +222,8 @@ TEST_F(FormsTest, WindowThatOpensPannedStillStepsWithTheArrows) {
 // enlarged scale reads without panning, whatever the window shows below the
 // drawing, the hint in words, the check, or a practice task and its verdict.
 TEST_F(ReadingWindowTest, AtItsOwnSizeReadsUnpannedInEveryMode) {
-    ASSERT_TRUE(OpenOnCell(1, 1));
-    ReadingWindow* window = Window();
+    ASSERT_TRUE(openOnCell(1, 1));
+    ReadingWindow* window = readingWindow();
     window->resize(window->sizeHint());
     const auto expectUnpanned = [window](const std::string& shown) {
         QApplication::processEvents();

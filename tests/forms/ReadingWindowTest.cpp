@@ -73,12 +73,12 @@ TEST_P(Triggers, OpenTheReadingsOfRowsOneAndTwoOnly) {
     const TriggerCase& c = GetParam();
     c.act(grid_);
     if (c.caption.isEmpty()) {
-        EXPECT_TRUE(Window() == nullptr || Window()->isHidden());
+        EXPECT_TRUE(readingWindow() == nullptr || readingWindow()->isHidden());
         return;
     }
-    ASSERT_NE(Window(), nullptr);
-    ASSERT_TRUE(IsActive(Window()));
-    EXPECT_EQ(Window()->windowTitle(), c.caption);
+    ASSERT_NE(readingWindow(), nullptr);
+    ASSERT_TRUE(IsActive(readingWindow()));
+    EXPECT_EQ(readingWindow()->windowTitle(), c.caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,14 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReadingWindowTest, OnlyTheLengthsAndDiametersOpen) {
     for (int row = 0; row < grid_->rowCount(); ++row) {
         for (int col = 0; col < grid_->columnCount(); ++col) {
-            if (Window() != nullptr) {
-                Window()->hide();
+            if (readingWindow() != nullptr) {
+                readingWindow()->hide();
             }
             Form2->showReadingOnInstrument(col, row);
             const bool opens = (row == 1 || row == 2) && col >= 1;
-            ASSERT_EQ(Window() != nullptr && Window()->isVisible(), opens) << col << "," << row;
+            ASSERT_EQ(readingWindow() != nullptr && readingWindow()->isVisible(), opens)
+                << col << "," << row;
             if (opens) {
-                EXPECT_EQ(Window()->windowTitle(),
+                EXPECT_EQ(readingWindow()->windowTitle(),
                           QStringLiteral("%1, измерение %2")
                               .arg(row == 1 ? "Штангенциркуль — длина" : "Микрометр — диаметр")
                               .arg(col));
@@ -218,12 +219,12 @@ TEST_F(FormsTest, NoCellTellsOfOpeningBeforeTheReadings) {
 }
 
 TEST_F(ReadingWindowTest, OneWindowServesEveryCell) {
-    ASSERT_TRUE(OpenOnCell(2, 1));
-    ReadingWindow* first = Window();
+    ASSERT_TRUE(openOnCell(2, 1));
+    ReadingWindow* first = readingWindow();
     ASSERT_TRUE(ShowActive(Form2));
-    ASSERT_TRUE(OpenOnCell(3, 2));
-    EXPECT_EQ(Window(), first);
-    EXPECT_EQ(Window()->windowTitle(), "Микрометр — диаметр, измерение 3");
+    ASSERT_TRUE(openOnCell(3, 2));
+    EXPECT_EQ(readingWindow(), first);
+    EXPECT_EQ(readingWindow()->windowTitle(), "Микрометр — диаметр, измерение 3");
 }
 
 TEST_F(FormsTest, BeforeTheReadingsNoCellOpens) {
@@ -256,17 +257,17 @@ void Press(Qt::Key key, int times) {
 
 TEST_P(Moves, StayInTheRowFromOneToFive) {
     const MoveCase& c = GetParam();
-    ASSERT_TRUE(OpenOnCell(c.cell.x(), c.cell.y()));
-    c.act(Window());
+    ASSERT_TRUE(openOnCell(c.cell.x(), c.cell.y()));
+    c.act(readingWindow());
     const int row = c.cell.y();
-    EXPECT_EQ(Window()->windowTitle(),
+    EXPECT_EQ(readingWindow()->windowTitle(),
               QStringLiteral("%1, измерение %2")
                   .arg(row == 1 ? "Штангенциркуль — длина" : "Микрометр — диаметр")
                   .arg(c.measurement));
-    EXPECT_EQ(Window()->valueLabel->text(),
-              QStringLiteral("Отсчёт: %1 мм").arg(CellText(c.measurement, row)));
-    EXPECT_EQ(Window()->previousButton->isEnabled(), c.measurement > 1);
-    EXPECT_EQ(Window()->nextButton->isEnabled(), c.measurement < 5);
+    EXPECT_EQ(readingWindow()->valueLabel->text(),
+              QStringLiteral("Отсчёт: %1 мм").arg(cellText(c.measurement, row)));
+    EXPECT_EQ(readingWindow()->previousButton->isEnabled(), c.measurement > 1);
+    EXPECT_EQ(readingWindow()->nextButton->isEnabled(), c.measurement < 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MoveCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ReadingWindowTest, HintHighlightsAndWritesTheSum) {
-    ASSERT_TRUE(OpenOnCell(1, 1));
-    ReadingWindow* window = Window();
+    ASSERT_TRUE(openOnCell(1, 1));
+    ReadingWindow* window = readingWindow();
     EXPECT_FALSE(HintDrawn(window));
     EXPECT_TRUE(window->hintLabel->isHidden());
 
@@ -343,15 +344,15 @@ TEST_F(ReadingWindowTest, HintHighlightsAndWritesTheSum) {
 }
 
 TEST_F(ReadingWindowTest, MicrometerHintAddsTheSleeveAndTheThimble) {
-    ASSERT_TRUE(OpenOnCell(4, 2));
-    QTest::mouseClick(Window()->hintButton, Qt::LeftButton);
-    EXPECT_EQ(Window()->hintLabel->text(),
+    ASSERT_TRUE(openOnCell(4, 2));
+    QTest::mouseClick(readingWindow()->hintButton, Qt::LeftButton);
+    EXPECT_EQ(readingWindow()->hintLabel->text(),
               "Стебель: последний открытый миллиметровый штрих — 31 мм; полумиллиметровый "
               "штрих после него закрыт барабаном.\n"
               "Барабан: на продольной линии стебля деление 7 — это 0,07 мм.\n"
               "d = 31 + 0,07 = 31,07 мм");
     PressKey(Qt::Key_Left);
-    EXPECT_TRUE(Window()->hintLabel->text().endsWith("\nd = 31 + 0,00 = 31,00 мм"));
+    EXPECT_TRUE(readingWindow()->hintLabel->text().endsWith("\nd = 31 + 0,00 = 31,00 мм"));
 }
 
 namespace {
@@ -374,8 +375,8 @@ class SelfCheck : public ReadingWindowTest, public testing::WithParamInterface<C
 
 TEST_P(SelfCheck, JudgesTheAnswerAndNeverShowsTheAnswerUnasked) {
     const CheckCase& c = GetParam();
-    ASSERT_TRUE(OpenOnCell(c.cell.x(), c.cell.y()));
-    ReadingWindow* window = Window();
+    ASSERT_TRUE(openOnCell(c.cell.x(), c.cell.y()));
+    ReadingWindow* window = readingWindow();
     window->selfCheckButton->setFocus();
     PressKey(Qt::Key_Space);
     ASSERT_TRUE(window->isChecking());
@@ -441,8 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CheckCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ReadingWindowTest, LeavingTheCheckShowsTheValueAgain) {
-    ASSERT_TRUE(OpenOnCell(1, 1));
-    ReadingWindow* window = Window();
+    ASSERT_TRUE(openOnCell(1, 1));
+    ReadingWindow* window = readingWindow();
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
     TypeText(window->answerEdit, "3");
     QTest::mouseClick(window->checkButton, Qt::LeftButton);
@@ -462,8 +463,8 @@ TEST_F(ReadingWindowTest, LeavingTheCheckShowsTheValueAgain) {
 }
 
 TEST_F(ReadingWindowTest, ScreenReaderReadsTheReadingTheHintAndTheVerdict) {
-    ASSERT_TRUE(OpenOnCell(2, 1));
-    ReadingWindow* window = Window();
+    ASSERT_TRUE(openOnCell(2, 1));
+    ReadingWindow* window = readingWindow();
     const auto name = [](QWidget* widget) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
@@ -489,8 +490,8 @@ TEST_F(ReadingWindowTest, ScreenReaderReadsTheReadingTheHintAndTheVerdict) {
 }
 
 TEST_F(ReadingWindowTest, TabReachesEveryControl) {
-    ASSERT_TRUE(OpenOnCell(3, 2));
-    ReadingWindow* window = Window();
+    ASSERT_TRUE(openOnCell(3, 2));
+    ReadingWindow* window = readingWindow();
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
     QList<QWidget*> controls = {window->answerEdit,        window->checkButton,
                                 window->revealButton,      window->previousButton,
@@ -512,23 +513,23 @@ TEST_F(ReadingWindowTest, TabReachesEveryControl) {
 }
 
 TEST_F(ReadingWindowTest, EscapeClosesItAndTheGridGetsTheKeysAgain) {
-    ASSERT_TRUE(OpenOnCell(1, 2));
+    ASSERT_TRUE(openOnCell(1, 2));
     PressKey(Qt::Key_Escape);
-    EXPECT_TRUE(Window()->isHidden());
+    EXPECT_TRUE(readingWindow()->isHidden());
     // What a window manager does when the window goes; offscreen, nothing does.
     Form2->activateWindow();
     ASSERT_TRUE(IsActive(Form2));
     PressKey(Qt::Key_Right);
     EXPECT_EQ(grid_->currentColumn(), 2);
     PressKey(Qt::Key_Return);
-    ASSERT_TRUE(IsActive(Window()));
-    EXPECT_EQ(Window()->windowTitle(), "Микрометр — диаметр, измерение 2");
+    ASSERT_TRUE(IsActive(readingWindow()));
+    EXPECT_EQ(readingWindow()->windowTitle(), "Микрометр — диаметр, измерение 2");
 }
 
 // The program ends when the name window closes, and the lab window closes it
 // whatever other window is open.
 TEST_F(ReadingWindowTest, ClosingTheLabWindowStillClosesTheNameWindow) {
-    ASSERT_TRUE(OpenOnCell(1, 1));
+    ASSERT_TRUE(openOnCell(1, 1));
     CloseCounter counter;
     Form1->installEventFilter(&counter);
     EXPECT_TRUE(Form2->close());

@@ -23,13 +23,13 @@ class EveryReading : public ReadingWindowTest, public testing::WithParamInterfac
 // its accessible name.
 TEST_P(EveryReading, IsWrittenToTheInstrumentsPrecision) {
     const auto [col, row] = GetParam();
-    ASSERT_TRUE(OpenOnCell(col, row));
-    ReadingWindow* window = Window();
-    const QString cell = CellText(col, row);
+    ASSERT_TRUE(openOnCell(col, row));
+    ReadingWindow* window = readingWindow();
+    const QString cell = cellText(col, row);
     ASSERT_FALSE(cell.isEmpty());
     // Every reading of this student is 31 mm and a fraction, and every
     // length has one: "31,4"; the grid writes a diameter of 31,00 as "31".
-    const QString separator = CellText(1, 1).mid(2, 1);
+    const QString separator = cellText(1, 1).mid(2, 1);
     const QString precise = cell.size() > 2 ? cell : cell + separator + "00";
 
     EXPECT_EQ(window->valueLabel->text(), "Отсчёт: " + precise + " мм");

@@ -19,8 +19,8 @@ class Setting : public ReadingWindowTest {
 protected:
     void SetUp() override {
         ReadingWindowTest::SetUp();
-        ASSERT_TRUE(OpenOnCell(2, 1));
-        window_ = Window();
+        ASSERT_TRUE(openOnCell(2, 1));
+        window_ = readingWindow();
         QTest::mouseClick(window_->practiceButton, Qt::LeftButton);
         ASSERT_TRUE(window_->settingButton->isVisible());
         QTest::mouseClick(window_->settingButton, Qt::LeftButton);
@@ -28,24 +28,24 @@ protected:
     }
 
     // Deals tasks until one is on the instrument.
-    void DealOn(Instrument instrument) {
+    void dealOn(Instrument instrument) {
         for (int i = 0; i < 20 && window_->setting()->instrument() != instrument; ++i) {
             QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
         }
         ASSERT_EQ(window_->setting()->instrument(), instrument);
     }
 
-    QString ValueText(Decimal value) const {
+    QString valueText(Decimal value) const {
         return QString::fromStdString(
             InstrumentReadingText(window_->setting()->instrument(), value, ","));
     }
 
     // What the window shows is the instrument at the value it reads, closed
     // on nothing, and what a screen reader hears is that value.
-    void ExpectShown(Decimal value) const {
+    void expectShown(Decimal value) const {
         const InstrumentSetting* setting = window_->setting();
         ASSERT_EQ(setting->value(), value);
-        const QString announced = "Прибор показывает " + ValueText(value) + " мм";
+        const QString announced = "Прибор показывает " + valueText(value) + " мм";
         EXPECT_EQ(window_->settingValueLabel->text(), announced);
         EXPECT_EQ(window_->settingValueLabel->accessibleName(), announced);
         EXPECT_EQ(window_->instrumentScroller->accessibleName(), announced);
@@ -56,7 +56,7 @@ protected:
 
     // A left-button drag in the drawing, from its enlarged view's middle;
     // the divisions it should move the instrument by that view's scale.
-    std::int64_t Drag(QPoint by) const {
+    std::int64_t drag(QPoint by) const {
         InstrumentView* view = window_->instrumentView;
         const Instrument instrument = window_->setting()->instrument();
         const PictureScales scales =
@@ -76,7 +76,7 @@ protected:
         return std::llround(divisions);
     }
 
-    QString Check() const {
+    QString check() const {
         QTest::mouseClick(window_->settingCheckButton, Qt::LeftButton);
         return window_->settingVerdictLabel->text();
     }
@@ -92,11 +92,11 @@ TEST_F(Setting, AsksForAValueOnTheClosedInstrument) {
     EXPECT_TRUE(window_->answerPanel->isHidden());
     EXPECT_TRUE(window_->zeroButton->isHidden());
     EXPECT_FALSE(window_->hintButton->isEnabled());
-    const QString target = ValueText(window_->setting()->target());
+    const QString target = valueText(window_->setting()->target());
     EXPECT_TRUE(window_->promptLabel->text().startsWith("Установите " + target + " мм. "))
         << window_->promptLabel->text().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), window_->instrumentScroller);
-    ExpectShown(Decimal{0, InstrumentDecimals(window_->setting()->instrument())});
+    expectShown(Decimal{0, InstrumentDecimals(window_->setting()->instrument())});
 }
 
 // The keys step by a division, a page and to the ends, in the instrument's
@@ -118,12 +118,12 @@ TEST_F(Setting, KeysStepTheInstrument) {
     for (const QSize size : {window_->size(), QSize(533, 400)}) {
         window_->resize(size);
         for (const Case& c : cases) {
-            DealOn(c.instrument);
+            dealOn(c.instrument);
             window_->instrumentScroller->setFocus();
             for (const Qt::Key key : c.keys) {
                 PressKey(key);
             }
-            ExpectShown(c.value);
+            expectShown(c.value);
             EXPECT_TRUE(window_->windowTitle().startsWith("Установка отсчёта — "));
             QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
         }
@@ -148,22 +148,22 @@ TEST_F(Setting, DragSetsTheInstrumentAndTheCheckCountsDivisions) {
     for (const QSize size : {window_->size(), QSize(533, 400)}) {
         for (const Case& c : cases) {
             window_->resize(size);
-            DealOn(c.instrument);
+            dealOn(c.instrument);
             EXPECT_TRUE(size != QSize(533, 400) || window_->instrumentScroller->isPanned());
             const QScrollBar* across = window_->instrumentScroller->horizontalScrollBar();
             const QScrollBar* down = window_->instrumentScroller->verticalScrollBar();
             const int x = across->value();
             const int y = down->value();
-            const std::int64_t divisions = Drag(c.by);
+            const std::int64_t divisions = drag(c.by);
             EXPECT_EQ(across->value(), x);
             EXPECT_EQ(down->value(), y);
             const InstrumentSetting* setting = window_->setting();
             EXPECT_GT(divisions, 5);
-            ExpectShown({divisions, InstrumentDecimals(c.instrument)});
+            expectShown({divisions, InstrumentDecimals(c.instrument)});
 
             const std::int64_t off = setting->value().units - setting->target().units;
-            const QString verdict = Check();
-            EXPECT_TRUE(verdict.startsWith("✗ Прибор показывает " + ValueText(setting->value()) +
+            const QString verdict = check();
+            EXPECT_TRUE(verdict.startsWith("✗ Прибор показывает " + valueText(setting->value()) +
                                            " мм: на " + QString::number(std::abs(off))))
                 << verdict.toStdString();
             EXPECT_TRUE(verdict.endsWith(QString(c.division) + (off > 0 ? " больше" : " меньше")))
@@ -175,7 +175,7 @@ TEST_F(Setting, DragSetsTheInstrumentAndTheCheckCountsDivisions) {
             }
             // A move clears the verdict it no longer holds for.
             EXPECT_TRUE(window_->settingVerdictLabel->text().isEmpty());
-            EXPECT_EQ(Check(), "✓ Верно: " + ValueText(setting->target()) + " мм");
+            EXPECT_EQ(check(), "✓ Верно: " + valueText(setting->target()) + " мм");
             QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
         }
     }
@@ -183,7 +183,7 @@ TEST_F(Setting, DragSetsTheInstrumentAndTheCheckCountsDivisions) {
 
 // A finger on a touch screen drags as the mouse does.
 TEST_F(Setting, AFingerTurnsTheThimble) {
-    DealOn(Instrument::Micrometer);
+    dealOn(Instrument::Micrometer);
     static QPointingDevice* const screen = QTest::createTouchDevice();
     InstrumentView* view = window_->instrumentView;
     const PictureScales scales = PictureScalesOf(
@@ -196,7 +196,7 @@ TEST_F(Setting, AFingerTurnsTheThimble) {
     QTest::touchEvent(view, screen).move(0, from + by / 2, view);
     QTest::touchEvent(view, screen).move(0, from + by, view);
     QTest::touchEvent(view, screen).release(0, from + by, view);
-    ExpectShown({7, 2});
+    expectShown({7, 2});
 }
 
 TEST_F(Setting, EndsOnThePracticeTaskAndWithPractice) {

@@ -308,9 +308,9 @@ protected:
         grid_ = Form2->StringGrid1;
     }
 
-    QColor At(int x, int y) { return Render(grid_).pixelColor(x + 2, y + 2); }
+    QColor at(int x, int y) { return Render(grid_).pixelColor(x + 2, y + 2); }
     // At the 8 bits per channel of a rendered pixel.
-    QColor Palette(QPalette::ColorRole role) const { return grid_->palette().color(role).rgb(); }
+    QColor palette(QPalette::ColorRole role) const { return grid_->palette().color(role).rgb(); }
 
     StringGrid* grid_ = nullptr;
 };
@@ -340,7 +340,7 @@ QColor Fixed(int r, int g, int b) {
 
 TEST_P(GridLook, CellsAndLines) {
     const PixelCase& c = GetParam();
-    EXPECT_EQ(At(c.x, c.y), QColor(c.colour(grid_->palette()).rgb()));
+    EXPECT_EQ(at(c.x, c.y), QColor(c.colour(grid_->palette()).rgb()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -379,28 +379,28 @@ TEST_F(GridPixels, LinesTurnGreyOnASilverWindowBackground) {
     QPalette silver = grid_->palette();
     silver.setColor(QPalette::Base, QColor(192, 192, 192));
     grid_->setPalette(silver);
-    EXPECT_EQ(At(kColLeft[3] - 1, kRowTop[2] + 10), QColor(128, 128, 128));
-    EXPECT_EQ(At(190, kRowTop[2] + 10), QColor(0, 0, 0));
+    EXPECT_EQ(at(kColLeft[3] - 1, kRowTop[2] + 10), QColor(128, 128, 128));
+    EXPECT_EQ(at(190, kRowTop[2] + 10), QColor(0, 0, 0));
 }
 
 TEST_F(GridPixels, SelectionIsHighlightedExceptTheCurrentCell) {
     grid_->setCurrentCell(1, 1);
     grid_->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
-    EXPECT_EQ(At(kColLeft[2] + 40, kRowTop[2] + 30), Palette(QPalette::Highlight));
-    EXPECT_EQ(At(kColLeft[1] + 40, kRowTop[1] + 30), Palette(QPalette::Base));
-    EXPECT_EQ(At(kColLeft[3] + 40, kRowTop[1] + 30), Palette(QPalette::Base));
+    EXPECT_EQ(at(kColLeft[2] + 40, kRowTop[2] + 30), palette(QPalette::Highlight));
+    EXPECT_EQ(at(kColLeft[1] + 40, kRowTop[1] + 30), palette(QPalette::Base));
+    EXPECT_EQ(at(kColLeft[3] + 40, kRowTop[1] + 30), palette(QPalette::Base));
 }
 
 TEST_F(GridPixels, FocusedCurrentCellHasADottedFrame) {
     const int left = kColLeft[1];
     const int top = kRowTop[1];
-    EXPECT_EQ(At(left, top), Palette(QPalette::Base)) << "no frame without the focus";
+    EXPECT_EQ(at(left, top), palette(QPalette::Base)) << "no frame without the focus";
 
     ASSERT_TRUE(ShowActive(Form2));
     ASSERT_TRUE(grid_->hasFocus());
     const QImage image = Render(grid_);
-    const QColor dot = Palette(QPalette::Text);
-    const QColor gap = Palette(QPalette::Base);
+    const QColor dot = palette(QPalette::Text);
+    const QColor gap = palette(QPalette::Base);
     // Along the top and the left edge, dots and gaps take turns.
     for (int step = 0; step < 10; ++step) {
         const QColor alongTop = image.pixelColor(left + 2 + step, top + 2);
@@ -417,7 +417,7 @@ TEST_F(GridPixels, FocusedCurrentCellHasADottedFrame) {
 TEST_F(GridPixels, TextStartsTwoPixelsInAndStaysInItsCell) {
     grid_->setCell(2, 2, QString(40, u'Ж'));
     const QImage image = Render(grid_);
-    const QColor base = Palette(QPalette::Base);
+    const QColor base = palette(QPalette::Base);
     const QRect cell(kColLeft[2] + 2, kRowTop[2] + 2, 55, 35);
     QRect inked;
     for (int y = cell.top(); y <= cell.bottom(); ++y) {

@@ -94,7 +94,7 @@ protected:
         view_.showReading(reading.instrument, reading.reading);
     }
 
-    QImage RenderWithHint(bool shown) {
+    QImage renderWithHint(bool shown) {
         view_.setHintShown(shown);
         return Render(view_, std::get<Scale>(GetParam()).ratio);
     }
@@ -106,8 +106,8 @@ protected:
 
 TEST_P(InstrumentViewTest, HintMarksShowWhereThePictureSaysTheyAre) {
     ASSERT_TRUE(view_.hasDrawing());
-    const QImage without = RenderWithHint(false);
-    const QImage withHint = RenderWithHint(true);
+    const QImage without = renderWithHint(false);
+    const QImage withHint = renderWithHint(true);
     int marks = 0;
     for (const DrawnLine& line : view_.picture().lines) {
         if (!line.hint) {
@@ -126,7 +126,7 @@ TEST_P(InstrumentViewTest, HintMarksShowWhereThePictureSaysTheyAre) {
 
 TEST_P(InstrumentViewTest, InstrumentClosesOnTheCylinder) {
     const PictureCase& reading = std::get<PictureCase>(GetParam());
-    const QImage image = RenderWithHint(false);
+    const QImage image = renderWithHint(false);
     const ReadingPicture& picture = view_.picture();
     // Where the measuring face is, and the scale at which the overview
     // shows it, from lines the picture drew.

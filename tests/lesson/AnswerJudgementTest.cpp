@@ -178,10 +178,10 @@ void PrintTo(const ZeroCase& c, std::ostream* os) {
 
 class ZeroReadings : public testing::TestWithParam<ZeroCase> {};
 
-constexpr ReadingTask kCaliperZero(std::int64_t tenths) {
+constexpr ReadingTask CaliperZeroTask(std::int64_t tenths) {
     return {Instrument::Caliper, {314, 1}, Decimal{tenths, 1}};
 }
-constexpr ReadingTask kMicrometerZero(std::int64_t hundredths) {
+constexpr ReadingTask MicrometerZeroTask(std::int64_t hundredths) {
     return {Instrument::Micrometer, {777, 2}, Decimal{hundredths, 2}};
 }
 
@@ -198,32 +198,33 @@ TEST_P(ZeroReadings, AreJudgedAsAStepOfTheirOwn) {
 // from the scale's zero gives, and the scales' own slips.
 INSTANTIATE_TEST_SUITE_P(
     ZeroError, ZeroReadings,
-    testing::Values(
-        ZeroCase{"CaliperBelow", "−0,2", kCaliperZero(-2), kRight},
-        ZeroCase{"CaliperBelowHyphen", "-0.2 мм", kCaliperZero(-2), kRight},
-        ZeroCase{"CaliperAbove", "0,3", kCaliperZero(3), kRight},
-        ZeroCase{"CaliperComplement", "0,8", kCaliperZero(-2),
-                 Wrong(ReadingSlip::ZeroReadAsComplement)},
-        ZeroCase{"CaliperComplementBelowZero", "−0,8", kCaliperZero(-2),
-                 Wrong(ReadingSlip::ZeroReadAsComplement)},
-        ZeroCase{"CaliperComplementAbove", "-0,7", kCaliperZero(3),
-                 Wrong(ReadingSlip::ZeroReadAsComplement)},
-        ZeroCase{"CaliperSign", "0,2", kCaliperZero(-2), Wrong(ReadingSlip::ZeroReadingSign)},
-        ZeroCase{"CaliperSignAbove", "-0,3", kCaliperZero(3), Wrong(ReadingSlip::ZeroReadingSign)},
-        ZeroCase{"CaliperNeighbour", "-0,3", kCaliperZero(-2),
-                 Wrong(ReadingSlip::NeighbouringVernierLine)},
-        ZeroCase{"CaliperPrecision", "-0,20", kCaliperZero(-2), kTooMany},
-        ZeroCase{"MicrometerBelow", "−0,02", kMicrometerZero(-2), kRight},
-        ZeroCase{"MicrometerComplement", "0,48", kMicrometerZero(-2),
-                 Wrong(ReadingSlip::ZeroReadAsComplement)},
-        ZeroCase{"MicrometerComplementBelowZero", "-0,48", kMicrometerZero(-2),
-                 Wrong(ReadingSlip::ZeroReadAsComplement)},
-        ZeroCase{"MicrometerSign", "0,02", kMicrometerZero(-2),
-                 Wrong(ReadingSlip::ZeroReadingSign)},
-        ZeroCase{"MicrometerNeighbour", "0,04", kMicrometerZero(3),
-                 Wrong(ReadingSlip::NeighbouringThimbleDivision)},
-        ZeroCase{"MicrometerPrecision", "-0,2", kMicrometerZero(-2), kTooFew},
-        ZeroCase{"Nothing", "", kMicrometerZero(-2), kNotANumber}),
+    testing::Values(ZeroCase{"CaliperBelow", "−0,2", CaliperZeroTask(-2), kRight},
+                    ZeroCase{"CaliperBelowHyphen", "-0.2 мм", CaliperZeroTask(-2), kRight},
+                    ZeroCase{"CaliperAbove", "0,3", CaliperZeroTask(3), kRight},
+                    ZeroCase{"CaliperComplement", "0,8", CaliperZeroTask(-2),
+                             Wrong(ReadingSlip::ZeroReadAsComplement)},
+                    ZeroCase{"CaliperComplementBelowZero", "−0,8", CaliperZeroTask(-2),
+                             Wrong(ReadingSlip::ZeroReadAsComplement)},
+                    ZeroCase{"CaliperComplementAbove", "-0,7", CaliperZeroTask(3),
+                             Wrong(ReadingSlip::ZeroReadAsComplement)},
+                    ZeroCase{"CaliperSign", "0,2", CaliperZeroTask(-2),
+                             Wrong(ReadingSlip::ZeroReadingSign)},
+                    ZeroCase{"CaliperSignAbove", "-0,3", CaliperZeroTask(3),
+                             Wrong(ReadingSlip::ZeroReadingSign)},
+                    ZeroCase{"CaliperNeighbour", "-0,3", CaliperZeroTask(-2),
+                             Wrong(ReadingSlip::NeighbouringVernierLine)},
+                    ZeroCase{"CaliperPrecision", "-0,20", CaliperZeroTask(-2), kTooMany},
+                    ZeroCase{"MicrometerBelow", "−0,02", MicrometerZeroTask(-2), kRight},
+                    ZeroCase{"MicrometerComplement", "0,48", MicrometerZeroTask(-2),
+                             Wrong(ReadingSlip::ZeroReadAsComplement)},
+                    ZeroCase{"MicrometerComplementBelowZero", "-0,48", MicrometerZeroTask(-2),
+                             Wrong(ReadingSlip::ZeroReadAsComplement)},
+                    ZeroCase{"MicrometerSign", "0,02", MicrometerZeroTask(-2),
+                             Wrong(ReadingSlip::ZeroReadingSign)},
+                    ZeroCase{"MicrometerNeighbour", "0,04", MicrometerZeroTask(3),
+                             Wrong(ReadingSlip::NeighbouringThimbleDivision)},
+                    ZeroCase{"MicrometerPrecision", "-0,2", MicrometerZeroTask(-2), kTooFew},
+                    ZeroCase{"Nothing", "", MicrometerZeroTask(-2), kNotANumber}),
     [](const testing::TestParamInfo<ZeroCase>& test) { return std::string(test.param.name); });
 
 TEST(ZeroError, IsTakenAwayFromTheReading) {

@@ -13,19 +13,19 @@ public:
     explicit Random(std::uint64_t seed)
         : state_(seed) {}
 
-    std::uint64_t Next() {
+    std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9e3779b97f4a7c15u);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
         return z ^ (z >> 31);
     }
     // From `lowest` to `highest`, both included.
-    int Between(int lowest, int highest) {
-        return lowest + static_cast<int>(Next() % static_cast<std::uint64_t>(highest - lowest + 1));
+    int between(int lowest, int highest) {
+        return lowest + static_cast<int>(next() % static_cast<std::uint64_t>(highest - lowest + 1));
     }
-    bool Chance(int percent) { return Between(1, 100) <= percent; }
-    template <typename Items> auto Pick(const Items& items) {
-        return items[Next() % std::size(items)];
+    bool chance(int percent) { return between(1, 100) <= percent; }
+    template <typename Items> auto pick(const Items& items) {
+        return items[next() % std::size(items)];
     }
 
 private:
@@ -52,7 +52,7 @@ void Append(QString& text, std::u16string_view part) {
 
 void AppendFrom(QString& text, Random& random, Block block) {
     Append(text,
-           block.first + static_cast<char32_t>(random.Next() % (block.last - block.first + 1)));
+           block.first + static_cast<char32_t>(random.next() % (block.last - block.first + 1)));
 }
 
 constexpr int kNamesPerKind = 600;
@@ -100,12 +100,12 @@ constexpr std::array kOtherScripts = {
 
 QString CyrillicFullName(Random& random) {
     QString name;
-    Append(name, random.Pick(kSurnames));
+    Append(name, random.pick(kSurnames));
     Append(name, u" ");
-    Append(name, random.Pick(kGivenNames));
-    if (random.Chance(30)) {
+    Append(name, random.pick(kGivenNames));
+    if (random.chance(30)) {
         Append(name, u" ");
-        for (int i = random.Between(1, 14); i > 0; --i) {
+        for (int i = random.between(1, 14); i > 0; --i) {
             AppendFrom(name, random, kCyrillicCapitalA);
         }
     }
@@ -114,12 +114,12 @@ QString CyrillicFullName(Random& random) {
 
 QString CyrillicLetters(Random& random) {
     QString name;
-    for (int i = random.Between(1, 60); i > 0; --i) {
-        const int what = random.Between(1, 20);
+    for (int i = random.between(1, 60); i > 0; --i) {
+        const int what = random.between(1, 20);
         if (what == 1) {
             Append(name, u" ");
         } else if (what == 2) {
-            Append(name, random.Chance(50) ? u"Ё" : u"ё");
+            Append(name, random.chance(50) ? u"Ё" : u"ё");
         } else {
             AppendFrom(name, random, kCyrillicCapitalA);
         }
@@ -129,7 +129,7 @@ QString CyrillicLetters(Random& random) {
 
 QString Ascii(Random& random) {
     QString name;
-    for (int i = random.Between(1, 40); i > 0; --i) {
+    for (int i = random.between(1, 40); i > 0; --i) {
         AppendFrom(name, random, kPrintableAscii);
     }
     return name;
@@ -137,15 +137,15 @@ QString Ascii(Random& random) {
 
 QString LatinWithAccents(Random& random) {
     QString name;
-    for (int i = random.Between(1, 30); i > 0; --i) {
-        const int what = random.Between(1, 4);
+    for (int i = random.between(1, 30); i > 0; --i) {
+        const int what = random.between(1, 4);
         AppendFrom(name, random,
                    what == 1   ? kLatin1Letters
                    : what == 2 ? kLatinExtendedA
                    : what == 3 ? kVietnameseLetters
                                : kAsciiLetters);
         // One or more marks, in any order: NFC composes and reorders them.
-        while (random.Chance(25)) {
+        while (random.chance(25)) {
             AppendFrom(name, random, kCombiningMarks);
         }
     }
@@ -154,24 +154,24 @@ QString LatinWithAccents(Random& random) {
 
 QString CodePageCharacters(Random& random) {
     QString name;
-    for (int i = random.Between(1, 50); i > 0; --i) {
-        name.append(QChar(random.Pick(kCodePageUpperHalf)));
+    for (int i = random.between(1, 50); i > 0; --i) {
+        name.append(QChar(random.pick(kCodePageUpperHalf)));
     }
     return name;
 }
 
 QString OtherScripts(Random& random) {
     QString name;
-    for (int i = random.Between(1, 25); i > 0; --i) {
-        if (random.Chance(10)) {
+    for (int i = random.between(1, 25); i > 0; --i) {
+        if (random.chance(10)) {
             // A whole syllable as conjoining jamo, which NFC joins into one.
             AppendFrom(name, random, kHangulLeading);
             AppendFrom(name, random, kHangulVowels);
-            if (random.Chance(50)) {
+            if (random.chance(50)) {
                 AppendFrom(name, random, kHangulTrailing);
             }
         } else {
-            AppendFrom(name, random, random.Pick(kOtherScripts));
+            AppendFrom(name, random, random.pick(kOtherScripts));
         }
     }
     return name;
@@ -179,29 +179,29 @@ QString OtherScripts(Random& random) {
 
 QString SpacesAndControls(Random& random) {
     QString name;
-    for (int i = random.Between(0, 4); i > 0; --i) {
+    for (int i = random.between(0, 4); i > 0; --i) {
         Append(name, u" ");
     }
-    for (int i = random.Between(1, 20); i > 0; --i) {
-        const int what = random.Between(1, 8);
+    for (int i = random.between(1, 20); i > 0; --i) {
+        const int what = random.between(1, 8);
         if (what == 1) {
             // Any control character but the line breaks that end a roster's line.
-            const int control = random.Between(0, 0x1d);
+            const int control = random.between(0, 0x1d);
             Append(name, static_cast<char32_t>(control == '\n'   ? 0x1e
                                                : control == '\r' ? 0x1f
                                                                  : control));
         } else if (what == 2) {
-            Append(name, random.Pick(std::array<std::u16string_view, 4>{u"\u00a0", u"\u007f",
+            Append(name, random.pick(std::array<std::u16string_view, 4>{u"\u00a0", u"\u007f",
                                                                         u"\u2028", u"\u0085"}));
         } else if (what == 3) {
             Append(name, u"\t");
         } else if (what <= 5) {
             Append(name, u" ");
         } else {
-            AppendFrom(name, random, random.Chance(50) ? kAsciiLetters : kCyrillicCapitalA);
+            AppendFrom(name, random, random.chance(50) ? kAsciiLetters : kCyrillicCapitalA);
         }
     }
-    for (int i = random.Between(0, 4); i > 0; --i) {
+    for (int i = random.between(0, 4); i > 0; --i) {
         Append(name, u" ");
     }
     return name;
@@ -209,10 +209,10 @@ QString SpacesAndControls(Random& random) {
 
 QString UnpairedSurrogates(Random& random) {
     QString name;
-    for (int i = random.Between(1, 12); i > 0; --i) {
-        const int what = random.Between(1, 3);
+    for (int i = random.between(1, 12); i > 0; --i) {
+        const int what = random.between(1, 3);
         if (what == 1) {
-            name.append(QChar(static_cast<char16_t>(random.Between(0xd800, 0xdfff))));
+            name.append(QChar(static_cast<char16_t>(random.between(0xd800, 0xdfff))));
         } else {
             AppendFrom(name, random, what == 2 ? kAsciiLetters : kCyrillicCapitalA);
         }
@@ -226,11 +226,11 @@ std::vector<QString> LongNames(Random& random) {
         for (int copy = 0; copy < 3; ++copy) {
             QString name;
             while (name.size() < length) {
-                const int what = random.Between(1, 10);
+                const int what = random.between(1, 10);
                 AppendFrom(name, random,
                            what <= 6   ? kCyrillicCapitalA
                            : what <= 8 ? kAsciiLetters
-                                       : random.Pick(kOtherScripts));
+                                       : random.pick(kOtherScripts));
             }
             names.push_back(name);
         }

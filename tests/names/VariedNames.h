@@ -28,12 +28,12 @@ std::vector<QString> VariedNames(NameKind kind);
 // changed, missing or extra byte changes.
 class Fingerprint {
 public:
-    void Add(std::string_view bytes) {
+    void add(std::string_view bytes) {
         for (const char byte : bytes) {
             hash_ = (hash_ ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
         }
     }
-    std::uint64_t Value() const { return hash_; }
+    std::uint64_t value() const { return hash_; }
 
 private:
     std::uint64_t hash_ = 0xcbf29ce484222325u;

@@ -46,11 +46,11 @@ class VariedNames : public testing::TestWithParam<FingerprintCase> {};
 TEST_P(VariedNames, GridTextsAreUnchanged) {
     Fingerprint comma, fullStop;
     for (const QString& name : ::VariedNames(GetParam().kind)) {
-        comma.Add(GridTexts(name, ","));
-        fullStop.Add(GridTexts(name, "."));
+        comma.add(GridTexts(name, ","));
+        fullStop.add(GridTexts(name, "."));
     }
-    EXPECT_EQ(comma.Value(), GetParam().comma) << std::hex << comma.Value();
-    EXPECT_EQ(fullStop.Value(), GetParam().fullStop) << std::hex << fullStop.Value();
+    EXPECT_EQ(comma.value(), GetParam().comma) << std::hex << comma.value();
+    EXPECT_EQ(fullStop.value(), GetParam().fullStop) << std::hex << fullStop.value();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,7 +20,7 @@ struct Converter {
     Converter& operator=(const Converter&) = delete;
 
     // The converted bytes of `in`, or nothing when iconv refuses them.
-    std::optional<std::string> Convert(std::string in) {
+    std::optional<std::string> convert(std::string in) {
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
         char out[8];
         char* inPointer = in.data();
@@ -45,7 +45,7 @@ TEST(Windows1251Source, EveryByteDecodesAsIconvDecodesIt) {
     ASSERT_NE(decoder.cd, reinterpret_cast<iconv_t>(-1));
     for (int byte = 0; byte < 256; ++byte) {
         const std::optional<std::string> decoded =
-            decoder.Convert(std::string(1, static_cast<char>(byte)));
+            decoder.convert(std::string(1, static_cast<char>(byte)));
         EXPECT_EQ(decoded ? std::optional(*decoded) : std::nullopt,
                   kWindows1251[byte] == kNoCodePoint ? std::nullopt
                                                      : std::optional(Utf32Le(kWindows1251[byte])))
@@ -61,7 +61,7 @@ TEST(Windows1251Source, EveryCodePointEncodesAsIconvEncodesIt) {
             EXPECT_EQ(Windows1251Byte(c), '?');
             continue;
         }
-        const std::optional<std::string> encoded = encoder.Convert(Utf32Le(c));
+        const std::optional<std::string> encoded = encoder.convert(Utf32Le(c));
         const char expected = encoded && encoded->size() == 1 ? (*encoded)[0] : '?';
         ASSERT_EQ(Windows1251Byte(c), expected) << std::hex << static_cast<unsigned>(c);
     }

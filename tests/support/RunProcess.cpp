@@ -31,15 +31,15 @@ public:
 
     int fd() const { return fd_; }
 
-    void Write(const std::string& text) {
+    void write(const std::string& text) {
         if (!text.empty() &&
-            write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            ::write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
             throw std::runtime_error("cannot write a temporary file");
         }
         lseek(fd_, 0, SEEK_SET);
     }
 
-    std::string ReadAll() {
+    std::string readAll() {
         std::string text;
         lseek(fd_, 0, SEEK_SET);
         char buffer[65536];
@@ -90,7 +90,7 @@ StartedProcess::StartedProcess(const std::string& program,
                                const std::vector<std::string>& arguments, const std::string& input,
                                const std::map<std::string, std::string>& environment)
     : files_(std::make_unique<Files>()) {
-    files_->in.Write(input);
+    files_->in.write(input);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -115,11 +115,11 @@ StartedProcess::StartedProcess(const std::string& program,
 StartedProcess::~StartedProcess() {
     if (!waited_) {
         kill(pid_, SIGKILL);
-        Wait();
+        wait();
     }
 }
 
-ProcessResult StartedProcess::Wait() {
+ProcessResult StartedProcess::wait() {
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
@@ -127,13 +127,13 @@ ProcessResult StartedProcess::Wait() {
     ProcessResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    result.out = files_->out.ReadAll();
-    result.err = files_->err.ReadAll();
+    result.out = files_->out.readAll();
+    result.err = files_->err.readAll();
     return result;
 }
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input,
                          const std::map<std::string, std::string>& environment) {
-    return StartedProcess(program, arguments, input, environment).Wait();
+    return StartedProcess(program, arguments, input, environment).wait();
 }

@@ -35,7 +35,7 @@ public:
     StartedProcess& operator=(const StartedProcess&) = delete;
 
     pid_t pid() const { return pid_; }
-    ProcessResult Wait();
+    ProcessResult wait();
 
 private:
     struct Files;

@@ -74,7 +74,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    ProcessResult Check(std::vector<std::string> arguments, const std::string& file) {
+    ProcessResult check(std::vector<std::string> arguments, const std::string& file) {
         std::ofstream(results_, std::ios::binary) << file;
         arguments.insert(arguments.begin(), "--check=" + results_.string());
         return RunProcess(READINGS_TOOL, arguments);
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(CheckWorkbook, TheGradesForATeacher) {
     const fs::path workbook = folder_ / "grades.xlsx";
-    const ProcessResult result = Check({"--format=xlsx", "--output=" + workbook.string()}, kClass);
+    const ProcessResult result = check({"--format=xlsx", "--output=" + workbook.string()}, kClass);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
@@ -200,7 +200,7 @@ TEST_F(CheckWorkbook, TheGradesForATeacher) {
     }
 
     // The same workbook through standard output.
-    const ProcessResult piped = Check({"--format=xlsx"}, kClass);
+    const ProcessResult piped = check({"--format=xlsx"}, kClass);
     ASSERT_EQ(piped.exitCode, 0) << piped.err;
     const fs::path fromPipe = folder_ / "piped.xlsx";
     std::ofstream(fromPipe, std::ios::binary) << piped.out;
@@ -230,7 +230,7 @@ TEST_F(CheckWorkbook, CsvWithTheDelimiterAskedFor) {
     };
     for (const Case& c : cases) {
         const std::string what = testing::PrintToString(c.arguments);
-        const ProcessResult result = Check(c.arguments, kClass);
+        const ProcessResult result = check(c.arguments, kClass);
         ASSERT_EQ(result.exitCode, 0) << what << ": " << result.err;
         EXPECT_EQ(result.out, GradesCsv(graded, c.delimiter)) << what;
         if (c.delimiter == ';') {
@@ -262,7 +262,7 @@ TEST_F(CheckWorkbook, ExpectedValuesAreNumbersOnlyWhereShownWhole) {
                   static_cast<std::ptrdiff_t>(c.digits))
             << expected;
         const ProcessResult result =
-            Check({"--format=xlsx", "--output=" + workbook.string()}, file);
+            check({"--format=xlsx", "--output=" + workbook.string()}, file);
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const QJsonObject cell = ReadBackWorkbook(workbook)["rows"][1][3].toObject();
         if (c.digits <= 15) {
@@ -307,7 +307,7 @@ TEST_F(CheckWorkbook, WhatNoCellCanHoldIsRefused) {
             if (toFile) {
                 arguments.push_back("--output=" + workbook.string());
             }
-            const ProcessResult result = Check(arguments, file);
+            const ProcessResult result = check(arguments, file);
             EXPECT_EQ(result.exitCode, 2) << c.what;
             EXPECT_EQ(result.out, "") << c.what;
             EXPECT_NE(result.err.find(c.message), std::string::npos)
@@ -316,7 +316,7 @@ TEST_F(CheckWorkbook, WhatNoCellCanHoldIsRefused) {
                 << c.what << ": a file was left";
         }
         // The csv has room for it.
-        EXPECT_EQ(Check({}, file).exitCode, 0) << c.what;
+        EXPECT_EQ(check({}, file).exitCode, 0) << c.what;
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 std::string CsvRecord(const std::string& name, char delimiter) {
     ReportFormatter formatter(OutputFormat::Csv, false, ".", delimiter);
     std::string report;
-    formatter.Add(report, ComputeStudentReadings(name, false));
+    formatter.add(report, ComputeStudentReadings(name, false));
     return report;
 }
 

@@ -67,7 +67,7 @@ TEST(CsvRecord, FieldByField) {
     for (const RecordCase& c : cases) {
         ReportFormatter formatter(OutputFormat::Csv, c.withKey, c.separator, c.delimiter);
         std::string record;
-        formatter.Add(record, Student(c));
+        formatter.add(record, Student(c));
         EXPECT_EQ(record, c.record) << c.what;
     }
 }

@@ -43,7 +43,7 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     // `script` under sh, $0 the tool and $1 the report's path.
-    ProcessResult Shell(const std::string& script) const {
+    ProcessResult shell(const std::string& script) const {
         return RunProcess("/bin/sh", {"-c", script, READINGS_TOOL, report_.string()});
     }
 
@@ -60,7 +60,7 @@ TEST_F(InputCap, EndlessCheckFileIsRefused) {
 }
 
 TEST_F(InputCap, EndlessCheckOnStandardInputIsRefused) {
-    const ProcessResult result = Shell("exec \"$0\" --check=- --output=\"$1\" < /dev/zero");
+    const ProcessResult result = shell("exec \"$0\" --check=- --output=\"$1\" < /dev/zero");
     EXPECT_EQ(result.exitCode, 2) << result.err;
     EXPECT_NE(result.err.find("standard input " + kCapMessage), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(report_));
@@ -70,7 +70,7 @@ TEST_F(InputCap, RosterOverTheCapIsRefused) {
     // One byte over, and a stream that never ends.
     for (const std::string source : {"head -c 268435457 /dev/zero", "yes Петров"}) {
         SCOPED_TRACE(source);
-        const ProcessResult result = Shell(source + " | \"$0\" --output=\"$1\"");
+        const ProcessResult result = shell(source + " | \"$0\" --output=\"$1\"");
         EXPECT_EQ(result.exitCode, 2) << result.err;
         EXPECT_NE(result.err.find("standard input " + kCapMessage), std::string::npos)
             << result.err;
@@ -86,11 +86,11 @@ TEST_F(InputCap, RunningOutOfMemoryIsReported) {
     // 200 MiB needs twice that and more. Under the same limit a short one is
     // fine.
     const std::string limit = "ulimit -v 262144; ";
-    const ProcessResult small = Shell(limit + "echo Петров | \"$0\" --output=\"$1\"");
+    const ProcessResult small = shell(limit + "echo Петров | \"$0\" --output=\"$1\"");
     ASSERT_EQ(small.exitCode, 0) << small.err;
     fs::remove(report_);
     const ProcessResult result =
-        Shell(limit + "yes Студент | head -c 209715200 | \"$0\" --output=\"$1\"");
+        shell(limit + "yes Студент | head -c 209715200 | \"$0\" --output=\"$1\"");
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_EQ(result.err, "cylinder-lab-readings: out of memory\n");
     EXPECT_FALSE(fs::exists(report_));

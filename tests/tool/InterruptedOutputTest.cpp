@@ -144,7 +144,7 @@ TEST_P(SignalDuringOutput, RemovesTheTemporaryFileAndEndsByTheSignal) {
         << "the tool ended before its temporary file was seen";
     const std::vector<std::string> during = Entries(folder_);
     ASSERT_EQ(kill(tool.pid(), signal), 0);
-    const ProcessResult result = tool.Wait();
+    const ProcessResult result = tool.wait();
     EXPECT_EQ(result.signal, signal) << "exit status " << result.exitCode << ", " << result.err;
     EXPECT_EQ(result.err, "");
     if (namedTemporary) {
@@ -174,7 +174,7 @@ TEST_F(InterruptedOutput, SignalRemovesTheWorkbooksScratchFile) {
     ASSERT_TRUE(WaitForNewEntry(folder_, {}, tool.pid()))
         << "the tool ended before its scratch file was seen";
     ASSERT_EQ(kill(tool.pid(), SIGINT), 0);
-    const ProcessResult result = tool.Wait();
+    const ProcessResult result = tool.wait();
     EXPECT_EQ(result.signal, SIGINT) << "exit status " << result.exitCode << ", " << result.err;
     EXPECT_EQ(Entries(folder_), std::vector<std::string>{});
 }

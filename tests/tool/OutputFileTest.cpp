@@ -47,7 +47,7 @@ protected:
 
     // The tool through the shell, for a file size limit or a umask; `setUp`
     // comes before the tool starts.
-    ProcessResult ToolThroughShell(const std::string& setUp,
+    ProcessResult toolThroughShell(const std::string& setUp,
                                    const std::vector<std::string>& arguments,
                                    const std::string& input) const {
         std::string command = setUp + "; exec '" + std::string(READINGS_TOOL) + "'";
@@ -109,7 +109,7 @@ TEST_F(OutputFile, WriteErrorLeavesNoPartialFile) {
             if (older) {
                 WriteFile(report, "older");
             }
-            const ProcessResult result = ToolThroughShell(
+            const ProcessResult result = toolThroughShell(
                 "trap '' XFSZ; ulimit -f 8", {"--format=" + format, "--output=" + report.string()},
                 LargeRoster());
             EXPECT_EQ(result.exitCode, 1) << format << ": " << result.err;
@@ -164,7 +164,7 @@ TEST_F(OutputFile, HasTheUsualPermissions) {
     // as a scratch file is made.
     const fs::path report = folder_ / "report.csv";
     const ProcessResult result =
-        ToolThroughShell("umask 022", {"--format=csv", "--output=" + report.string(), "A"}, {});
+        toolThroughShell("umask 022", {"--format=csv", "--output=" + report.string(), "A"}, {});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(fs::status(report).permissions(), fs::perms::owner_read | fs::perms::owner_write |
                                                     fs::perms::group_read | fs::perms::others_read);
@@ -263,7 +263,7 @@ TEST_F(OutputFile, KeepsThePermissionsOfTheFileItReplaces) {
         WriteFile(report, "older");
         ASSERT_EQ(chmod(report.c_str(), mode), 0);
         const ProcessResult result =
-            ToolThroughShell("umask 022", {"--format=csv", "--output=" + report.string(), "A"}, {});
+            toolThroughShell("umask 022", {"--format=csv", "--output=" + report.string(), "A"}, {});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_NE(ReadFile(report), "older");
         EXPECT_EQ(Mode(report), mode);
@@ -340,7 +340,7 @@ TEST_F(OutputFile, CheckFileIsRefusedAsOutput) {
         EXPECT_EQ(Entries(folder_), entries);
     }
     // Standard input, when it is the file.
-    const ProcessResult result = ToolThroughShell("exec < '" + file.string() + "'",
+    const ProcessResult result = toolThroughShell("exec < '" + file.string() + "'",
                                                   {"--check=-", "--output=" + file.string()}, {});
     EXPECT_EQ(result.exitCode, 2) << result.err;
     EXPECT_NE(result.err.find("the same file"), std::string::npos) << result.err;
@@ -376,7 +376,7 @@ TEST_F(OutputFile, FifoIsWrittenStraightInto) {
         }
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.err, "");
-        const ProcessResult read = reader.Wait();
+        const ProcessResult read = reader.wait();
         if (format == "csv") {
             EXPECT_EQ(read.out, StandardOutputOf(Joined({"--format=csv"}, kTwoNames)));
         } else {
@@ -424,7 +424,7 @@ TEST_F(OutputFile, LinkToStandardOutputWritesIt) {
     const fs::path captured = folder_ / "captured";
     WriteFile(captured, "older");
     const ino_t before = Inode(captured);
-    const ProcessResult result = ToolThroughShell(
+    const ProcessResult result = toolThroughShell(
         "exec > '" + captured.string() + "'",
         Joined({"--format=csv", "--output=" + (folder_ / "stdout").string()}, kTwoNames), {});
     ASSERT_EQ(result.exitCode, 0) << result.err;

@@ -56,12 +56,12 @@ TEST_P(TypedNumbers, ReadAlikeInTheWindowAndInTheCheck) {
     ASSERT_EQ(typed.has_value(), c.value.has_value());
 
     const SubmittedValue submitted = ReadSubmittedValue(c.text);
-    const bool taken = !submitted.Empty() && submitted.Readable();
+    const bool taken = !submitted.empty() && submitted.readable();
     ASSERT_EQ(taken, c.value.has_value()) << submitted.unreadable;
     if (!c.value) {
         return;
     }
-    EXPECT_EQ(submitted.SignedUnits(), c.value->signedUnits);
+    EXPECT_EQ(submitted.signedUnits(), c.value->signedUnits);
     EXPECT_EQ(submitted.decimals, c.value->decimals);
     ASSERT_TRUE(typed->units);
     EXPECT_EQ(std::to_string(*typed->units), c.value->signedUnits);

@@ -59,8 +59,8 @@ TEST_P(VariedNamesReport, IsUnchanged) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     Fingerprint fingerprint;
-    fingerprint.Add(result.out);
-    EXPECT_EQ(fingerprint.Value(), GetParam().fingerprint) << std::hex << fingerprint.Value();
+    fingerprint.add(result.out);
+    EXPECT_EQ(fingerprint.value(), GetParam().fingerprint) << std::hex << fingerprint.value();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,7 +36,7 @@ std::optional<Segment> WithinCircle(const Segment& line, Point centre, double ra
 
 // Hatching as on a section: the measured cylinder seen end on.
 void DrawSectionedCircle(Canvas& canvas, Point centre, double radius) {
-    canvas.circle(centre, radius, Brush::Solid(kWhite), Pen{kDrawingInk, 1.2});
+    canvas.circle(centre, radius, Brush::solid(kWhite), Pen{kDrawingInk, 1.2});
     for (double d = -2.0 * radius; d <= 2.0 * radius; d += 2.2) {
         const Segment hatch{{centre.x + d - radius, centre.y + radius},
                             {centre.x + d + radius, centre.y - radius}};
@@ -54,7 +54,7 @@ void Callout(Canvas& canvas, Point part, Point label, int number) {
     const double length = leader.length();
     const double kept = length > 0.0 ? std::max(0.0, length - gap) / length : 0.0;
     canvas.line({part, part + (label - part) * kept}, {kBlack, 0.9});
-    canvas.circle(part, 1.6 / scale, Brush::Solid(kBlack), std::nullopt);
+    canvas.circle(part, 1.6 / scale, Brush::solid(kBlack), std::nullopt);
     canvas.textCentredAt(label, std::to_string(number), {14.0, true}, kBlack);
 }
 
