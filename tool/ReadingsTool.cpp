@@ -143,27 +143,40 @@ bool SameRegularFile(const struct stat& a, const struct stat& b) {
     return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// --check=F --output=F would replace the class's results with the report
-// on them, also where F goes by two names (a link, or standard input).
-// Devices are left alone: /dev/stdin and /dev/stdout are one terminal.
-void RefuseCheckFileAsOutput(const CommandLine& commandLine, std::FILE* in) {
-    if (!commandLine.checkPath || !commandLine.outputPath) {
+// Whether --output names the file that `input` is: `inputPath`, or standard
+// input for "-", also where the file goes by two names (a link, a hard link,
+// or standard input redirected from it). Devices are left alone:
+// /dev/stdin and /dev/stdout are one terminal.
+bool OutputIsInput(const std::string& output, const std::string& inputPath, std::FILE* in) {
+    if (inputPath != "-" && inputPath == output) {
+        return true;
+    }
+    struct stat outputStatus{};
+    if (stat(output.c_str(), &outputStatus) != 0) {
+        return false;
+    }
+    struct stat inputStatus{};
+    const bool inputFound = inputPath == "-"
+                                ? fileno(in) >= 0 && fstat(fileno(in), &inputStatus) == 0
+                                : stat(inputPath.c_str(), &inputStatus) == 0;
+    return inputFound && SameRegularFile(inputStatus, outputStatus);
+}
+
+// --check=F --output=F would replace the class's results with the report on
+// them, and --output=F < F the class list with its readings.
+void RefuseInputAsOutput(const CommandLine& commandLine, std::FILE* in) {
+    if (!commandLine.outputPath) {
         return;
     }
-    const std::string& check = *commandLine.checkPath;
     const std::string& output = *commandLine.outputPath;
-    bool same = check != "-" && check == output;
-    struct stat outputStatus{};
-    if (!same && stat(output.c_str(), &outputStatus) == 0) {
-        struct stat checkStatus{};
-        const bool checkFound = check == "-"
-                                    ? fileno(in) >= 0 && fstat(fileno(in), &checkStatus) == 0
-                                    : stat(check.c_str(), &checkStatus) == 0;
-        same = checkFound && SameRegularFile(checkStatus, outputStatus);
-    }
-    if (same) {
+    if (commandLine.checkPath && OutputIsInput(output, *commandLine.checkPath, in)) {
         throw UsageError(Format(Tr("--check and --output name the same file, %s: the report "
                                    "would replace the results it checks"),
+                                {output}));
+    }
+    if (!commandLine.checkPath && !commandLine.namesGiven && OutputIsInput(output, "-", in)) {
+        throw UsageError(Format(Tr("standard input and --output are the same file, %s: the "
+                                   "report would replace the names it reads"),
                                 {output}));
     }
 }
@@ -190,6 +203,7 @@ struct Plan {
 void PlanReadings(Plan& plan, std::FILE* in) {
     const CommandLine& commandLine = plan.commandLine;
     if (!commandLine.namesGiven) {
+        RefuseInputAsOutput(commandLine, in);
         plan.input = ReadInput(in, Tr("standard input"), commandLine.inputEncoding);
         plan.roster.emplace(plan.input);
     }
@@ -206,7 +220,7 @@ void PlanReadings(Plan& plan, std::FILE* in) {
 // The check's plan: the grades, as csv or for the workbook.
 void PlanCheck(Plan& plan, std::FILE* in) {
     const CommandLine& commandLine = plan.commandLine;
-    RefuseCheckFileAsOutput(commandLine, in);
+    RefuseInputAsOutput(commandLine, in);
     GradedClass grades =
         GradeSubmittedResults(ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding));
     if (commandLine.format == OutputFormat::Xlsx) {

@@ -353,6 +353,29 @@ TEST_F(OutputFile, CheckFileIsRefusedAsOutput) {
     EXPECT_NE(ReadFile(folder_ / "copy.csv"), results);
 }
 
+TEST_F(OutputFile, RosterReadIsRefusedAsOutput) {
+    // --output=F < F would replace the class list with its readings; through
+    // a link too. Names given as arguments read nothing.
+    const std::string roster = "Петров Николай\n";
+    const fs::path file = folder_ / "class.txt";
+    WriteFile(file, roster);
+    fs::create_symlink("class.txt", folder_ / "link.txt");
+    for (const fs::path& output : {file, folder_ / "link.txt"}) {
+        SCOPED_TRACE(output.string());
+        const ProcessResult result =
+            toolThroughShell("exec < '" + file.string() + "'", {"--output=" + output.string()}, {});
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_NE(result.err.find("standard input and --output are the same file"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(ReadFile(file), roster);
+    }
+    const ProcessResult named = toolThroughShell(
+        "exec < '" + file.string() + "'", {"--output=" + file.string(), "Петров Николай"}, {});
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_NE(ReadFile(file), roster);
+}
+
 // --- Written straight into -----------------------------------------------------
 
 TEST_F(OutputFile, FifoIsWrittenStraightInto) {
