@@ -11,7 +11,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 #ifdef __linux__
 #include <linux/magic.h>
 #include <sys/vfs.h>
@@ -94,6 +96,39 @@ std::string ShortenedName(const std::string& file, std::size_t nameMax) {
     return "." + file.substr(0, kept) + std::string(kPart);
 }
 
+// The extended attributes of `from`, its ACL among them, given to the file
+// open as `to`, as a shell's `>` would keep them by writing in place. After
+// the mode: an ACL sets the group's bits to its mask.
+void CopyExtendedAttributes(const std::string& from, int to, const std::string& path) {
+    const auto failed = [&path] {
+        throw WriteError(Format(Tr("cannot keep the extended attributes of %s: %s"),
+                                {path, std::strerror(errno)}));
+    };
+    ssize_t size = listxattr(from.c_str(), nullptr, 0);
+    if (size < 0) {
+        if (errno == ENOTSUP) {
+            return; // the file system has none
+        }
+        failed();
+    }
+    std::vector<char> names(static_cast<std::size_t>(size));
+    size = listxattr(from.c_str(), names.data(), names.size());
+    if (size < 0) {
+        failed();
+    }
+    names.resize(static_cast<std::size_t>(size));
+    std::vector<char> value;
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1) {
+        const char* name = names.data() + at;
+        const ssize_t length = getxattr(from.c_str(), name, nullptr, 0);
+        value.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+        if (length < 0 || getxattr(from.c_str(), name, value.data(), value.size()) != length ||
+            fsetxattr(to, name, value.data(), value.size(), 0) != 0) {
+            failed();
+        }
+    }
+}
+
 } // namespace
 
 ReportOutput::ReportOutput(std::FILE* standardOutput)
@@ -123,6 +158,11 @@ ReportOutput::ReportOutput(const std::string& path)
 }
 
 void ReportOutput::replaceBy(const std::string& path, const std::string& replaced) {
+    // A file that a shell's `>` could not write is not replaced either,
+    // though its folder would allow the rename.
+    if (faccessat(AT_FDCWD, replaced.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        ThrowWriteError(Format(Tr("cannot write %s"), {path}));
+    }
     const std::string folder = FolderOf(replaced);
     const std::string file = replaced.substr(folder.size());
     const long nameMax = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
@@ -161,6 +201,7 @@ void ReportOutput::replaceBy(const std::string& path, const std::string& replace
     if (fchmod(descriptor, status.st_mode & 07777) != 0) {
         throw WriteError(Format(Tr("cannot write %s: %s"), {path, std::strerror(errno)}));
     }
+    CopyExtendedAttributes(replaced, descriptor, path);
 }
 
 ReportOutput::~ReportOutput() {

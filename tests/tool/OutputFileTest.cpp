@@ -7,6 +7,8 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -258,7 +262,7 @@ TEST_F(OutputFile, LinkToNoFileYetMakesTheFile) {
 TEST_F(OutputFile, KeepsThePermissionsOfTheFileItReplaces) {
     // Not those of a new file under the umask: a private file stays private.
     const fs::path report = folder_ / "report.csv";
-    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0444}, mode_t{0664}}) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}, mode_t{0664}}) {
         SCOPED_TRACE(mode);
         WriteFile(report, "older");
         ASSERT_EQ(chmod(report.c_str(), mode), 0);
@@ -287,6 +291,101 @@ TEST_F(OutputFile, KeepsTheOwnerAndGroupOfTheFileItReplaces) {
     EXPECT_EQ(status.st_uid, 4321u);
     EXPECT_EQ(status.st_gid, 8765u);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// What a shell's `>` refuses, --output refuses: a file its user may not
+// write, though the folder would let a new file take its place.
+TEST_F(OutputFile, RefusesWhatTheShellWouldRefuse) {
+    const fs::path report = folder_ / "report.csv";
+    std::string tool = READINGS_TOOL;
+    // Root writes any file; as another user (through setpriv) it may not,
+    // running a copy of the tool that user may run wherever the build is.
+    std::vector<std::string> users = {""};
+    std::string copyFolder = (fs::path(testing::TempDir()) / "tool-copy-XXXXXX").string();
+    if (geteuid() == 0) {
+        ASSERT_NE(mkdtemp(copyFolder.data()), nullptr);
+        ASSERT_EQ(chmod(copyFolder.c_str(), 0755), 0);
+        tool = copyFolder + "/cylinder-lab-readings";
+        fs::copy_file(READINGS_TOOL, tool);
+        users.push_back("setpriv --reuid=65534 --regid=65534 --clear-groups");
+        ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+    }
+    for (const std::string& user : users) {
+        for (const mode_t mode : {mode_t{0444}, mode_t{0644}, mode_t{0666}}) {
+            SCOPED_TRACE((user.empty() ? "as itself, mode " : "as nobody, mode ") +
+                         std::to_string(mode));
+            WriteFile(report, "older");
+            ASSERT_EQ(chmod(report.c_str(), mode), 0);
+            const ProcessResult shell = RunProcess(
+                "/bin/sh", {"-c", user + " sh -c ': > \"$0\"' '" + report.string() + "'"});
+            WriteFile(report, "older");
+            ASSERT_EQ(chmod(report.c_str(), mode), 0);
+            const ProcessResult result = RunProcess(
+                "/bin/sh",
+                {"-c", user + " '" + tool + "' --format=csv '--output=" + report.string() + "' A"},
+                {}, kRussianLocale);
+            if (shell.exitCode == 0) {
+                EXPECT_EQ(result.exitCode, 0) << result.err;
+                EXPECT_NE(ReadFile(report), "older");
+            } else {
+                EXPECT_EQ(result.exitCode, 1) << result.err;
+                EXPECT_NE(result.err.find("cannot write"), std::string::npos) << result.err;
+                EXPECT_EQ(ReadFile(report), "older");
+            }
+            EXPECT_EQ(Entries(folder_), std::vector<std::string>{"report.csv"});
+        }
+    }
+    if (geteuid() == 0) {
+        fs::remove_all(copyFolder);
+    }
+}
+
+// An ACL as the kernel keeps it: the owner rw-, user 4321 r--, the group
+// r--, the mask r-- and others ---.
+std::string AccessControlList() {
+    std::string acl;
+    const auto add = [&acl](std::uint32_t word, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            acl += static_cast<char>(word >> (8 * i) & 0xff);
+        }
+    };
+    add(2, 4); // the version
+    for (const auto& [tag, permissions, id] : {std::tuple{0x01u, 6u, 0xffffffffu},
+                                               {0x02u, 4u, 4321u},
+                                               {0x04u, 4u, 0xffffffffu},
+                                               {0x10u, 4u, 0xffffffffu},
+                                               {0x20u, 0u, 0xffffffffu}}) {
+        add(tag, 2);
+        add(permissions, 2);
+        add(id, 4);
+    }
+    return acl;
+}
+
+std::string Attribute(const fs::path& file, const char* name) {
+    std::string value(256, '\0');
+    const ssize_t size = getxattr(file.c_str(), name, value.data(), value.size());
+    return size < 0 ? "(none: " + std::string(std::strerror(errno)) + ")"
+                    : value.substr(0, static_cast<std::size_t>(size));
+}
+
+TEST_F(OutputFile, KeepsTheExtendedAttributesAndTheACL) {
+    const fs::path report = folder_ / "report.csv";
+    WriteFile(report, "older");
+    ASSERT_EQ(chmod(report.c_str(), 0640), 0);
+    const std::string acl = AccessControlList();
+    if (setxattr(report.c_str(), "user.cylinder-lab", "kept", 4, 0) != 0 ||
+        setxattr(report.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+        GTEST_SKIP() << "the test folder's file system keeps no extended attributes or ACLs: "
+                     << std::strerror(errno);
+    }
+    const ProcessResult result =
+        RunProcess(READINGS_TOOL, {"--output=" + report.string(), "A"}, {}, kRussianLocale);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(ReadFile(report), "older");
+    EXPECT_EQ(Attribute(report, "user.cylinder-lab"), "kept");
+    EXPECT_EQ(Attribute(report, "system.posix_acl_access"), acl);
+    EXPECT_EQ(Mode(report), 0640u); // the group's bits the ACL's mask, r--
 }
 
 TEST_F(OutputFile, NameOfTheMostBytesAllowed) {
