@@ -68,6 +68,10 @@ struct ContrastCase {
     double ratio;
 };
 
+void PrintTo(const ContrastCase& c, std::ostream* os) {
+    *os << c.a.name().toStdString() << " against " << c.b.name().toStdString();
+}
+
 class Contrast : public testing::TestWithParam<ContrastCase> {};
 
 } // namespace

@@ -66,6 +66,10 @@ std::string ReadBytes(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
+void PrintTo(const InputFolder& input, std::ostream* os) {
+    *os << input.folder.string();
+}
+
 class FuzzInputReplay : public testing::TestWithParam<InputFolder> {};
 
 TEST_P(FuzzInputReplay, EveryInputPassesTheTargetsChecks) {

@@ -26,6 +26,10 @@ struct CaliperCase {
     int vernierLine;
 };
 
+void PrintTo(const CaliperCase& c, std::ostream* os) {
+    *os << "length " << c.length.units << "e-" << c.length.decimals;
+}
+
 class CaliperScalesTest : public testing::TestWithParam<CaliperCase> {};
 
 TEST_P(CaliperScalesTest, MainMarkAndVernierLine) {
@@ -96,6 +100,10 @@ struct MicrometerCase {
     bool half;
     int division;
 };
+
+void PrintTo(const MicrometerCase& c, std::ostream* os) {
+    *os << "diameter " << c.diameter.units << "e-" << c.diameter.decimals;
+}
 
 class MicrometerScalesTest : public testing::TestWithParam<MicrometerCase> {};
 
@@ -176,6 +184,10 @@ struct RangeCase {
     std::optional<std::int64_t> from;
     std::int64_t to = 0;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << (c.caliper ? "length " : "diameter ") << c.reading.units << "e-" << c.reading.decimals;
+}
 
 class InstrumentRangeTest : public testing::TestWithParam<RangeCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 
 struct NameReadingsCase {
@@ -13,6 +14,10 @@ struct NameReadingsCase {
     std::u16string_view name;
     std::int64_t firstLineSum;
 };
+
+inline void PrintTo(const NameReadingsCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 inline constexpr char16_t kLoneSurrogateName[] = {u'П', u'е', u'т', u'р', u'о', u'в', 0xD800, u' ',
                                                   u'Н', u'и', u'к', u'о', u'л', u'а', u'й'};

@@ -9,6 +9,16 @@ struct SeparatorCase {
     std::string separator;
 };
 
+void PrintTo(const SeparatorCase& c, std::ostream* os) {
+    if (c.environment.empty()) {
+        *os << "no locale variable ";
+    }
+    for (const auto& [name, value] : c.environment) {
+        *os << name << "=" << value << " ";
+    }
+    *os << "gives \"" << c.separator << "\"";
+}
+
 class DecimalSeparatorCases : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(DecimalSeparatorCases, FollowsTheLocaleVariables) {

@@ -47,6 +47,10 @@ struct TextCase {
     const char* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.reading.units << "e-" << c.reading.decimals << " as \"" << c.text << "\"";
+}
+
 class ReadingTextCases : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadingTextCases, DigitsWithoutTrailingZeros) {

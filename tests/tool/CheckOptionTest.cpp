@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "ResultCheck.h"
 #include "RunProcess.h"
+#include "ScratchFolder.h"
 #include "TestFiles.h"
 
 #include <filesystem>
@@ -41,18 +42,12 @@ std::string ResultsInWindows1251() {
     return out;
 }
 
-class CheckOption : public testing::Test {
+class CheckOption : public ScratchFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "check-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         std::ofstream(folder_ / "results.csv", std::ios::binary) << kResults;
         std::ofstream(folder_ / "results-1251.csv", std::ios::binary) << ResultsInWindows1251();
     }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
 };
 
 TEST_F(CheckOption, WritesTheCheckOfTheFile) {

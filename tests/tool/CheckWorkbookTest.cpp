@@ -6,6 +6,7 @@
 #include "ReadXlsx.h"
 #include "ResultCheck.h"
 #include "RunProcess.h"
+#include "ScratchFolder.h"
 
 #include <QJsonArray>
 #include <QString>
@@ -63,16 +64,12 @@ std::size_t Characters(const QString& text) {
     return static_cast<std::size_t>(text.size());
 }
 
-class CheckWorkbook : public testing::Test {
+class CheckWorkbook : public ScratchFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "check-xlsx-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         results_ = folder_ / "class.csv";
         std::ofstream(results_, std::ios::binary) << kClass;
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     ProcessResult check(std::vector<std::string> arguments, const std::string& file) {
         std::ofstream(results_, std::ios::binary) << file;
@@ -80,7 +77,6 @@ protected:
         return RunProcess(READINGS_TOOL, arguments);
     }
 
-    fs::path folder_;
     fs::path results_;
 };
 

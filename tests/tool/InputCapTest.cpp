@@ -3,6 +3,7 @@
 #include "BoundedInput.h"
 #include "CommandLine.h"
 #include "RunProcess.h"
+#include "ScratchFolder.h"
 #include "ToolErrors.h"
 
 #include <cstdio>
@@ -32,22 +33,15 @@ constexpr bool kAddressSanitizer = false;
 
 const std::string kCapMessage = "is larger than 256 MiB, the most the tool reads";
 
-class InputCap : public testing::Test {
+class InputCap : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "input-cap-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        report_ = folder_ / "report";
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { report_ = folder_ / "report"; }
 
     // `script` under sh, $0 the tool and $1 the report's path.
     ProcessResult shell(const std::string& script) const {
         return RunProcess("/bin/sh", {"-c", script, READINGS_TOOL, report_.string()});
     }
 
-    fs::path folder_;
     fs::path report_;
 };
 

@@ -2,6 +2,7 @@
 // temporary file and the old report as it was, and by a reader that closes
 // the pipe early, which ends it as quietly as cat.
 #include "RunProcess.h"
+#include "ScratchFolder.h"
 #include "TestFiles.h"
 
 #include <algorithm>
@@ -85,17 +86,7 @@ bool WaitForNewEntry(const fs::path& folder, const std::vector<std::string>& bes
     return false;
 }
 
-class InterruptedOutput : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "interrupted-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
-};
+class InterruptedOutput : public ScratchFolderTest {};
 
 struct SignalCase {
     int signal;

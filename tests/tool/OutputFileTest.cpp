@@ -4,6 +4,7 @@
 // output written straight into, in a folder of the test's own (a device in
 // a tmpfs of a private mount namespace), never the real /dev.
 #include "RunProcess.h"
+#include "ScratchFolder.h"
 #include "TestFiles.h"
 
 #include <algorithm>
@@ -40,15 +41,8 @@ std::string LargeRoster() {
     return roster;
 }
 
-class OutputFile : public testing::Test {
+class OutputFile : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "output-file-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // The tool through the shell, for a file size limit or a umask; `setUp`
     // comes before the tool starts.
     ProcessResult toolThroughShell(const std::string& setUp,
@@ -60,8 +54,6 @@ protected:
         }
         return RunProcess("/bin/sh", {"-c", command}, input, kRussianLocale);
     }
-
-    fs::path folder_;
 };
 
 struct FormatCase {

@@ -4,6 +4,7 @@
 // header bold and frozen, the columns wide enough.
 #include "ReadXlsx.h"
 #include "RunProcess.h"
+#include "ScratchFolder.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -79,17 +80,7 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-class Xlsx : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "xlsx-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
-};
+class Xlsx : public ScratchFolderTest {};
 
 // A column of the workbook: its title, the csv column whose values it
 // holds, and the number format that shows their decimals.
