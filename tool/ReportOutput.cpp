@@ -129,6 +129,23 @@ void CopyExtendedAttributes(const std::string& from, int to, const std::string& 
     }
 }
 
+// A file system that cannot sync a folder (EINVAL) keeps its names its own way.
+void SyncFolderOf(const std::string& file, const std::string& path) {
+    const std::string folder = FolderOf(file);
+    const int descriptor =
+        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        ThrowWriteError(Format(Tr("cannot write %s"), {path}));
+    }
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    const int error = errno;
+    close(descriptor);
+    if (!synced) {
+        errno = error;
+        ThrowWriteError(Format(Tr("cannot write %s"), {path}));
+    }
+}
+
 } // namespace
 
 ReportOutput::ReportOutput(std::FILE* standardOutput)
@@ -265,6 +282,9 @@ void ReportOutput::commit() {
             errno = error;
             ThrowWriteError(Format(Tr("cannot write %s"), {path_}));
         }
+        // QSaveFile has synced the file; the new name lasts once its folder
+        // is synced too.
+        SyncFolderOf(renamedTo_.empty() ? std::string(written.constData()) : renamedTo_, path_);
         return;
     }
     // A device or a pipe is left to itself: flushed, not synced.

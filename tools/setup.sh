@@ -35,7 +35,7 @@ TEST_PACKAGES=(
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3 python3-gi python3-xlib
     python3-openpyxl bash-completion
     libjpeg-turbo-progs librsvg2-bin appstream desktop-file-utils dpkg-dev file rpm
-    clang libclang-rt-dev clang-format-19 git poppler-utils
+    clang libclang-rt-dev clang-format-19 git poppler-utils strace
 )
 # What the web page's build and tests need: emscripten for the C++, node
 # and npm for the TypeScript and the tests, Chromium to drive it in. A node

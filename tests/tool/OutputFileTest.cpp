@@ -380,6 +380,73 @@ TEST_F(OutputFile, KeepsTheExtendedAttributesAndTheACL) {
     EXPECT_EQ(Mode(report), 0640u); // the group's bits the ACL's mask, r--
 }
 
+// The lines of `text`.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        lines.push_back(text.substr(at, end - at));
+    }
+    return lines;
+}
+
+// A power cut after the run leaves the new report, not a name with nothing
+// behind it: the file synced before it takes the name, the folder after.
+TEST_F(OutputFile, SyncsTheFileThenNamesItThenSyncsTheFolder) {
+    const ProcessResult found = RunProcess("/bin/sh", {"-c", "command -v strace"});
+    if (found.exitCode != 0) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const std::string strace = found.out.substr(0, found.out.find('\n'));
+    const fs::path report = folder_ / "report.csv";
+    const fs::path log = fs::path(testing::TempDir()) / ("strace-" + std::to_string(getpid()));
+    for (const char* run : {"a new file", "a file replaced"}) {
+        SCOPED_TRACE(run);
+        const ProcessResult traced = RunProcess(
+            strace, {"-f", "-o", log.string(), "-e",
+                     "trace=fsync,fdatasync,rename,renameat,renameat2,link,linkat,openat",
+                     READINGS_TOOL, "--format=csv", "--output=" + report.string(), "A"});
+        if (traced.exitCode != 0 && !fs::exists(report)) {
+            GTEST_SKIP() << "strace cannot trace here: " << traced.err;
+        }
+        ASSERT_EQ(traced.exitCode, 0) << traced.err;
+        const std::vector<std::string> lines = Lines(ReadFile(log));
+        fs::remove(log);
+        const auto first = [&lines](auto matches, std::size_t from = 0) {
+            for (std::size_t i = from; i < lines.size(); ++i) {
+                if (matches(lines[i])) {
+                    return i;
+                }
+            }
+            return lines.size();
+        };
+        const auto has = [](const std::string& line, std::string_view part) {
+            return line.find(part) != std::string::npos;
+        };
+        const std::size_t fileSynced = first([&](const std::string& line) {
+            return (has(line, "fdatasync(") || has(line, " fsync(")) && has(line, "= 0");
+        });
+        const std::size_t named = first(
+            [&](const std::string& line) {
+                return (has(line, "rename") || has(line, "link")) &&
+                       has(line, "\"" + report.string() + "\"") && has(line, ") = 0");
+            },
+            fileSynced);
+        const std::size_t folderOpened = first(
+            [&](const std::string& line) { return has(line, "O_DIRECTORY") && !has(line, "= -1"); },
+            named);
+        ASSERT_LT(folderOpened, lines.size()) << ReadFile(log);
+        const std::string descriptor =
+            lines[folderOpened].substr(lines[folderOpened].rfind("= ") + 2);
+        const std::size_t folderSynced =
+            first([&](const std::string& line) { return has(line, "fsync(" + descriptor + ")"); },
+                  folderOpened);
+        EXPECT_LT(fileSynced, named);
+        EXPECT_LT(named, lines.size());
+        EXPECT_LT(folderSynced, lines.size());
+    }
+}
+
 TEST_F(OutputFile, NameOfTheMostBytesAllowed) {
     // The temporary file's name adds a dot and a suffix; cut short to fit,
     // also in letters of two and three bytes.
