@@ -265,7 +265,7 @@ ReadingSessionView ReadingSession::view() const {
         view.answerShown = false;
         view.hintButton = {true, false, false};
         view.hintShown = false;
-        view.zeroButton.visible = false;
+        view.zeroButton = {false, true, false};
         view.promptShown = true;
         view.prompt = SettingTaskText(setting, separator_) + ". " +
                       SettingHowTo(setting.instrument(), separator_);
