@@ -142,6 +142,8 @@ public:
     InstrumentSetting* setting() { return setting_ ? &setting_->setting() : nullptr; }
     const InstrumentSetting* setting() const { return setting_ ? &setting_->setting() : nullptr; }
     const ReadingCell& cell() const { return cell_; }
+    // The practice under way; null outside it.
+    const PracticeSession* practice() const { return practice_ ? &*practice_ : nullptr; }
 
 private:
     // The reading or task shown afresh: nothing of the last one stays.
