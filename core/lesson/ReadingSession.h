@@ -141,7 +141,6 @@ public:
     // The value being set; null unless a setting task is under way.
     InstrumentSetting* setting() { return setting_ ? &setting_->setting() : nullptr; }
     const InstrumentSetting* setting() const { return setting_ ? &setting_->setting() : nullptr; }
-    const ReadingCell& cell() const { return cell_; }
     // The practice under way; null outside it.
     const PracticeSession* practice() const { return practice_ ? &*practice_ : nullptr; }
 

@@ -32,7 +32,7 @@ enum class Act {
     SettingOff,
     SetTheTarget, // the instrument moved to the value asked for
     CheckSetting,
-    ShowLength5, // the lab window's cell of length 5 chosen
+    ShowDiameter5, // the lab window's cell of diameter 5 chosen
     ReopenDiameter2,
 };
 
@@ -127,8 +127,8 @@ void Do(ReadingSession& session, Act act) {
     case Act::CheckSetting:
         session.checkSetting();
         return;
-    case Act::ShowLength5:
-        session.showCell({Instrument::Caliper, 5});
+    case Act::ShowDiameter5:
+        session.showCell({Instrument::Micrometer, 5});
         return;
     case Act::ReopenDiameter2:
         session.reopen({Instrument::Micrometer, 2});
@@ -348,9 +348,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {Act::ExplanationOn, Act::Right, Act::PracticeOn},
                     {.explanation = true}},
         SessionCase{"AChosenCellKeepsTheCheck",
-                    {Act::CheckOn, Act::ShowLength5},
-                    // length 5 cannot be read, so the check ends there
-                    {.titleStart = "Штангенциркуль — длина, измерение 5", .selfCheck = kGreyed}},
+                    {Act::CheckOn, Act::ShowDiameter5},
+                    {.titleStart = "Микрометр — диаметр, измерение 5",
+                     .value = false,
+                     .answer = true,
+                     .answerEmptied = true,
+                     .selfCheck = kPressed,
+                     .next = kGreyed}},
         SessionCase{"ReopenedOutOfTheCheckWithoutTheHint",
                     {Act::CheckOn, Act::HintOn, Act::ReopenDiameter2},
                     {.titleStart = "Микрометр — диаметр, измерение 2",
@@ -404,8 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                      .prompt = false,
                      .score = ""}},
         SessionCase{"AChosenCellEndsPractice",
-                    {Act::PracticeOn, Act::ShowLength5},
-                    {.titleStart = "Штангенциркуль — длина, измерение 5", .newTask = kHidden}},
+                    {Act::PracticeOn, Act::ShowDiameter5},
+                    {.titleStart = "Микрометр — диаметр, измерение 5", .newTask = kHidden}},
         SessionCase{"PracticeGoesOnWhenReopened",
                     {Act::PracticeOn, Act::AnswerWrong, Act::ReopenDiameter2},
                     {.titleStart = "Тренировка — ", .score = "0 из 1 верно без подсказки"}},
