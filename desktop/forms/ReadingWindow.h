@@ -1,25 +1,12 @@
 #pragma once
 
 #include "InstrumentView.h"
-#include "PracticeSession.h"
-#include "ReadingTask.h"
-#include "Readings.h"
+#include "ReadingSession.h"
 #include "SettingInput.h"
-#include "SettingSession.h"
 #include "ui_ReadingWindow.h"
 
 #include <QDialog>
-#include <optional>
 #include <string>
-
-// Which reading a cell of the lab window's grid holds: row 1 the lengths,
-// read on the caliper, row 2 the diameters, on the micrometer; columns 1 to 5
-// the measurements. Any other cell holds none.
-struct ReadingCell {
-    Instrument instrument = Instrument::Caliper;
-    int measurement = 1; // 1 to kMeasurements
-};
-std::optional<ReadingCell> ReadingCellAt(int col, int row);
 
 // One of a student's readings drawn on its instrument, to learn reading it:
 // the hint explains how it is read, and in the check the student reads it
@@ -31,7 +18,8 @@ std::optional<ReadingCell> ReadingCellAt(int col, int row);
 // score. «Цена деления» explains the instrument. «Установить отсчёт» turns
 // practice to tasks where the student sets a value on the instrument by
 // dragging the drawing or with the keys (SettingInput.h). The lesson itself
-// (core/lesson/) is shared with the web page; this window only shows it.
+// (core/lesson/, ReadingSession.h) is shared with the web page; this window
+// only passes the student's actions in and shows what the session says.
 class ReadingWindow : public QDialog, public Ui::ReadingWindow {
     Q_OBJECT
 
@@ -43,43 +31,30 @@ public:
     void showReading(const Readings& readings, std::string decimalSeparator, ReadingCell cell);
 
     // The reading being read: the student's, or the practice task.
-    ReadingTask task() const;
+    ReadingTask task() const { return session_.task(); }
     Decimal reading() const { return task().reading; }
 
-    bool isChecking() const { return isPractising() || selfCheckButton->isChecked(); }
-    bool isPractising() const { return practice_.has_value(); }
+    bool isChecking() const { return session_.isChecking(); }
+    bool isPractising() const { return session_.isPractising(); }
     // What a practice task asks now: a zero-error task's zero reading first.
-    PracticeStep step() const { return practice_ ? practice_->step() : PracticeStep::Measurement; }
+    PracticeStep step() const { return session_.step(); }
     // The value being set in practice; null outside it.
-    const InstrumentSetting* setting() const { return setting_ ? &setting_->setting() : nullptr; }
+    const InstrumentSetting* setting() const { return session_.setting(); }
+    // What the window shows, as the lesson says it.
+    const ReadingSession& session() const { return session_; }
 
 private:
-    void moveBy(int step);
-    void refresh();
-    void showHint(bool shown);
-    void setChecking(bool checking);
-    void setPractising(bool practising);
-    void newTask();
-    void showNextStep();
-    void showDrawing();
-    // Whether the drawing shows a zero-error task's closed instrument.
-    bool zeroShown() const;
-    void clearZeroShown();
-    void showExplanation();
-    void setAllRanges(bool allRanges);
-    void checkAnswer();
-    void revealAnswer();
-    void showVerdict(const QString& text, bool right);
-    void showScore();
-    void setSettingTasks(bool setting);
-    void showSetting();
-    void showSettingValue();
-    void checkSetting();
+    // The student's action passed to the session, then the session shown.
+    template <typename Action> void act(Action action);
+    void display();
+    void displayDrawing(const ReadingSessionView& view);
+    void displayVerdict(QLabel* label, const std::string& text, bool right);
 
-    Readings readings_;
-    std::string decimalSeparator_;
-    ReadingCell cell_;
-    std::optional<PracticeSession> practice_;
-    std::optional<SettingSession> setting_;
+    ReadingSession session_;
     SettingInput* settingInput_ = nullptr;
+    // What the drawing was last given, to pan only to a new reading.
+    int shownAfresh_ = -1;
+    Instrument drawnInstrument_ = Instrument::Caliper;
+    Decimal drawnReading_;
+    Jaws drawnJaws_ = Jaws::OnCylinder;
 };

@@ -441,6 +441,20 @@ INSTANTIATE_TEST_SUITE_P(
             "Empty", {5, 1}, "", true, "✗ Введите отсчёт числом в миллиметрах, например 31,4"}),
     [](const testing::TestParamInfo<CheckCase>& test) { return std::string(test.param.name); });
 
+// The hint read before the check is gone once the check starts.
+TEST_F(ReadingWindowTest, CheckingHidesTheHint) {
+    ASSERT_TRUE(openOnCell(3, 1));
+    ReadingWindow* window = readingWindow();
+    QTest::mouseClick(window->hintButton, Qt::LeftButton);
+    ASSERT_TRUE(window->hintLabel->isVisible());
+    ASSERT_TRUE(HintDrawn(window));
+    QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
+    ASSERT_TRUE(window->isChecking());
+    EXPECT_TRUE(window->hintLabel->isHidden());
+    EXPECT_FALSE(window->hintButton->isChecked());
+    EXPECT_FALSE(HintDrawn(window));
+}
+
 TEST_F(ReadingWindowTest, LeavingTheCheckShowsTheValueAgain) {
     ASSERT_TRUE(openOnCell(1, 1));
     ReadingWindow* window = readingWindow();

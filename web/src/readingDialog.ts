@@ -4,20 +4,22 @@
 // types what they read, and a wrong answer gets the likely slip, never the
 // answer. «Тренировка» deals random tasks on both instruments, some with a
 // zero error, whose closed instrument is read first, and keeps the score;
-// «Цена деления» explains the instrument. The tasks, every text, the drawing and
-// every judgement come from the lesson's C++; this dialog only lays them out
+// «Цена деления» explains the instrument. Every rule of the dialog, the tasks,
+// every text, the drawing and every judgement come from the lesson's C++
+// (ReadingSession, through web/wasm/ReadingWindowExports.cpp): this dialog
+// passes the student's presses in, lays out what the session's view says
 // and follows the keys.
 
 import { element } from "./dom";
 import { ReadingDrawing } from "./readingDrawing";
 import { ReadingSetting } from "./readingSetting";
-import type { ReadingsEngine, ReadingTexts } from "./readings";
+import type { DialogControl, ReadingsEngine, ReadingView } from "./readings";
 
 export const kLengthRow = 1;
 export const kDiameterRow = 2;
 
 export class ReadingDialog {
-  private texts: ReadingTexts | null = null;
+  private view: ReadingView | null = null;
   private drawingTabbed = false; // the drawing has the focus, chosen with Tab
   private readonly drawingBox: HTMLElement;
   private readonly drawing: ReadingDrawing;
@@ -26,7 +28,6 @@ export class ReadingDialog {
   private readonly prompt: HTMLElement;
   private readonly hint: HTMLElement;
   private readonly explanation: HTMLElement;
-  private readonly explanationButton: HTMLButtonElement;
   private readonly allRanges: HTMLElement;
   private readonly allRangesBox: HTMLInputElement;
   private readonly answerPanel: HTMLFormElement;
@@ -35,13 +36,7 @@ export class ReadingDialog {
   private readonly scorePanel: HTMLElement;
   private readonly score: HTMLElement;
   private readonly slips: HTMLElement;
-  private readonly previousButton: HTMLButtonElement;
-  private readonly nextButton: HTMLButtonElement;
-  private readonly newTaskButton: HTMLButtonElement;
-  private readonly zeroButton: HTMLButtonElement;
-  private readonly hintButton: HTMLButtonElement;
-  private readonly selfCheckButton: HTMLButtonElement;
-  private readonly practiceButton: HTMLButtonElement;
+  private readonly buttons: Partial<Record<DialogControl, HTMLButtonElement>>;
   private readonly setting: ReadingSetting;
 
   constructor(
@@ -56,7 +51,6 @@ export class ReadingDialog {
     this.prompt = element("#practice-prompt", dialog);
     this.hint = element("#reading-hint", dialog);
     this.explanation = element("#instrument-explanation", dialog);
-    this.explanationButton = element("#explanation-button", dialog);
     this.allRanges = element("#all-ranges", dialog);
     this.allRangesBox = element("#all-ranges-box", dialog);
     this.answerPanel = element("#answer-panel", dialog);
@@ -65,31 +59,36 @@ export class ReadingDialog {
     this.scorePanel = element("#practice-score", dialog);
     this.score = element("#score", dialog);
     this.slips = element("#slips", dialog);
-    this.previousButton = element("#previous-button", dialog);
-    this.nextButton = element("#next-button", dialog);
-    this.newTaskButton = element("#new-task-button", dialog);
-    this.zeroButton = element("#zero-button", dialog);
-    this.hintButton = element("#hint-button", dialog);
-    this.selfCheckButton = element("#self-check-button", dialog);
-    this.practiceButton = element("#practice-button", dialog);
+    this.buttons = {
+      previous: element<HTMLButtonElement>("#previous-button", dialog),
+      next: element<HTMLButtonElement>("#next-button", dialog),
+      selfCheck: element<HTMLButtonElement>("#self-check-button", dialog),
+      practice: element<HTMLButtonElement>("#practice-button", dialog),
+      newTask: element<HTMLButtonElement>("#new-task-button", dialog),
+      hint: element<HTMLButtonElement>("#hint-button", dialog),
+      zero: element<HTMLButtonElement>("#zero-button", dialog),
+      explanation: element<HTMLButtonElement>("#explanation-button", dialog),
+    };
 
-    this.previousButton.addEventListener("click", () => this.moveBy(-1));
-    this.nextButton.addEventListener("click", () => this.moveBy(1));
-    this.hintButton.addEventListener("click", () => this.setHint(!pressed(this.hintButton)));
-    this.selfCheckButton.addEventListener("click", () => this.setChecking(!pressed(this.selfCheckButton)));
-    this.practiceButton.addEventListener("click", () => this.setPractising(!pressed(this.practiceButton)));
-    this.newTaskButton.addEventListener("click", () => this.newTask());
-    this.explanationButton.addEventListener("click", () => {
-      setPressed(this.explanationButton, !pressed(this.explanationButton));
-      this.explanation.hidden = !pressed(this.explanationButton);
+    const on = (control: DialogControl, press: () => void) =>
+      this.buttons[control]?.addEventListener("click", press);
+    on("previous", () => this.moveBy(-1));
+    on("next", () => this.moveBy(1));
+    on("hint", () => this.act(() => this.engine.setReadingHint(!this.pressed("hint"))));
+    on("selfCheck", () => {
+      this.act(() => this.engine.setReadingCheck(!this.pressed("selfCheck")));
+      if (this.view?.answerShown) this.answerBox.focus();
     });
-    this.allRangesBox.addEventListener("change", () => this.engine.setPracticeAllRanges(this.allRangesBox.checked));
-    this.zeroButton.addEventListener("click", () => {
-      setPressed(this.zeroButton, !pressed(this.zeroButton));
-      this.drawing.recentre();
-      this.showDrawing();
-    });
-    element<HTMLButtonElement>("#reveal-button", dialog).addEventListener("click", () => this.revealAnswer());
+    on("practice", () => this.setPractising(!this.pressed("practice")));
+    on("newTask", () => this.newTask());
+    on("explanation", () => this.act(() => this.engine.setInstrumentExplanation(!this.pressed("explanation"))));
+    on("zero", () => this.act(() => this.engine.setZeroReadingShown(!this.pressed("zero"))));
+    this.allRangesBox.addEventListener("change", () =>
+      this.act(() => this.engine.setPracticeAllRanges(this.allRangesBox.checked)),
+    );
+    element<HTMLButtonElement>("#reveal-button", dialog).addEventListener("click", () =>
+      this.act(() => this.engine.revealAnswer()),
+    );
     element<HTMLButtonElement>("#close-button", dialog).addEventListener("click", () => dialog.close());
     this.answerPanel.addEventListener("submit", (event) => {
       event.preventDefault();
@@ -113,112 +112,38 @@ export class ReadingDialog {
       event.preventDefault();
       this.moveBy(step);
     });
-    this.setting = new ReadingSetting(dialog, this.drawingBox, this.drawing, engine, () => this.showTask());
+    this.setting = new ReadingSetting(dialog, this.drawingBox, engine, () => this.show());
     dialog.addEventListener("close", () => this.onClosed());
     new ResizeObserver(() => {
       if (this.drawing.resized()) this.draw();
     }).observe(this.drawingBox);
   }
 
-  // One of the student's readings, out of the check; a practice session
-  // under way goes on, and the reading is shown once it ends.
+  // One of the student's readings; a practice session under way goes on,
+  // and the reading is shown once it ends.
   open(row: number, measurement: number): void {
     this.engine.openReading(row, measurement);
-    setPressed(this.selfCheckButton, false);
-    setPressed(this.hintButton, false);
     const opening = !this.dialog.open;
     if (opening) this.dialog.showModal();
-    this.showTask();
+    this.show();
     // The heading, never disabled, and read out first: the browser's own
     // choice is the first control, which may be disabled a moment later or
     // be the drawing that keeps the arrow keys.
     if (opening) this.title.focus();
   }
 
-  private isChecking(): boolean {
-    return (this.texts?.practising ?? false) || pressed(this.selfCheckButton);
+  private pressed(control: DialogControl): boolean {
+    return this.view?.[`${control}Pressed`] ?? false;
   }
 
-  // The closed instrument: while its zero reading is asked for, or asked
-  // to be seen again.
-  private zeroShown(): boolean {
-    const texts = this.texts;
-    return texts !== null && (texts.zeroStep || (texts.zeroError && pressed(this.zeroButton)));
+  // The student's press passed to the session, then what it says shown.
+  private act(press: () => unknown): void {
+    press();
+    this.show();
   }
 
   private moveBy(step: number): void {
-    if (this.engine.moveReading(step)) this.showTask();
-  }
-
-  // A reading or task shown afresh: nothing of the last one stays, and a
-  // zero-error task shows the closed instrument first.
-  private showTask(): void {
-    const texts = this.engine.readingTexts();
-    this.texts = texts;
-    const practising = texts.practising;
-    this.title.textContent = texts.title;
-    setPressed(this.practiceButton, practising);
-    for (const button of [this.previousButton, this.nextButton, this.selfCheckButton]) button.hidden = practising;
-    this.newTaskButton.hidden = !practising;
-    this.scorePanel.hidden = !practising;
-    this.allRanges.hidden = !practising;
-    this.explanation.textContent = texts.explanation;
-    this.previousButton.disabled = !texts.hasPrevious;
-    this.nextButton.disabled = !texts.hasNext;
-    // Where nothing is drawn there is nothing to read: the value stays shown.
-    if (!texts.drawn) setPressed(this.selfCheckButton, false);
-    this.selfCheckButton.disabled = !texts.drawn;
-    this.zeroButton.hidden = !texts.zeroError;
-    setPressed(this.zeroButton, false);
-
-    this.value.textContent = texts.value;
-    const checking = this.isChecking();
-    if (checking || !texts.drawn) setPressed(this.hintButton, false);
-    this.answerBox.value = "";
-    this.showVerdict(null);
-    this.value.hidden = checking;
-    this.answerPanel.hidden = !checking;
-    this.drawing.recentre();
-    this.showDrawing();
-    this.showScore();
-    // A task of setting a value takes practice's task's place.
-    this.setting.show(practising);
-  }
-
-  // The measurement or, for a zero-error task, the closed instrument, each
-  // with its own hint.
-  private showDrawing(): void {
-    const texts = this.texts;
-    if (!texts) return;
-    const zeroShown = this.zeroShown();
-    this.prompt.hidden = !texts.practising;
-    this.prompt.textContent = zeroShown ? texts.zeroPrompt : texts.prompt;
-    // The measurement comes once the zero reading is in.
-    this.zeroButton.disabled = texts.zeroStep;
-    if (texts.zeroStep) setPressed(this.zeroButton, true);
-    this.hint.textContent = zeroShown ? texts.zeroHint : texts.hint;
-    this.hintButton.disabled = !texts.drawn;
-    this.hint.hidden = !pressed(this.hintButton);
-    if (texts.practising && pressed(this.hintButton)) this.engine.practiceHintShown();
-    this.drawing.setName(this.isChecking() ? texts.hiddenName : texts.shownName);
-    this.draw();
-  }
-
-  private draw(): void {
-    if (!this.dialog.open) return;
-    if (this.setting.active) this.setting.draw();
-    else this.drawing.draw(pressed(this.hintButton), this.zeroShown());
-  }
-
-  private setHint(shown: boolean): void {
-    setPressed(this.hintButton, shown);
-    this.showDrawing();
-  }
-
-  private setChecking(checking: boolean): void {
-    setPressed(this.selfCheckButton, checking);
-    this.showTask();
-    if (checking) this.answerBox.focus();
+    if (this.engine.moveReading(step)) this.show();
   }
 
   private setPractising(practising: boolean): void {
@@ -228,70 +153,63 @@ export class ReadingDialog {
     } else {
       this.engine.endPractice();
     }
-    setPressed(this.selfCheckButton, false);
-    this.showTask();
+    this.show();
     if (practising) this.answerBox.focus();
   }
 
   private newTask(): void {
-    if (this.setting.active) {
-      this.setting.nextTask();
-      this.showTask();
-      this.drawingBox.focus();
-      return;
-    }
-    this.engine.nextPracticeTask();
-    this.showTask();
-    this.answerBox.focus();
+    this.act(() => this.engine.nextPracticeTask());
+    if (this.view?.settingShown) this.drawingBox.focus();
+    else this.answerBox.focus();
   }
 
   private checkAnswer(): void {
-    const judgement = this.engine.checkAnswer(this.answerBox.value);
-    this.showVerdict(judgement.verdict, judgement.right);
-    this.showStep();
-    this.showScore();
+    this.act(() => this.engine.checkAnswer(this.answerBox.value));
     // Above a phone's on-screen keyboard the verdict may lie below the fold.
     this.verdict.scrollIntoView({ block: "nearest" });
     element("#check-button", this.dialog).scrollIntoView({ block: "nearest" });
     this.answerBox.focus({ preventScroll: true });
   }
 
-  private revealAnswer(): void {
-    this.value.textContent = this.engine.revealAnswer();
-    this.value.hidden = false;
-    this.showStep();
-    this.showScore();
+  // What the session says, laid out: a reading shown afresh empties the
+  // answer box and opens the drawing where the reading is read.
+  private show(): void {
+    const last = this.view;
+    const view = this.engine.readingView();
+    this.view = view;
+    this.title.textContent = view.title;
+    for (const [control, button] of Object.entries(this.buttons) as [DialogControl, HTMLButtonElement][]) {
+      button.hidden = !view[`${control}Visible`];
+      button.disabled = !view[`${control}Enabled`];
+      button.setAttribute("aria-pressed", String(view[`${control}Pressed`]));
+    }
+    this.allRanges.hidden = !view.allRangesVisible;
+    this.allRangesBox.checked = view.allRangesPressed;
+    this.value.textContent = view.value;
+    this.value.hidden = !view.valueShown;
+    this.answerPanel.hidden = !view.answerShown;
+    const afresh = last?.shownAfresh !== view.shownAfresh;
+    if (afresh) this.answerBox.value = "";
+    this.verdict.textContent = view.verdict;
+    this.verdict.dataset.verdict = view.verdict === "" ? "" : view.verdictRight ? "right" : "wrong";
+    this.hint.textContent = view.hint;
+    this.hint.hidden = !view.hintShown;
+    this.prompt.textContent = view.prompt;
+    this.prompt.hidden = !view.promptShown;
+    this.explanation.textContent = view.explanation;
+    this.explanation.hidden = !view.explanationShown;
+    this.scorePanel.hidden = !view.scoreShown;
+    this.score.textContent = view.score;
+    this.slips.textContent = view.slips;
+    this.drawing.setName(view.drawingName);
+    this.setting.show(view);
+    if (afresh || last?.zeroShown !== view.zeroShown) this.drawing.recentre();
+    this.draw();
   }
 
-  // Past a zero-error task's zero reading: the measurement, read afresh.
-  private showStep(): void {
-    const wasZeroStep = this.texts?.zeroStep ?? false;
-    this.texts = this.engine.readingTexts();
-    if (!wasZeroStep || this.texts.zeroStep) return;
-    setPressed(this.zeroButton, false);
-    setPressed(this.hintButton, false);
-    this.answerBox.value = "";
-    this.drawing.recentre();
-    this.showDrawing();
+  private draw(): void {
+    if (!this.dialog.open || !this.view) return;
+    if (this.view.settingShown) this.drawing.drawSetting();
+    else this.drawing.draw(this.view.drawingHint, this.view.zeroShown);
   }
-
-  private showVerdict(text: string | null, right = false): void {
-    this.verdict.textContent = text ?? "";
-    this.verdict.dataset.verdict = text === null ? "" : right ? "right" : "wrong";
-  }
-
-  private showScore(): void {
-    if (!this.texts?.practising) return;
-    const { score, slips } = this.engine.practiceScore();
-    this.score.textContent = score;
-    this.slips.textContent = slips;
-  }
-}
-
-function pressed(button: HTMLButtonElement): boolean {
-  return button.getAttribute("aria-pressed") === "true";
-}
-
-function setPressed(button: HTMLButtonElement, shown: boolean): void {
-  button.setAttribute("aria-pressed", String(shown));
 }

@@ -2,15 +2,14 @@
 // instrument by dragging the drawing with the mouse or a finger, or with
 // the keys, and checks it. The lesson's C++ keeps the target and the value,
 // converts every drag and key and writes every text (web/wasm/
-// SettingExports.cpp); this only forwards the pointer and the keys and
-// shows what comes back.
+// SettingExports.cpp); this only forwards the pointer and the keys, and
+// lays out its part of the dialog's view.
 
 import { element } from "./dom";
-import type { ReadingDrawing } from "./readingDrawing";
-import type { ReadingsEngine, SettingTexts } from "./readings";
+import type { ReadingsEngine, ReadingView } from "./readings";
 
 export class ReadingSetting {
-  private texts: SettingTexts = { setting: false, title: "", prompt: "", announcement: "" };
+  private shown = false; // a setting task is under way
   private readonly button: HTMLButtonElement;
   private readonly panel: HTMLElement;
   private readonly value: HTMLElement;
@@ -18,11 +17,10 @@ export class ReadingSetting {
   private dragging: number | null = null; // the pointer that drags
 
   constructor(
-    private readonly dialog: HTMLDialogElement,
+    dialog: HTMLDialogElement,
     private readonly drawingBox: HTMLElement,
-    private readonly drawing: ReadingDrawing,
     private readonly engine: ReadingsEngine,
-    private readonly onToggled: () => void,
+    private readonly onChanged: () => void,
   ) {
     this.button = element("#setting-button", dialog);
     this.panel = element("#setting-panel", dialog);
@@ -32,15 +30,15 @@ export class ReadingSetting {
     this.button.addEventListener("click", () => this.toggle());
     element<HTMLButtonElement>("#setting-check-button", dialog).addEventListener("click", () => this.check());
     this.drawingBox.addEventListener("keydown", (event) => {
-      if (!this.texts.setting || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      if (!this.shown || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
       const key = new TextEncoder().encode(event.key);
       if (!this.engine.settingKey(key)) return;
       event.preventDefault();
       event.stopPropagation();
-      this.moved();
+      this.onChanged();
     });
     this.drawingBox.addEventListener("pointerdown", (event) => {
-      if (!this.texts.setting || !event.isPrimary || event.button !== 0) return;
+      if (!this.shown || !event.isPrimary || event.button !== 0) return;
       const at = this.pointInDrawing(event);
       if (!at) return;
       event.preventDefault();
@@ -52,7 +50,7 @@ export class ReadingSetting {
     this.drawingBox.addEventListener("pointermove", (event) => {
       if (event.pointerId !== this.dragging) return;
       const at = this.pointInDrawing(event);
-      if (at && this.engine.settingDragTo(at.x, at.y)) this.moved();
+      if (at && this.engine.settingDragTo(at.x, at.y)) this.onChanged();
     });
     const end = (event: PointerEvent) => {
       if (event.pointerId !== this.dragging) return;
@@ -63,78 +61,35 @@ export class ReadingSetting {
     this.drawingBox.addEventListener("pointercancel", end);
   }
 
-  get active(): boolean {
-    return this.texts.setting;
-  }
-
-  // After practice's task was shown: a setting task under way takes its
-  // place; out of practice there is none, nor the button.
-  show(practising: boolean): void {
-    this.texts = this.engine.settingTexts();
-    this.button.hidden = !practising;
-    this.button.setAttribute("aria-pressed", String(this.texts.setting));
-    this.panel.hidden = !this.texts.setting;
-    this.drawingBox.classList.toggle("setting", this.texts.setting);
-    if (!this.texts.setting) return;
-    element("#reading-title", this.dialog).textContent = this.texts.title;
-    element("#reading-value", this.dialog).hidden = true;
-    element("#answer-panel", this.dialog).hidden = true;
-    element("#reading-hint", this.dialog).hidden = true;
-    element<HTMLButtonElement>("#zero-button", this.dialog).hidden = true;
-    const hintButton = element<HTMLButtonElement>("#hint-button", this.dialog);
-    hintButton.setAttribute("aria-pressed", "false");
-    hintButton.disabled = true;
-    const prompt = element("#practice-prompt", this.dialog);
-    prompt.hidden = false;
-    prompt.textContent = this.texts.prompt;
-    this.drawing.recentre();
-    this.showValue();
-  }
-
-  // The drawing at the value the instrument reads, without panning away
-  // from where the student looks.
-  draw(): void {
-    this.drawing.drawSetting();
-  }
-
-  nextTask(): void {
-    this.engine.nextSettingTask();
+  // The button, the panel with the value the instrument reads and the
+  // check's verdict, as the dialog's view says.
+  show(view: ReadingView): void {
+    this.shown = view.settingShown;
+    this.button.hidden = !view.settingVisible;
+    this.button.setAttribute("aria-pressed", String(view.settingPressed));
+    this.panel.hidden = !view.settingShown;
+    this.drawingBox.classList.toggle("setting", view.settingShown);
+    this.value.textContent = view.settingValue;
+    this.verdict.textContent = view.settingVerdict;
+    this.verdict.dataset.verdict = view.settingVerdict === "" ? "" : view.settingRight ? "right" : "wrong";
   }
 
   private toggle(): void {
-    if (this.texts.setting) {
+    if (this.shown) {
       this.engine.endSetting();
     } else {
       const [seedHigh, seedLow] = crypto.getRandomValues(new Uint32Array(2));
       this.engine.startSetting(seedHigh, seedLow);
     }
-    this.onToggled();
-    if (this.texts.setting) this.drawingBox.focus();
-  }
-
-  private moved(): void {
-    this.texts = this.engine.settingTexts();
-    this.showValue();
-  }
-
-  private showValue(): void {
-    this.value.textContent = this.texts.announcement;
-    this.drawing.setName(this.texts.announcement);
-    // A verdict stands for the value it was given on.
-    this.showVerdict("", false);
-    this.draw();
+    this.onChanged();
+    if (this.shown) this.drawingBox.focus();
   }
 
   private check(): void {
-    const { verdict, right } = this.engine.checkSetting();
-    this.showVerdict(verdict, right);
+    this.engine.checkSetting();
+    this.onChanged();
     // Back to the instrument, to go on setting it.
     this.drawingBox.focus();
-  }
-
-  private showVerdict(text: string, right: boolean): void {
-    this.verdict.textContent = text;
-    this.verdict.dataset.verdict = text === "" ? "" : right ? "right" : "wrong";
   }
 
   // Where the pointer is in the drawing's own pixels, and the drawing's size.

@@ -20,6 +20,11 @@ interface ReadingsModule {
   _OpenReading(row: number, measurement: number): void;
   _MoveReading(step: number): number;
   _ReadingWindowTexts(): number;
+  _ReadingDialogView(): number;
+  _SetReadingCheck(checking: number): void;
+  _SetReadingHint(shown: number): void;
+  _SetZeroReadingShown(shown: number): void;
+  _SetInstrumentExplanation(shown: number): void;
   _ReadingDrawingSvg(width: number, height: number, hint: number, zeroShown: number): number;
   _ReadingCellHelp(): number;
   _ReadingCloseUpScale(width: number, height: number, zeroShown: number): number;
@@ -74,6 +79,45 @@ export interface ReadingTexts {
   zeroPrompt: string;
   explanation: string; // how the instrument is read, for «Цена деления»
 }
+
+// Everything the reading dialog shows, as the lesson's ReadingSession says
+// it (web/wasm/ReadingWindowExports.cpp, ReadingDialogView).
+export type DialogControl =
+  | "previous"
+  | "next"
+  | "selfCheck"
+  | "practice"
+  | "newTask"
+  | "hint"
+  | "zero"
+  | "explanation"
+  | "allRanges"
+  | "setting";
+export type ReadingView = Record<`${DialogControl}${"Visible" | "Enabled" | "Pressed"}`, boolean> & {
+  title: string;
+  valueShown: boolean;
+  value: string;
+  answerShown: boolean;
+  verdict: string;
+  verdictRight: boolean;
+  hintShown: boolean;
+  hint: string;
+  promptShown: boolean;
+  prompt: string;
+  explanationShown: boolean;
+  explanation: string;
+  scoreShown: boolean;
+  score: string;
+  slips: string;
+  drawingHint: boolean;
+  zeroShown: boolean; // the closed instrument is drawn
+  drawingName: string;
+  settingShown: boolean;
+  settingValue: string;
+  settingVerdict: string;
+  settingRight: boolean;
+  shownAfresh: string; // changes when a reading is shown afresh
+};
 
 export interface Judgement {
   right: boolean;
@@ -136,6 +180,27 @@ export class ReadingsEngine {
 
   readingTexts(): ReadingTexts {
     return JSON.parse(this.module.UTF8ToString(this.module._ReadingWindowTexts())) as ReadingTexts;
+  }
+
+  readingView(): ReadingView {
+    return JSON.parse(this.module.UTF8ToString(this.module._ReadingDialogView())) as ReadingView;
+  }
+
+  // «Проверить себя», «Подсказка», «Нулевой отсчёт», «Цена деления» pressed in or out.
+  setReadingCheck(checking: boolean): void {
+    this.module._SetReadingCheck(checking ? 1 : 0);
+  }
+
+  setReadingHint(shown: boolean): void {
+    this.module._SetReadingHint(shown ? 1 : 0);
+  }
+
+  setZeroReadingShown(shown: boolean): void {
+    this.module._SetZeroReadingShown(shown ? 1 : 0);
+  }
+
+  setInstrumentExplanation(shown: boolean): void {
+    this.module._SetInstrumentExplanation(shown ? 1 : 0);
   }
 
   // The dialog's reading, or with `zeroShown` a zero-error task's closed

@@ -2,14 +2,10 @@
 
 #include "CurrentReadings.h"
 
-ReadingTask ReadingDialogState::task() const {
-    if (practice) {
-        return practice->task();
-    }
-    return OwnReadingTask(Current().readings, instrument, measurement);
-}
-
-ReadingDialogState& Dialog() {
-    static ReadingDialogState dialog;
-    return dialog;
+ReadingSession& Dialog() {
+    static ReadingSession session;
+    // The grid's last name and separator, whichever call comes first.
+    const CurrentReadings& current = Current();
+    session.setReadings(current.readings, current.decimalSeparator);
+    return session;
 }

@@ -1,11 +1,10 @@
-// The reading dialog's part of the page's functions: one of the current
-// readings, or a practice task, drawn on its instrument, with its texts and
-// the judgement of an answer. The dialog's state lives here
-// (ReadingDialogState); the page shows what these return. Texts come back
-// as NUL-terminated UTF-8, several of them as one JSON object, valid until
-// the next call.
+// The reading dialog's part of the page's functions: a thin bridge to the
+// lesson's ReadingSession (ReadingDialogState.h), which holds the reading or
+// the practice task and every rule of the dialog. The page passes the
+// student's actions in and lays out ReadingDialogView. Texts come back as
+// NUL-terminated UTF-8, several of them as one JSON object, valid until the
+// next call.
 
-#include "AnswerJudgement.h"
 #include "CurrentReadings.h"
 #include "JsonObject.h"
 #include "ReadableCloseUp.h"
@@ -42,31 +41,97 @@ ReadingPicture Picture(double width, double height, bool hintShown, bool zeroSho
                        zeroShown && task.zeroReading ? Jaws::Closed : Jaws::OnCylinder);
 }
 
+// A control as three flags: `<name>Visible`, `<name>Enabled`, `<name>Pressed`.
+void Control(JsonObject& json, const std::string& name, const SessionControl& control) {
+    json.flag(name + "Visible", control.visible)
+        .flag(name + "Enabled", control.enabled)
+        .flag(name + "Pressed", control.checked);
+}
+
 } // namespace
 
 extern "C" {
 
 // The dialog shows a length (row 1) or a diameter (row 2) of the current
-// readings, measurement 1 to 5. A practice session under way goes on, with
-// its task and score, until it is ended or the page is reloaded; this
-// reading is shown after it.
+// readings, measurement 1 to 5, out of the check and without the hint. A
+// practice session under way goes on, with its task and score, until it is
+// ended or the page is reloaded; this reading is shown after it.
 EMSCRIPTEN_KEEPALIVE void OpenReading(int row, int measurement) {
-    ReadingDialogState& dialog = Dialog();
     // The grid opens only the lengths and the diameters.
-    dialog.instrument = InstrumentOfGridRow(row).value_or(Instrument::Micrometer);
-    dialog.measurement = std::clamp(measurement, 1, kMeasurements);
+    Dialog().reopen({InstrumentOfGridRow(row).value_or(Instrument::Micrometer), measurement});
 }
 
 // The row's measurement `step` away, within the row; none in practice.
 // Whether the dialog shows another reading now.
 EMSCRIPTEN_KEEPALIVE int MoveReading(int step) {
-    ReadingDialogState& dialog = Dialog();
-    const int measurement = std::clamp(dialog.measurement + step, 1, kMeasurements);
-    if (dialog.practice || measurement == dialog.measurement) {
-        return 0;
-    }
-    dialog.measurement = measurement;
-    return 1;
+    return Dialog().move(step) ? 1 : 0;
+}
+
+// «Проверить себя», «Подсказка», «Нулевой отсчёт» and «Цена деления»
+// pressed in (1) or out (0).
+EMSCRIPTEN_KEEPALIVE void SetReadingCheck(int checking) {
+    Dialog().setChecking(checking != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void SetReadingHint(int shown) {
+    Dialog().setHint(shown != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void SetZeroReadingShown(int shown) {
+    Dialog().setZeroShown(shown != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void SetInstrumentExplanation(int shown) {
+    Dialog().setExplanation(shown != 0);
+}
+
+// Everything the dialog shows, as ReadingSessionView says it, as one JSON
+// object: for each button (previous, next, selfCheck, practice, newTask,
+// hint, zero, explanation, allRanges, setting) `<name>Visible`,
+// `<name>Enabled` and `<name>Pressed`; then title, valueShown and value,
+// answerShown, verdict and verdictRight, hintShown and hint, promptShown and
+// prompt, explanationShown and explanation, scoreShown, score and slips;
+// the drawing's drawingHint, zeroShown (the closed instrument drawn) and
+// drawingName; settingShown, settingValue, settingVerdict and settingRight;
+// and shownAfresh, which changes when a reading is shown afresh.
+EMSCRIPTEN_KEEPALIVE const char* ReadingDialogView() {
+    ReadingSession& session = Dialog();
+    const ReadingSessionView view = session.view();
+    JsonObject json;
+    Control(json, "previous", view.previousButton);
+    Control(json, "next", view.nextButton);
+    Control(json, "selfCheck", view.selfCheckButton);
+    Control(json, "practice", view.practiceButton);
+    Control(json, "newTask", view.newTaskButton);
+    Control(json, "hint", view.hintButton);
+    Control(json, "zero", view.zeroButton);
+    Control(json, "explanation", view.explanationButton);
+    Control(json, "allRanges", view.allRangesBox);
+    Control(json, "setting", view.settingButton);
+    json.text("title", view.title)
+        .flag("valueShown", view.valueShown)
+        .text("value", view.value)
+        .flag("answerShown", view.answerShown)
+        .text("verdict", view.verdict)
+        .flag("verdictRight", view.verdictRight)
+        .flag("hintShown", view.hintShown)
+        .text("hint", view.hint)
+        .flag("promptShown", view.promptShown)
+        .text("prompt", view.prompt)
+        .flag("explanationShown", view.explanationShown)
+        .text("explanation", view.explanation)
+        .flag("scoreShown", view.scoreShown)
+        .text("score", view.score)
+        .text("slips", view.slips)
+        .flag("drawingHint", view.drawingHint)
+        .flag("zeroShown", !view.settingShown && view.jaws == Jaws::Closed)
+        .text("drawingName", view.drawingName)
+        .flag("settingShown", view.settingShown)
+        .text("settingValue", view.settingValue)
+        .text("settingVerdict", view.settingVerdict)
+        .flag("settingRight", view.settingRight)
+        .text("shownAfresh", std::to_string(view.shownAfresh));
+    return Returned(json.json());
 }
 
 // The dialog's texts as a JSON object:
@@ -87,20 +152,21 @@ EMSCRIPTEN_KEEPALIVE int MoveReading(int step) {
 //                outside practice
 //   explanation  how the instrument is read, for «Цена деления»
 EMSCRIPTEN_KEEPALIVE const char* ReadingWindowTexts() {
-    const ReadingDialogState& dialog = Dialog();
+    const ReadingSession& dialog = Dialog();
+    const ReadingSessionView view = dialog.view();
     const ReadingTask task = dialog.task();
     const std::string& separator = Current().decimalSeparator;
-    const bool practising = dialog.practice.has_value();
+    const bool practising = dialog.isPractising();
     const bool zeroError = task.zeroReading.has_value();
-    const PracticeStep step = practising ? dialog.practice->step() : PracticeStep::Measurement;
+    const PracticeStep step = dialog.step();
     JsonObject texts;
     texts.flag("practising", practising)
         .text("title", practising
-                           ? PracticeWindowTitle(task.instrument, dialog.practice->taskNumber())
-                           : ReadingWindowTitle(task.instrument, dialog.measurement))
+                           ? PracticeWindowTitle(task.instrument, dialog.practice()->taskNumber())
+                           : view.title)
         .flag("drawn", InstrumentHolds(task.instrument, task.reading))
-        .flag("hasPrevious", !practising && dialog.measurement > 1)
-        .flag("hasNext", !practising && dialog.measurement < kMeasurements)
+        .flag("hasPrevious", view.previousButton.enabled)
+        .flag("hasNext", view.nextButton.enabled)
         .text("value", ReadingValueText(task.instrument, task.reading, separator))
         .text("hint", ReadingHintText(task, separator))
         .text("shownName", ReadingDrawingName(task.instrument, task.reading, separator, false))
@@ -152,16 +218,12 @@ EMSCRIPTEN_KEEPALIVE double ReadingCloseUpFocus(double width, double height, int
 // `verdict` to show, "✓ Верно" or what to look at again. In practice the
 // first answer that is a number scores the task.
 EMSCRIPTEN_KEEPALIVE const char* CheckAnswer(const char* answer, std::size_t answerLength) {
-    ReadingDialogState& dialog = Dialog();
-    const ReadingTask task = dialog.task();
-    const std::string_view typed(answer, answerLength);
-    const AnswerJudgement judgement =
-        dialog.practice ? dialog.practice->check(typed) : JudgeAnswer(typed, task);
-    return Returned(
-        JsonObject()
-            .flag("right", judgement.verdict == AnswerVerdict::Right)
-            .text("verdict", JudgementText(judgement, task.instrument, Current().decimalSeparator))
-            .json());
+    ReadingSession& dialog = Dialog();
+    const AnswerJudgement judgement = dialog.check(std::string_view(answer, answerLength));
+    return Returned(JsonObject()
+                        .flag("right", judgement.verdict == AnswerVerdict::Right)
+                        .text("verdict", dialog.view().verdict)
+                        .json());
 }
 
 // The answer, asked for: "Ответ: 31,79 мм", or at a zero-error task's first
@@ -169,15 +231,9 @@ EMSCRIPTEN_KEEPALIVE const char* CheckAnswer(const char* answer, std::size_t ans
 // the measurement. In practice a task whose answer was shown before one was
 // given counts as not right.
 EMSCRIPTEN_KEEPALIVE const char* RevealAnswer() {
-    ReadingDialogState& dialog = Dialog();
-    const ReadingTask task = dialog.task();
-    const std::string& separator = Current().decimalSeparator;
-    if (dialog.practice && dialog.practice->step() == PracticeStep::ZeroReading) {
-        return Returned(
-            ZeroAnswerText(task.instrument, dialog.practice->revealAnswer(), separator));
-    }
-    const Decimal answer = dialog.practice ? dialog.practice->revealAnswer() : ExpectedAnswer(task);
-    return Returned(AnswerText(task.instrument, answer, separator));
+    ReadingSession& dialog = Dialog();
+    dialog.reveal();
+    return Returned(dialog.view().value);
 }
 
 } // extern "C"

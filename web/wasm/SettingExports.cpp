@@ -1,20 +1,17 @@
 // Setting a value on the instrument in the page's practice, as the
-// desktop's «Установить отсчёт» does: the lesson's SettingSession keeps the
+// desktop's «Установить отсчёт» does: the dialog's ReadingSession keeps the
 // target and the value, converts the page's drags and keys, and writes
 // every text; the page only forwards its pointer events and keys and shows
 // what comes back. Texts come back as NUL-terminated UTF-8, several of them
 // as one JSON object, valid until the next call.
 
-#include "CurrentReadings.h"
 #include "JsonObject.h"
 #include "ReadableCloseUp.h"
 #include "ReadingDialogState.h"
 #include "ReadingPicture.h"
-#include "SettingSession.h"
 
 #include <cstdint>
 #include <emscripten/emscripten.h>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,22 +24,9 @@ const char* Returned(std::string text) {
     return gText.c_str();
 }
 
-std::optional<SettingSession>& Session() {
-    static std::optional<SettingSession> session;
-    return session;
-}
-
 // The setting under way; none outside practice, which it belongs to.
 InstrumentSetting* Setting() {
-    auto& session = Session();
-    if (!Dialog().practice) {
-        session.reset();
-    }
-    return session ? &session->setting() : nullptr;
-}
-
-const std::string& Separator() {
-    return Current().decimalSeparator;
+    return Dialog().setting();
 }
 
 // The DOM's key names: what each does to the instrument, or false for a key
@@ -70,22 +54,23 @@ bool PressKey(InstrumentSetting& setting, std::string_view key) {
 
 extern "C" {
 
-// Setting tasks from a 64-bit seed in two halves, in practice only.
+// Setting tasks from a 64-bit seed in two halves, in practice only; tasks
+// under way give way to the new ones.
 EMSCRIPTEN_KEEPALIVE void StartSetting(std::uint32_t seedHigh, std::uint32_t seedLow) {
-    if (Dialog().practice) {
-        Session().emplace((std::uint64_t{seedHigh} << 32) | seedLow);
-    }
+    ReadingSession& dialog = Dialog();
+    dialog.setSettingTasks(false);
+    dialog.setSettingTasks(true, (std::uint64_t{seedHigh} << 32) | seedLow);
 }
 
 EMSCRIPTEN_KEEPALIVE void NextSettingTask() {
     if (Setting() != nullptr) {
-        Session()->nextTask();
+        Dialog().nextTask();
     }
 }
 
 // Back to practice's reading task.
 EMSCRIPTEN_KEEPALIVE void EndSetting() {
-    Session().reset();
+    Dialog().setSettingTasks(false);
 }
 
 // The setting task's texts as a JSON object: `setting`, whether one is
@@ -93,18 +78,16 @@ EMSCRIPTEN_KEEPALIVE void EndSetting() {
 // how) and `announcement`, the value the instrument reads, for a live
 // region.
 EMSCRIPTEN_KEEPALIVE const char* SettingTexts() {
-    const InstrumentSetting* setting = Setting();
-    if (setting == nullptr) {
+    const ReadingSessionView view = Dialog().view();
+    if (!view.settingShown) {
         return Returned(JsonObject().flag("setting", false).json());
     }
-    return Returned(
-        JsonObject()
-            .flag("setting", true)
-            .text("title", SettingWindowTitle(setting->instrument(), Session()->taskNumber()))
-            .text("prompt", SettingTaskText(*setting, Separator()) + ". " +
-                                SettingHowTo(setting->instrument(), Separator()))
-            .text("announcement", SettingAnnouncement(*setting, Separator()))
-            .json());
+    return Returned(JsonObject()
+                        .flag("setting", true)
+                        .text("title", view.title)
+                        .text("prompt", view.prompt)
+                        .text("announcement", view.settingValue)
+                        .json());
 }
 
 // The instrument at the value it reads, closed on nothing, filling width by
@@ -136,10 +119,12 @@ EMSCRIPTEN_KEEPALIVE double SettingCloseUpFocus(double width, double height) {
 // took it, 0 when it leaves it to the page.
 EMSCRIPTEN_KEEPALIVE int SettingKey(const char* key, int length) {
     InstrumentSetting* setting = Setting();
-    return setting != nullptr &&
-                   PressKey(*setting, std::string_view(key, static_cast<std::size_t>(length)))
-               ? 1
-               : 0;
+    if (setting == nullptr ||
+        !PressKey(*setting, std::string_view(key, static_cast<std::size_t>(length)))) {
+        return 0;
+    }
+    Dialog().settingMoved();
+    return 1;
 }
 
 // A drag in a drawing of width by height pixels, at (x, y) in its pixels.
@@ -156,7 +141,11 @@ EMSCRIPTEN_KEEPALIVE int SettingDragTo(double x, double y) {
         return 0;
     }
     const Decimal before = setting->value();
-    return setting->dragTo(x, y) && !(setting->value() == before) ? 1 : 0;
+    if (!setting->dragTo(x, y) || setting->value() == before) {
+        return 0;
+    }
+    Dialog().settingMoved();
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void SettingEndDrag() {
@@ -165,16 +154,14 @@ EMSCRIPTEN_KEEPALIVE void SettingEndDrag() {
     }
 }
 
-// The check as a JSON object: `right` and `verdict`.
+// The check as a JSON object: `right` and `verdict`; it stands until the
+// instrument moves.
 EMSCRIPTEN_KEEPALIVE const char* CheckSetting() {
-    const InstrumentSetting* setting = Setting();
-    if (setting == nullptr) {
-        return Returned(JsonObject().flag("right", false).text("verdict", "").json());
-    }
-    return Returned(JsonObject()
-                        .flag("right", setting->isSet())
-                        .text("verdict", SettingVerdictText(*setting, Separator()))
-                        .json());
+    ReadingSession& dialog = Dialog();
+    dialog.checkSetting();
+    const ReadingSessionView view = dialog.view();
+    return Returned(
+        JsonObject().flag("right", view.settingRight).text("verdict", view.settingVerdict).json());
 }
 
 } // extern "C"
