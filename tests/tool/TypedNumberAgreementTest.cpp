@@ -1,7 +1,8 @@
 // The reading window and `--check` read a student's number alike: each text
-// is judged as the window's answer to a caliper reading of 31,4 and read as
-// a value of a handed-in results file, and both take it, with the same
-// value, or both refuse it.
+// of the one table of typed texts (tests/support/typed-texts.json, which
+// the page's tests read too) is judged as the window's answer to a caliper
+// reading of 31,4 and read as a value of a handed-in results file, and both
+// take it, with the same value, or both refuse it.
 #include "AnswerJudgement.h"
 #include "ResultCheck.h"
 #include "SubmittedValue.h"
@@ -9,10 +10,15 @@
 #include "UnicodeSpaces.h"
 
 #include <QChar>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,24 +30,40 @@ struct Value {
 };
 
 struct TypedCase {
-    const char* what;
-    std::string_view text; // UTF-8
+    std::string what;
+    std::string text; // UTF-8
     std::optional<Value> value;
+    AnswerVerdict window;
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-// What the window says of a value, for a task whose answer is 31,4.
-AnswerVerdict WindowVerdict(const std::optional<Value>& value) {
-    if (!value) {
-        return AnswerVerdict::NotANumber;
+std::vector<TypedCase> TypedTexts() {
+    QFile file(TYPED_TEXTS);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << TYPED_TEXTS;
+        return {};
     }
-    if (value->decimals != 1) {
-        return value->decimals < 1 ? AnswerVerdict::TooFewDecimals : AnswerVerdict::TooManyDecimals;
+    const std::map<QString, AnswerVerdict> verdicts = {
+        {"right", AnswerVerdict::Right},
+        {"wrong", AnswerVerdict::Wrong},
+        {"notANumber", AnswerVerdict::NotANumber},
+        {"tooFewDecimals", AnswerVerdict::TooFewDecimals},
+        {"tooManyDecimals", AnswerVerdict::TooManyDecimals}};
+    std::vector<TypedCase> cases;
+    for (const QJsonValue entry : QJsonDocument::fromJson(file.readAll())["cases"].toArray()) {
+        const QJsonObject row = entry.toObject();
+        TypedCase c{row["what"].toString().toStdString(), row["text"].toString().toStdString(),
+                    std::nullopt, verdicts.at(row["window"].toString())};
+        if (row["value"].isObject()) {
+            const QJsonObject value = row["value"].toObject();
+            c.value = Value{value["units"].toString().toStdString(), value["decimals"].toInt()};
+        }
+        cases.push_back(std::move(c));
     }
-    return value->signedUnits == "314" ? AnswerVerdict::Right : AnswerVerdict::Wrong;
+    return cases;
 }
 
 class TypedNumbers : public testing::TestWithParam<TypedCase> {};
@@ -51,7 +73,7 @@ class TypedNumbers : public testing::TestWithParam<TypedCase> {};
 TEST_P(TypedNumbers, ReadAlikeInTheWindowAndInTheCheck) {
     const TypedCase& c = GetParam();
 
-    EXPECT_EQ(JudgeAnswer(c.text, kLength).verdict, WindowVerdict(c.value));
+    EXPECT_EQ(JudgeAnswer(c.text, kLength).verdict, c.window);
     const std::optional<TypedReading> typed = ParseTypedReading(c.text);
     ASSERT_EQ(typed.has_value(), c.value.has_value());
 
@@ -69,49 +91,12 @@ TEST_P(TypedNumbers, ReadAlikeInTheWindowAndInTheCheck) {
 }
 
 // Units only the tool means (г, кг, м: a mass, a length in metres) are not
-// here: the window refuses them on purpose, as no reading is written so.
-INSTANTIATE_TEST_SUITE_P(
-    Typed, TypedNumbers,
-    testing::Values(
-        TypedCase{"Comma", "31,4", Value{"314", 1}}, TypedCase{"FullStop", "31.4", Value{"314", 1}},
-        TypedCase{"Unit", "31,4 мм", Value{"314", 1}},
-        TypedCase{"UnitInCapitals", "31,4 ММ", Value{"314", 1}},
-        TypedCase{"UnitCapitalFirst", "31,4 Мм", Value{"314", 1}},
-        TypedCase{"UnitClose", "31,4мм", Value{"314", 1}},
-        TypedCase{"LatinUnit", "31,4 mm", Value{"314", 1}},
-        TypedCase{"LatinUnitInCapitals", "31.4MM", Value{"314", 1}},
-        TypedCase{"UnitAfterNoBreakSpace", "31,4\u00a0мм", Value{"314", 1}},
-        TypedCase{"MinusSign", "\u221231,4", Value{"-314", 1}},
-        TypedCase{"HyphenMinus", "-31,4", Value{"-314", 1}},
-        TypedCase{"MinusZero", "\u22120,0", Value{"0", 1}},
-        TypedCase{"SpacesAround", " 31,4 ", Value{"314", 1}},
-        TypedCase{"NoBreakAndNarrowSpacesAround", "\u00a031,4\u202f", Value{"314", 1}},
-        TypedCase{"IdeographicSpaceAndTab", "\u300031,4\t", Value{"314", 1}},
-        TypedCase{"LeadingZero", "031,4", Value{"314", 1}},
-        TypedCase{"TwoDecimals", "31,40", Value{"3140", 2}},
-        TypedCase{"NoDecimals", "31", Value{"31", 0}},
-        TypedCase{"ThousandsGroup", "1 031,4", Value{"10314", 1}},
-        TypedCase{"ThousandsAfterNoBreakSpace", "1\u00a0031,4", Value{"10314", 1}},
-        TypedCase{"ThousandsAfterNarrowNoBreakSpace", "1\u202f031,4", Value{"10314", 1}},
-        TypedCase{"ThousandsAfterThinSpace", "1\u2009031,4", Value{"10314", 1}},
-        TypedCase{"TwoThousandsGroups", "10 959,29", Value{"1095929", 2}},
-        TypedCase{"SpaceBeforeTheMark", "31 ,4", std::nullopt},
-        TypedCase{"SpaceAfterTheMark", "31, 4", std::nullopt},
-        TypedCase{"SpaceInsideAGroup", "3 1,4", std::nullopt},
-        TypedCase{"GroupOfFour", "1 0314", std::nullopt},
-        TypedCase{"SpaceAfterTheSign", "\u2212 31,4", std::nullopt},
-        TypedCase{"PlusSign", "+31,4", std::nullopt}, TypedCase{"TwoSigns", "--31,4", std::nullopt},
-        TypedCase{"TwoMarks", "31,4,5", std::nullopt},
-        TypedCase{"CommaAndFullStop", "31,4.0", std::nullopt},
-        TypedCase{"NothingAfterTheMark", "31,", std::nullopt},
-        TypedCase{"NothingBeforeTheMark", ",4", std::nullopt},
-        TypedCase{"OtherUnit", "31,4 см", std::nullopt},
-        TypedCase{"UnitOfTwoScripts", "31,4 мm", std::nullopt},
-        TypedCase{"Exponent", "3.14e1", std::nullopt},
-        TypedCase{"ZeroWidthSpace", "31,4\u200b", std::nullopt},
-        TypedCase{"Letters", "abc", std::nullopt}, TypedCase{"SignOnly", "\u2212", std::nullopt},
-        TypedCase{"Empty", "", std::nullopt}, TypedCase{"OnlySpaces", " \u00a0 ", std::nullopt}),
-    [](const testing::TestParamInfo<TypedCase>& test) { return std::string(test.param.what); });
+// in the table: the window refuses them on purpose, as no reading is
+// written so.
+INSTANTIATE_TEST_SUITE_P(Typed, TypedNumbers, testing::ValuesIn(TypedTexts()),
+                         [](const testing::TestParamInfo<TypedCase>& test) {
+                             return test.param.what;
+                         });
 
 // The same texts through the whole check of a results file.
 TEST(TypedNumbers, GradedAsTheWindowJudgesThem) {

@@ -3,8 +3,11 @@
 // with its judgement, «Показать ответ» and «Тренировка»; on a phone the
 // dialog fits the screen with a scale that can be read.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { describe, test } from "node:test";
 import { desktop, openLabView, phone, readingsReady } from "./support/browser.mjs";
+import { webSources } from "./support/paths.mjs";
 import { loadReadingsEngine } from "./support/readingsEngine.mjs";
 import { servedSite } from "./support/site.mjs";
 
@@ -186,6 +189,26 @@ test("the focus on opening: Left and Right move on from the start and on a secon
 });
 
 describe("the self-check", () => {
+  test("the one table of typed texts gets the window's verdict, as --check reads them", async () => {
+    // The desktop window's and the tool's tests read the same table.
+    const table = JSON.parse(readFileSync(join(webSources, "..", "tests", "support", "typed-texts.json"), "utf8"));
+    const verdictStarts = {
+      right: "✓ Верно",
+      wrong: "✗ Неверно",
+      notANumber: "✗ Введите отсчёт числом",
+      tooFewDecimals: "✗ Запишите с точностью до цены деления",
+      tooManyDecimals: "✗ Лишняя значащая цифра",
+    };
+    const { context, page } = await labPage(desktop);
+    await page.dblclick(cell(1, 1)); // h1 = 31,4
+    await page.click("#self-check-button");
+    for (const { what, text, window } of table.cases) {
+      const verdict = await check(page, text);
+      assert.ok(verdict.startsWith(verdictStarts[window]), `${what} (${JSON.stringify(text)}): ${verdict}`);
+    }
+    await context.close();
+  });
+
   test("a wrong answer gets the slip in red, never the answer or the hint; a right one ✓ in green", async () => {
     const { context, page } = await labPage(desktop);
     await page.dblclick(cell(1, 3));
