@@ -3,6 +3,7 @@
 #include "ToolErrors.h"
 #include "Translation.h"
 #include "TypedNumber.h"
+#include "CodePoints.h"
 #include "Workbook.h"
 #include "WorkbookTitles.h"
 

@@ -14,6 +14,7 @@
 #include "StudentReadings.h"
 #include "ToolErrors.h"
 #include "Translation.h"
+#include "Workbook.h"
 #include "XlsxReport.h"
 #include "version.h"
 
@@ -97,7 +98,10 @@ StudentReadings ReadingsOf(std::string_view name, const CommandLine& commandLine
                            const std::optional<SharedReadings>& shared) {
     StudentReadings student = ComputeStudentReadings(name, commandLine.answerKey);
     if (shared) {
-        student.sameReadings = shared->othersOf(name, student.readings.baseReading);
+        // A workbook's cell holds so much; a csv's field any length.
+        student.sameReadings =
+            shared->othersOf(name, student.readings.baseReading,
+                             commandLine.format == OutputFormat::Xlsx ? kMaxCellUnits : SIZE_MAX);
     }
     return student;
 }

@@ -14,8 +14,11 @@
 inline constexpr std::size_t kNamesInANote = 3;
 
 // "A, B, C и ещё 2": the first kNamesInANote of `names`, and how many more
-// of `total`.
-std::string NameList(const std::vector<std::string_view>& names, std::size_t total);
+// of `total`. No longer than `maxUnits` UTF-16 units (a spreadsheet cell's
+// limit): the names that would pass it are counted among the more, and a
+// first name too long on its own is cut short with «…».
+std::string NameList(const std::vector<std::string_view>& names, std::size_t total,
+                     std::size_t maxUnits = SIZE_MAX);
 std::string NameList(const std::vector<std::string_view>& names);
 
 // The names of a class by their base value. The names are views: the class's
@@ -26,7 +29,9 @@ public:
 
     // The other names of the class with the base value `base`, each once, in
     // the order they came: empty when the student's readings are their own.
-    std::string othersOf(std::string_view name, std::int64_t base) const;
+    // At most `maxUnits` UTF-16 units long, as NameList.
+    std::string othersOf(std::string_view name, std::int64_t base,
+                         std::size_t maxUnits = SIZE_MAX) const;
 
 private:
     struct Names {

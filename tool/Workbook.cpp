@@ -37,17 +37,6 @@ bool IsHexDigit(char c) {
 
 } // namespace
 
-std::size_t Utf16Units(std::string_view utf8) {
-    std::size_t units = 0;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        // A lead byte starts one unit; that of a four-byte sequence, two.
-        units += (byte & 0xc0) != 0x80 ? 1 : 0;
-        units += byte >= 0xf0 ? 1 : 0;
-    }
-    return units;
-}
-
 std::optional<std::string> UnreadableCharacter(std::string_view utf8) {
     for (std::size_t at = 0; at < utf8.size();) {
         const char32_t c = NextCodePoint(utf8, at);

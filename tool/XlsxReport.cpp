@@ -3,6 +3,7 @@
 #include "KeyArithmetic.h"
 #include "ToolErrors.h"
 #include "Translation.h"
+#include "CodePoints.h"
 #include "Workbook.h"
 #include "WorkbookTitles.h"
 

@@ -23,3 +23,14 @@ std::u32string CodePointsOfUtf16(std::u16string_view utf16) {
     }
     return codePoints;
 }
+
+std::size_t Utf16Units(std::string_view utf8) {
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A lead byte starts one unit; that of a four-byte sequence, two.
+        units += (byte & 0xc0) != 0x80 ? 1 : 0;
+        units += byte >= 0xf0 ? 1 : 0;
+    }
+    return units;
+}

@@ -77,6 +77,9 @@ inline char32_t NextCodePoint(std::string_view bytes, std::size_t& at) {
 
 std::u32string CodePointsOfUtf8(std::string_view utf8);
 
+// How many UTF-16 units `utf8` is, as the spreadsheets count its length.
+std::size_t Utf16Units(std::string_view utf8);
+
 // A surrogate without its partner stays its own code point, which the code
 // page has no byte for, as any other character it lacks.
 std::u32string CodePointsOfUtf16(std::u16string_view utf16);

@@ -262,6 +262,31 @@ TEST_F(Xlsx, WhatNoCellCanHoldIsRefused) {
     }
 }
 
+// Four students whose long names give the same readings (the same letters
+// in another order): each cell of the others' names stays within a cell's
+// limit, the names that do not fit counted.
+TEST_F(Xlsx, SharedReadingsOfLongNamesFitTheirCell) {
+    std::vector<std::string> names;
+    for (std::size_t place = 0; place < 4; ++place) {
+        std::string name = Repeat("а", 20000);
+        name.replace(place * 2, 2, "б");
+        names.push_back(name);
+    }
+    const fs::path workbook = folder_ / "class.xlsx";
+    const ProcessResult result = RunProcess(
+        READINGS_TOOL, {"--format=xlsx", "--key", "--output=" + workbook.string()}, Lines(names));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QJsonArray rows = ReadBackWorkbook(workbook)["rows"].toArray();
+    ASSERT_EQ(rows.size(), 5);
+    for (qsizetype row = 1; row <= 4; ++row) {
+        const QJsonArray cells = rows[row].toArray();
+        const std::string others = cells[15].toObject()["value"].toString().toStdString();
+        // The first other student in full, the other two counted.
+        const std::string first = names[row == 1 ? 1 : 0];
+        EXPECT_EQ(others, first + " и ещё 2") << row;
+    }
+}
+
 // A workbook is XML 1.0, which has no NUL, U+FFFE or U+FFFF, and only
 // discourages the other noncharacters and the C1 controls; C0 controls are
 // written as _xHHHH_. Each class of them in names: the workbook opens with
