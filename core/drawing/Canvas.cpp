@@ -11,20 +11,6 @@ namespace {
 // How far the chords of a cut arc may stray from it, in pixels.
 constexpr double kFlatness = 0.1;
 
-bool IsOpaque(const Brush& brush) {
-    if (brush.colour) {
-        return brush.colour->alpha == 255;
-    }
-    return brush.gradient &&
-           std::all_of(brush.gradient->stops.begin(), brush.gradient->stops.end(),
-                       [](const GradientStop& stop) { return stop.colour.alpha == 255; });
-}
-
-Rect BoundsOf(const Segment& segment) {
-    return {std::min(segment.from.x, segment.to.x), std::min(segment.from.y, segment.to.y),
-            std::max(segment.from.x, segment.to.x), std::max(segment.from.y, segment.to.y)};
-}
-
 } // namespace
 
 std::optional<Path> Canvas::visible(const Path& path) const {
@@ -100,50 +86,18 @@ void Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
 void Canvas::fill(const Path& path, const Brush& brush) {
     if (const auto shown = visible(path)) {
         document_.path(*shown, fillOf(brush));
-        if (IsOpaque(brush)) {
-            coverEdges(*shown, FillRule::NonZero);
-        }
-    }
-}
-
-void Canvas::coverEdges(const Path& pixels, FillRule rule) {
-    const Rect area = pixels.bounds();
-    const auto polygons = pixels.polygons(kFlatness);
-    std::vector<OutlineSegment> shown;
-    for (const OutlineSegment& edge : edges_) {
-        if (!area.intersects(BoundsOf(edge.at))) {
-            shown.push_back(edge);
-            continue;
-        }
-        for (const Segment& piece : SegmentOutside(edge.at, polygons, rule)) {
-            shown.push_back({edge.section, piece});
-        }
-    }
-    edges_ = std::move(shown);
-}
-
-void Canvas::addEdges(const Path& pixels) {
-    for (const auto& polygon : pixels.polygons(kFlatness)) {
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            edges_.push_back({section_, {polygon[i], polygon[(i + 1) % polygon.size()]}});
-        }
     }
 }
 
 void Canvas::stroke(const Path& path, const Pen& pen) {
     if (const auto shown = visible(path)) {
         document_.path(*shown, Fill::none(), Stroke{pen.colour, pen.width});
-        addEdges(*shown);
     }
 }
 
 void Canvas::draw(const Path& path, const Brush& brush, const Pen& pen) {
     if (const auto shown = visible(path)) {
         document_.path(*shown, fillOf(brush), Stroke{pen.colour, pen.width});
-        if (IsOpaque(brush)) {
-            coverEdges(*shown, FillRule::NonZero);
-        }
-        addEdges(*shown);
     }
 }
 
@@ -151,10 +105,6 @@ void Canvas::drawUnion(const Path& parts, const Brush& brush, const Pen& pen) {
     if (const auto shown = visible(parts)) {
         document_.path(*shown, Fill::none(), Stroke{pen.colour, 2.0 * pen.width});
         document_.path(*shown, fillOf(brush));
-        if (IsOpaque(brush)) {
-            coverEdges(*shown, FillRule::NonZero);
-        }
-        addEdges(*shown);
     }
 }
 
@@ -204,9 +154,6 @@ void Canvas::textCentredAt(Point at, std::string_view utf8, const Lettering& let
     document_.text(baseline, utf8,
                    {lettering.pixelSize, lettering.bold, colour, TextAnchor::Middle}, turn,
                    nameOf(tag));
-    if (tag) {
-        taggedTexts_.push_back({section_, *tag, box});
-    }
 }
 
 void Canvas::coverWithPaper(const Path& pixels, Colour paper) {
@@ -214,6 +161,4 @@ void Canvas::coverWithPaper(const Path& pixels, Colour paper) {
     const auto polygons = pixels.polygons(kFlatness);
     const auto covered = [&](Point p) { return InsideEvenOdd(p, polygons); };
     std::erase_if(tagged_, [&](const TaggedLine& line) { return covered(line.at.centre()); });
-    std::erase_if(taggedTexts_, [&](const TaggedText& text) { return covered(text.box.centre()); });
-    coverEdges(pixels, FillRule::EvenOdd);
 }

@@ -47,19 +47,6 @@ struct TaggedLine {
     Segment at;
 };
 
-// Tagged lettering as written: the box it takes at most, in pixels.
-struct TaggedText {
-    int section = 0;
-    LineTag tag;
-    Rect box;
-};
-
-// A piece of a shape's outline as written, in pixels.
-struct OutlineSegment {
-    int section = 0;
-    Segment at;
-};
-
 class Canvas {
 public:
     explicit Canvas(SvgDocument& document)
@@ -100,25 +87,16 @@ public:
     Rect textBox(Point at, std::string_view utf8, const Lettering& lettering) const;
 
     // Paints the area (in pixels, even-odd) as bare paper: whatever was drawn
-    // there is covered, and its tagged lines, lettering and edges are no
-    // longer reported.
+    // there is covered, and its tagged lines are no longer reported.
     void coverWithPaper(const Path& pixels, Colour paper);
 
     const std::vector<TaggedLine>& taggedLines() const { return tagged_; }
-    const std::vector<TaggedText>& taggedTexts() const { return taggedTexts_; }
-    // The outlines of the shapes drawn with one (draw, drawUnion, stroke), as
-    // far as nothing opaque drawn later covers them.
-    const std::vector<OutlineSegment>& edges() const { return edges_; }
 
 private:
     // The path in pixels cut to the clip, or nothing when none of it is left.
     std::optional<Path> visible(const Path& path) const;
     Fill fillOf(const Brush& brush);
     std::string nameOf(const std::optional<LineTag>& tag) const;
-    void addEdges(const Path& pixels);
-    // What an opaque fill of the area (in pixels) hides of the edges drawn
-    // before it is no longer reported.
-    void coverEdges(const Path& pixels, FillRule rule);
 
     SvgDocument& document_;
     Transform transform_;
@@ -127,6 +105,4 @@ private:
     int section_ = 0;
     TagNames tagNames_;
     std::vector<TaggedLine> tagged_;
-    std::vector<TaggedText> taggedTexts_;
-    std::vector<OutlineSegment> edges_;
 };

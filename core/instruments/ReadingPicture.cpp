@@ -125,15 +125,6 @@ ReadingPicture DrawReading(Instrument instrument, Decimal reading, double width,
                 {viewOf(tagged.section), line->line, tagged.tag.value, line->hint, tagged.at});
         }
     }
-    for (const TaggedText& tagged : canvas.taggedTexts()) {
-        if (const auto line = ScaleLineOf(tagged.tag)) {
-            picture.labels.push_back(
-                {viewOf(tagged.section), line->line, tagged.tag.value, tagged.box});
-        }
-    }
-    for (const OutlineSegment& edge : canvas.edges()) {
-        picture.edges.push_back({viewOf(edge.section), edge.at});
-    }
     picture.overviewArea = drawing->overviewArea();
     picture.closeUpArea = drawing->closeUpArea();
     picture.svg = document.svg();

@@ -30,20 +30,6 @@ struct DrawnLine {
     Segment at; // in the picture's pixels
 };
 
-// A scale's number as the picture wrote it.
-struct DrawnLabel {
-    PictureView view = PictureView::Overview;
-    ScaleLine line = ScaleLine::MainScaleMark; // the scale, and
-    double value = 0.0;                        // its line the number stands for
-    Rect box;                                  // the most it takes, in the picture's pixels
-};
-
-// A piece of a part's outline as the picture drew it, in pixels.
-struct PartEdge {
-    PictureView view = PictureView::Overview;
-    Segment at;
-};
-
 struct ReadingPicture {
     // A whole SVG document, `width` by `height` pixels (CSS or
     // device-independent pixels), the same text for the same arguments.
@@ -53,9 +39,6 @@ struct ReadingPicture {
     bool instrumentDrawn = false;
     // Every scale line and hint mark the picture shows, where it shows it.
     std::vector<DrawnLine> lines;
-    // Every number on the scales, and the outlines of the parts.
-    std::vector<DrawnLabel> labels;
-    std::vector<PartEdge> edges;
     // Where the whole instrument and its enlarged scales are drawn.
     Rect overviewArea;
     Rect closeUpArea;

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "DrawnSvg.h"
 #include "SvgDocument.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST_F(CanvasTest, PaperCoversWhatIsUnderItAndItsTags) {
     EXPECT_NE(document_.svg().find("fill-rule=\"evenodd\" fill=\"#ffffff\""), std::string::npos);
 }
 
-TEST_F(CanvasTest, LetteringIsWrittenAndReportedOnlyWholeInsideItsArea) {
+TEST_F(CanvasTest, LetteringIsWrittenOnlyWholeInsideItsArea) {
     canvas_.setLetteringArea(Rect{100, 50, 150, 100});
     canvas_.setSection(2);
     const Lettering lettering{12, false};
@@ -93,23 +94,29 @@ TEST_F(CanvasTest, LetteringIsWrittenAndReportedOnlyWholeInsideItsArea) {
     const std::string svg = document_.svg();
     EXPECT_NE(svg.find(">12</text>"), std::string::npos);
     EXPECT_EQ(svg.find(">34</text>"), std::string::npos);
-    ASSERT_EQ(canvas_.taggedTexts().size(), 1u);
-    const TaggedText& text = canvas_.taggedTexts().front();
-    EXPECT_EQ(text.section, 2);
-    EXPECT_EQ(text.tag.value, 12.0);
-    // Centred on the anchor, as wide as the lettering is laid out at most.
-    EXPECT_DOUBLE_EQ(text.box.centre().x, 120.0);
-    EXPECT_DOUBLE_EQ(text.box.centre().y, 70.0);
+    const std::vector<DrawnText> texts = ReadDrawnSvg(svg).texts;
+    ASSERT_EQ(texts.size(), 1u);
+    const DrawnText& text = texts.front();
+    EXPECT_EQ(text.utf8, "12");
+    // Centred on the anchor (to the hundredth of a pixel the SVG is written
+    // in), as wide as the lettering is laid out at most.
+    EXPECT_NEAR(text.box.centre().x, 120.0, 0.01);
+    EXPECT_NEAR(text.box.centre().y, 70.0, 0.01);
     EXPECT_DOUBLE_EQ(text.box.width(), LetteringWidth("12", lettering));
     EXPECT_GT(text.box.height(), kCapHeight * lettering.pixelSize);
 }
 
 namespace {
 
-double TotalLength(const std::vector<OutlineSegment>& edges) {
+// The outlines the SVG shows.
+std::vector<Segment> Edges(const SvgDocument& document) {
+    return ReadDrawnSvg(document.svg()).edges;
+}
+
+double TotalLength(const std::vector<Segment>& edges) {
     double length = 0.0;
-    for (const OutlineSegment& edge : edges) {
-        length += edge.at.length();
+    for (const Segment& edge : edges) {
+        length += edge.length();
     }
     return length;
 }
@@ -120,24 +127,24 @@ TEST_F(CanvasTest, OutlinesAreReportedAsFarAsNothingOpaqueCoversThem) {
     Path outlined;
     outlined.addRect({0, 0, 4, 2}); // 40 by 20 pixels from (100, 50)
     canvas_.draw(outlined, Brush::solid(kWhite), {kInk, 1});
-    EXPECT_DOUBLE_EQ(TotalLength(canvas_.edges()), 120.0);
+    EXPECT_DOUBLE_EQ(TotalLength(Edges(document_)), 120.0);
 
     // A shadow hides nothing; an opaque part over the right half does.
     Path right;
     right.addRect({2, -1, 6, 3});
     canvas_.fill(right, Brush::solid({0, 0, 0, 90}));
-    EXPECT_DOUBLE_EQ(TotalLength(canvas_.edges()), 120.0);
+    EXPECT_DOUBLE_EQ(TotalLength(Edges(document_)), 120.0);
     canvas_.fill(right, Brush::solid(kInk));
-    EXPECT_DOUBLE_EQ(TotalLength(canvas_.edges()), 60.0);
-    for (const OutlineSegment& edge : canvas_.edges()) {
-        EXPECT_LE(edge.at.from.x, 120.0);
-        EXPECT_LE(edge.at.to.x, 120.0);
+    EXPECT_DOUBLE_EQ(TotalLength(Edges(document_)), 60.0);
+    for (const Segment& edge : Edges(document_)) {
+        EXPECT_LE(edge.from.x, 120.0);
+        EXPECT_LE(edge.to.x, 120.0);
     }
 
     Path paper;
     paper.addRect({0, 0, 400, 300});
     canvas_.coverWithPaper(paper, kWhite);
-    EXPECT_TRUE(canvas_.edges().empty());
+    EXPECT_TRUE(Edges(document_).empty());
 }
 
 TEST_F(CanvasTest, UnionIsOutlinedOutsideItsParts) {

@@ -16,6 +16,10 @@ struct PictureCase {
     Decimal reading;
 };
 
+inline void PrintTo(Instrument instrument, std::ostream* os) {
+    *os << (instrument == Instrument::Caliper ? "caliper" : "micrometer");
+}
+
 inline void PrintTo(const PictureCase& c, std::ostream* os) {
     *os << (c.instrument == Instrument::Caliper ? "length " : "diameter ") << c.reading.units
         << "e-" << c.reading.decimals;

@@ -1,12 +1,17 @@
+#include "DrawnSvg.h"
 #include "PictureCases.h"
 #include "ReadingPicture.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // The numbers on the scales, for readings all over every range: each one
@@ -89,6 +94,43 @@ bool Crosses(const Segment& edge, const Rect& box) {
     return enter < leave;
 }
 
+// A scale's number as the SVG shows it: its view, its scale and the line it
+// stands for are the lettering's class ("close-up vernier-line value-3").
+struct DrawnLabel {
+    PictureView view = PictureView::Overview;
+    ScaleLine line = ScaleLine::MainScaleMark;
+    double value = 0.0;
+    Rect box;
+};
+
+std::vector<DrawnLabel> LabelsIn(const DrawnSvg& drawn) {
+    static const std::pair<std::string_view, ScaleLine> kScales[] = {
+        {"main-scale-mark", ScaleLine::MainScaleMark},
+        {"vernier-line", ScaleLine::VernierLine},
+        {"sleeve-line", ScaleLine::SleeveLine},
+        {"datum-line", ScaleLine::DatumLine},
+        {"thimble-division", ScaleLine::ThimbleDivision}};
+    std::vector<DrawnLabel> labels;
+    for (const DrawnText& text : drawn.texts) {
+        std::istringstream words(text.name);
+        std::string view;
+        std::string scale;
+        std::string value;
+        if (!(words >> view >> scale >> value) || !value.starts_with("value-")) {
+            continue;
+        }
+        for (const auto& [name, line] : kScales) {
+            if (scale == name) {
+                double number = 0.0;
+                std::from_chars(value.data() + 6, value.data() + value.size(), number);
+                labels.push_back({view == "close-up" ? PictureView::CloseUp : PictureView::Overview,
+                                  line, number, text.box});
+            }
+        }
+    }
+    return labels;
+}
+
 std::optional<DrawnLine> LineOfLabel(const ReadingPicture& picture, const DrawnLabel& label) {
     for (const DrawnLine& line : picture.lines) {
         if (line.view == label.view && !line.hint && line.line == label.line &&
@@ -99,26 +141,29 @@ std::optional<DrawnLine> LineOfLabel(const ReadingPicture& picture, const DrawnL
     return std::nullopt;
 }
 
-int LabelsOf(const ReadingPicture& picture, PictureView view, ScaleLine line) {
+int LabelsOf(const std::vector<DrawnLabel>& labels, PictureView view, ScaleLine line) {
     return static_cast<int>(
-        std::count_if(picture.labels.begin(), picture.labels.end(), [&](const DrawnLabel& label) {
+        std::count_if(labels.begin(), labels.end(), [&](const DrawnLabel& label) {
             return label.view == view && label.line == line;
         }));
 }
 
-void ExpectWholeClearAndByItsLine(const ReadingPicture& picture, const PictureSize& size) {
+void ExpectWholeClearAndByItsLine(const ReadingPicture& picture,
+                                  const std::vector<DrawnLabel>& labels,
+                                  const std::vector<Segment>& edges, const PictureSize& size) {
     const Rect bounds{0.0, 0.0, size.width, size.height};
-    for (const DrawnLabel& label : picture.labels) {
+    for (const DrawnLabel& label : labels) {
         const bool closeUp = label.view == PictureView::CloseUp;
         const char* view = closeUp ? "close-up" : "overview";
         SCOPED_TRACE(testing::Message() << view << " number of line " << label.value << " at "
                                         << label.box.left << ".." << label.box.right);
         EXPECT_TRUE(bounds.contains(label.box));
         EXPECT_TRUE((closeUp ? picture.closeUpArea : picture.overviewArea).contains(label.box));
-        for (const PartEdge& edge : picture.edges) {
-            if (edge.view == label.view && Crosses(edge.at, label.box)) {
-                ADD_FAILURE() << "an edge crosses it, from " << edge.at.from.x << ","
-                              << edge.at.from.y << " to " << edge.at.to.x << "," << edge.at.to.y;
+        // Any part's edge, in either view.
+        for (const Segment& edge : edges) {
+            if (Crosses(edge, label.box)) {
+                ADD_FAILURE() << "an edge crosses it, from " << edge.from.x << "," << edge.from.y
+                              << " to " << edge.to.x << "," << edge.to.y;
                 break;
             }
         }
@@ -146,18 +191,20 @@ TEST_P(ScaleNumbers, StandWholeClearOfEdgesByTheirLines) {
         const ReadingPicture picture =
             DrawReading(instrument, reading, size.width, size.height, false);
         ASSERT_TRUE(picture.instrumentDrawn);
-        ExpectWholeClearAndByItsLine(picture, size);
+        const DrawnSvg drawn = ReadDrawnSvg(picture.svg);
+        const std::vector<DrawnLabel> labels = LabelsIn(drawn);
+        ExpectWholeClearAndByItsLine(picture, labels, drawn.edges, size);
         // What the enlarged view is read by is numbered.
         if (caliper) {
-            EXPECT_EQ(LabelsOf(picture, PictureView::CloseUp, ScaleLine::VernierLine), 3);
-            EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::MainScaleMark), 1);
+            EXPECT_EQ(LabelsOf(labels, PictureView::CloseUp, ScaleLine::VernierLine), 3);
+            EXPECT_GE(LabelsOf(labels, PictureView::CloseUp, ScaleLine::MainScaleMark), 1);
         } else {
             // A number whose line the thimble has just uncovered has no room
             // yet; one and a half millimetres on, it has.
             if (reading.units % 500 >= 150) {
-                EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::SleeveLine), 1);
+                EXPECT_GE(LabelsOf(labels, PictureView::CloseUp, ScaleLine::SleeveLine), 1);
             }
-            EXPECT_GE(LabelsOf(picture, PictureView::CloseUp, ScaleLine::ThimbleDivision), 2);
+            EXPECT_GE(LabelsOf(labels, PictureView::CloseUp, ScaleLine::ThimbleDivision), 2);
         }
     }
 }
