@@ -1,9 +1,9 @@
 #include "CheckWorkbook.h"
 
+#include "CodePoints.h"
 #include "ToolErrors.h"
 #include "Translation.h"
 #include "TypedNumber.h"
-#include "CodePoints.h"
 #include "Workbook.h"
 #include "WorkbookTitles.h"
 

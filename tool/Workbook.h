@@ -14,7 +14,6 @@
 // What a cell can hold, in UTF-16 units, as the spreadsheets count.
 inline constexpr std::size_t kMaxCellUnits = 32767;
 
-
 // "U+FFFE (a noncharacter)" for the first character of `utf8`, valid UTF-8,
 // that a workbook's XML cannot carry, so that a spreadsheet would refuse the
 // whole file: NUL, U+FFFE and U+FFFF.

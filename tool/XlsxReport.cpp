@@ -1,9 +1,9 @@
 #include "XlsxReport.h"
 
+#include "CodePoints.h"
 #include "KeyArithmetic.h"
 #include "ToolErrors.h"
 #include "Translation.h"
-#include "CodePoints.h"
 #include "Workbook.h"
 #include "WorkbookTitles.h"
 
