@@ -273,7 +273,7 @@ int LeadingPower(const ExactValue& value) {
 }
 
 int Compare(const ExactValue& value, const Fraction& bound) {
-    if (value.piPower == 0) {
+    if (value.piPower == 0 || Compare(value.sum, Fraction()) == 0) {
         return Compare(value.sum, bound);
     }
     RequireAboveZero(value.sum);

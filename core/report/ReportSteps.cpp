@@ -41,7 +41,12 @@ public:
     }
 
 private:
+    // A sum of roots below zero can only come from a negative figure the
+    // student gave: the steps after it are not defined then.
     void set(ReportStep step, std::optional<ExactValue> value) {
+        if (value && !value->isFraction() && Compare(value->sum, Fraction()) < 0) {
+            value.reset();
+        }
         values_[static_cast<std::size_t>(step)] = std::move(value);
     }
 
@@ -182,9 +187,6 @@ private:
         const Fraction diameterFactor =
             Whole(slip_ == ProcessingSlip::DiameterFactorForgotten ? 1 : 2);
         if (combinesLinearly()) {
-            if (diameter->sum.rational.sign() < 0) {
-                return std::nullopt;
-            }
             return ExactValue(diameter->sum.scaled(diameterFactor) + length->sum +
                               RootSum{density, {}});
         }
@@ -259,4 +261,65 @@ std::vector<ReportStep> StepInputs(ReportStep step) {
         break;
     }
     throw std::logic_error("unknown report step");
+}
+
+std::string StepSymbol(ReportStep step) {
+    switch (step) {
+    case ReportStep::MeanLength:
+        return "⟨h⟩";
+    case ReportStep::SumOfSquaresLength:
+        return "Σ(Δh)²";
+    case ReportStep::DeviationOfMeanLength:
+        return "S⟨h⟩";
+    case ReportStep::RandomErrorLength:
+        return "Δh сл";
+    case ReportStep::InstrumentErrorLength:
+        return "Δh пр";
+    case ReportStep::TotalErrorLength:
+        return "Δh";
+    case ReportStep::RelativeErrorLength:
+        return "εh";
+    case ReportStep::MeanDiameter:
+        return "⟨d⟩";
+    case ReportStep::SumOfSquaresDiameter:
+        return "Σ(Δd)²";
+    case ReportStep::DeviationOfMeanDiameter:
+        return "S⟨d⟩";
+    case ReportStep::RandomErrorDiameter:
+        return "Δd сл";
+    case ReportStep::InstrumentErrorDiameter:
+        return "Δd пр";
+    case ReportStep::TotalErrorDiameter:
+        return "Δd";
+    case ReportStep::RelativeErrorDiameter:
+        return "εd";
+    case ReportStep::Volume:
+        return "V";
+    case ReportStep::Mass:
+        return "m";
+    case ReportStep::RelativeError:
+        return "ε";
+    case ReportStep::MassError:
+        return "Δm";
+    }
+    return {};
+}
+
+std::string_view StepUnit(ReportStep step) {
+    switch (step) {
+    case ReportStep::SumOfSquaresLength:
+    case ReportStep::SumOfSquaresDiameter:
+        return "мм²";
+    case ReportStep::RelativeErrorLength:
+    case ReportStep::RelativeErrorDiameter:
+    case ReportStep::RelativeError:
+        return "%";
+    case ReportStep::Volume:
+        return "см³";
+    case ReportStep::Mass:
+    case ReportStep::MassError:
+        return "г";
+    default:
+        return "мм";
+    }
 }

@@ -6,7 +6,9 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The steps of the report sheet, in its order: for the length h and then
 // for the diameter d the mean, the sum of the squared deviations Σ, the
@@ -89,3 +91,10 @@ StepValues ComputeSteps(const Readings& readings, const ReportMethod& method,
 
 // The steps a step is computed from directly.
 std::vector<ReportStep> StepInputs(ReportStep step);
+
+// The step as the sheet and the notes name it: «⟨h⟩», «Σ(Δh)²», «S⟨h⟩»,
+// «Δh сл», «Δh пр», «Δh», «εh», ..., «V», «m», «ε», «Δm».
+std::string StepSymbol(ReportStep step);
+
+// The step's unit: «мм», «мм²», «%», «см³», «г».
+std::string_view StepUnit(ReportStep step);

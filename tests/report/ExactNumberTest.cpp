@@ -1,0 +1,5 @@
+#include "ExactNumber.h"
+
+#include <gtest/gtest.h>
+
+TEST(ExactNumber, Placeholder) {}
