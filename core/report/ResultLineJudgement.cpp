@@ -142,13 +142,16 @@ LineValues ValuesOf(const StepValues& steps, const GivenValues& own) {
     return {pick(ReportStep::Mass), pick(ReportStep::MassError), pick(ReportStep::RelativeError)};
 }
 
-bool Near(const std::optional<ExactValue>& value, const TypedFigure& figure) {
-    return value && (RoundsTo(*value, figure) || WithinLastDigit(*value, figure));
+// The value rounded to the figure's decimals, or also one unit of its last
+// digit off.
+bool Near(const std::optional<ExactValue>& value, const TypedFigure& figure, bool exactly) {
+    return value && (RoundsTo(*value, figure) || (!exactly && WithinLastDigit(*value, figure)));
 }
 
-bool ValuesNear(const LineValues& values, const LineFigures& figures) {
-    return Near(values.mass, figures.mass) && Near(values.massError, figures.massError) &&
-           Near(values.relativeError, figures.relativeError);
+bool ValuesNear(const LineValues& values, const LineFigures& figures, bool exactly) {
+    return Near(values.mass, figures.mass, exactly) &&
+           Near(values.massError, figures.massError, exactly) &&
+           Near(values.relativeError, figures.relativeError, exactly);
 }
 
 StepJudgement Judged(StepVerdict verdict, std::string note) {
@@ -164,6 +167,27 @@ std::string RoundingRuleText(const ReportMethod& method) {
                  "того же разряда; ε — до двух значащих цифр"
                : "Δm — до двух значащих цифр, если первая из них 1, иначе до одной; m — до того "
                  "же разряда; ε — до двух значащих цифр";
+}
+
+// «верно по своим Δm и ε»: the student's figures for the line that are not
+// the exact values at their decimals.
+std::string OwnLineNote(const TypedSteps& typed, const LineValues& key) {
+    std::vector<ReportStep> named;
+    const std::array<std::pair<ReportStep, const std::optional<ExactValue>*>, 3> steps = {
+        {{ReportStep::Mass, &key.mass},
+         {ReportStep::MassError, &key.massError},
+         {ReportStep::RelativeError, &key.relativeError}}};
+    for (const auto& [step, exact] : steps) {
+        const auto found = typed.find(step);
+        if (found == typed.end()) {
+            continue;
+        }
+        const ReadFigure read = ReadStepFigure(step, found->second);
+        if (read.figure && !(*exact && RoundsTo(**exact, *read.figure))) {
+            named.push_back(step);
+        }
+    }
+    return OwnValuesText(named);
 }
 
 } // namespace
@@ -238,27 +262,42 @@ StepJudgement JudgeResultLine(std::string_view line, const TypedSteps& typed,
                   IsLine(RoundResult(*key.mass, *key.massError, *key.relativeError, method),
                          figures))) {
                 judgement.byOwnValues = true;
-                judgement.note = std::string(kLabel) + "верно по своим m, Δm и ε";
+                judgement.note = std::string(kLabel) + OwnLineNote(typed, key);
             }
             return judgement;
         }
     }
-    for (const LineValues* values : {&key, &fromOwn}) {
-        if (ValuesNear(*values, figures)) {
-            return Judged(StepVerdict::Rounding,
-                          "верно, кроме округления: " + RoundingRuleText(method));
+    // Δm as a slip gives it, exactly first: ±2,2 g is one unit off ±2,3 g,
+    // and what three slips give.
+    const auto slipJudgement = [&](bool exactly) -> std::optional<StepJudgement> {
+        const std::vector<ProcessingSlip> slips =
+            SlipsGiving(ReportStep::MassError, figures.massError, readings, method, own, exactly);
+        if (slips.empty()) {
+            return std::nullopt;
         }
-    }
-    for (const ProcessingSlip slip : kProcessingSlips) {
-        for (const GivenValues* given : {&own, static_cast<const GivenValues*>(nullptr)}) {
-            const LineValues slipped =
-                ValuesOf(ComputeSteps(readings, method, given ? *given : GivenValues{}, slip), {});
-            if (Near(slipped.massError, figures.massError)) {
-                StepJudgement judgement = Judged(StepVerdict::Wrong, "неверно Δm");
-                judgement.slip = slip;
-                judgement.note = std::string(kLabel) + std::string(ProcessingSlipName(slip));
-                return judgement;
+        StepJudgement judgement =
+            Judged(StepVerdict::Wrong,
+                   SlipsAdvice(slips, ReportStep::MassError, method, decimalSeparator));
+        judgement.slip = slips.size() == 1 ? slips.front() : ProcessingSlip::None;
+        return judgement;
+    };
+    const auto rounding = [&](bool exactly) -> std::optional<StepJudgement> {
+        for (const LineValues* values : {&key, &fromOwn}) {
+            if (ValuesNear(*values, figures, exactly)) {
+                return Judged(StepVerdict::Rounding,
+                              "верно, кроме округления: " + RoundingRuleText(method));
             }
+        }
+        return std::nullopt;
+    };
+    // Right values at the wrong place first («± 2» for 2,26 is rounded, not
+    // slipped), then a slip's exact value, then a last digit cut off.
+    for (const bool exactly : {true, false}) {
+        if (std::optional<StepJudgement> rounded = rounding(exactly)) {
+            return *rounded;
+        }
+        if (std::optional<StepJudgement> slipped = slipJudgement(exactly)) {
+            return *slipped;
         }
     }
     return Judged(StepVerdict::Wrong, "неверно");

@@ -24,17 +24,6 @@ bool IsErrorStep(ReportStep step) {
     }
 }
 
-std::string Join(const std::vector<std::string>& symbols) {
-    std::string text;
-    for (std::size_t i = 0; i < symbols.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == symbols.size() ? " и " : ", ";
-        }
-        text += symbols[i];
-    }
-    return text;
-}
-
 // The typed figures a step was computed from: its inputs where typed, else
 // theirs, and so on back.
 std::vector<ReportStep> Frontier(ReportStep step, const GivenValues& own) {
@@ -62,27 +51,30 @@ std::vector<ReportStep> Frontier(ReportStep step, const GivenValues& own) {
 // figure it was computed from that is wrong.
 std::string OwnValuesNote(ReportStep step, const TypedSteps& typed, const GivenValues& own,
                           const StepValues& key) {
-    std::vector<std::string> named;
+    std::vector<ReportStep> named;
     for (const ReportStep input : Frontier(step, own)) {
         const ReadFigure read = ReadStepFigure(input, typed.at(input));
         const auto& exact = key[Index(input)];
         const bool right = read.figure && exact && RoundsTo(*exact, *read.figure);
         if (IsErrorStep(input) || !right) {
-            named.push_back(StepSymbol(input));
+            named.push_back(input);
         }
     }
-    if (named.empty()) {
-        return "верно по своим значениям";
-    }
-    return (named.size() == 1 ? "верно по своему " : "верно по своим ") + Join(named);
+    return OwnValuesText(named);
 }
 
 std::string Precision(int decimals, std::string_view unit, std::string_view separator) {
     return ShownText({BigInteger(1), decimals}, separator) + " " + std::string(unit);
 }
 
-std::string SlipAdvice(ProcessingSlip slip, ReportStep step, const ReportMethod& method,
-                       std::string_view separator) {
+std::string Labelled(ReportStep step, const std::string& text) {
+    return StepSymbol(step) + ": " + text;
+}
+
+} // namespace
+
+std::string ProcessingSlipAdvice(ProcessingSlip slip, ReportStep step, const ReportMethod& method,
+                                 std::string_view separator) {
     switch (slip) {
     case ProcessingSlip::StudentCoefficientForgotten:
         return "похоже, забыт коэффициент Стьюдента: Δсл = t · S, t = " +
@@ -111,11 +103,52 @@ std::string SlipAdvice(ProcessingSlip slip, ReportStep step, const ReportMethod&
     return "неверно";
 }
 
-std::string Labelled(ReportStep step, const std::string& text) {
-    return StepSymbol(step) + ": " + text;
+std::string SlipsAdvice(const std::vector<ProcessingSlip>& slips, ReportStep step,
+                        const ReportMethod& method, std::string_view decimalSeparator) {
+    if (slips.size() == 1) {
+        return ProcessingSlipAdvice(slips.front(), step, method, decimalSeparator);
+    }
+    std::vector<std::string> names;
+    for (const ProcessingSlip slip : slips) {
+        names.emplace_back(ProcessingSlipName(slip));
+    }
+    std::string text = "неверно; так выходит, если ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == names.size() ? " или " : ", ";
+        text += names[i];
+    }
+    return text;
 }
 
-} // namespace
+std::vector<ProcessingSlip> SlipsGiving(ReportStep step, const TypedFigure& figure,
+                                        const Readings& readings, const ReportMethod& method,
+                                        const GivenValues& own, bool exactly) {
+    std::vector<ProcessingSlip> slips;
+    for (const ProcessingSlip slip : kProcessingSlips) {
+        for (const GivenValues* given : {&own, static_cast<const GivenValues*>(nullptr)}) {
+            const StepValues slipped =
+                ComputeSteps(readings, method, given ? *given : GivenValues{}, slip);
+            const auto& value = slipped[Index(step)];
+            if (value &&
+                (RoundsTo(*value, figure) || (!exactly && WithinLastDigit(*value, figure)))) {
+                slips.push_back(slip);
+                break;
+            }
+        }
+    }
+    return slips;
+}
+
+std::string OwnValuesText(const std::vector<ReportStep>& steps) {
+    if (steps.empty()) {
+        return "верно по своим значениям";
+    }
+    std::string text = steps.size() == 1 ? "верно по своему " : "верно по своим ";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == steps.size() ? " и " : ", ") + StepSymbol(steps[i]);
+    }
+    return text;
+}
 
 StepJudgement JudgeStep(ReportStep step, const TypedSteps& typed, const Readings& readings,
                         const ReportMethod& method, std::string_view decimalSeparator) {
@@ -147,7 +180,9 @@ StepJudgement JudgeStep(ReportStep step, const TypedSteps& typed, const Readings
         if (!*reference || !RoundsTo(**reference, figure)) {
             continue;
         }
-        if (!asFine(**reference)) {
+        // An exact value written exactly is right at any decimals: 0,252 for 0,2520.
+        const bool exactly = Compare(**reference, figure.value) == 0;
+        if (!exactly && !asFine(**reference)) {
             judgement.verdict = StepVerdict::Imprecise;
             judgement.note =
                 Labelled(step, "запишите с точностью до " +
@@ -162,6 +197,16 @@ StepJudgement JudgeStep(ReportStep step, const TypedSteps& typed, const Readings
         }
         return judgement;
     }
+    // A figure that a slip gives exactly is that slip, even when it is also
+    // one unit off the right value.
+    if (const std::vector<ProcessingSlip> slips =
+            SlipsGiving(step, figure, readings, method, own, true);
+        !slips.empty()) {
+        judgement.verdict = StepVerdict::Wrong;
+        judgement.slip = slips.size() == 1 ? slips.front() : ProcessingSlip::None;
+        judgement.note = Labelled(step, SlipsAdvice(slips, step, method, decimalSeparator));
+        return judgement;
+    }
     for (const auto* reference : {&keyValue, &ownValue}) {
         if (*reference && WithinLastDigit(**reference, figure) &&
             figure.decimals + 1 >= ShownStepValue(step, **reference).decimals) {
@@ -172,17 +217,12 @@ StepJudgement JudgeStep(ReportStep step, const TypedSteps& typed, const Readings
         }
     }
     judgement.verdict = StepVerdict::Wrong;
-    for (const ProcessingSlip slip : kProcessingSlips) {
-        for (const GivenValues* given : {&own, static_cast<const GivenValues*>(nullptr)}) {
-            const StepValues slipped =
-                ComputeSteps(readings, method, given ? *given : GivenValues{}, slip);
-            const auto& value = slipped[Index(step)];
-            if (value && (RoundsTo(*value, figure) || WithinLastDigit(*value, figure))) {
-                judgement.slip = slip;
-                judgement.note = Labelled(step, SlipAdvice(slip, step, method, decimalSeparator));
-                return judgement;
-            }
-        }
+    if (const std::vector<ProcessingSlip> slips =
+            SlipsGiving(step, figure, readings, method, own, false);
+        !slips.empty()) {
+        judgement.slip = slips.size() == 1 ? slips.front() : ProcessingSlip::None;
+        judgement.note = Labelled(step, SlipsAdvice(slips, step, method, decimalSeparator));
+        return judgement;
     }
     judgement.note = Labelled(step, "неверно");
     return judgement;

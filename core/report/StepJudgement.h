@@ -36,5 +36,23 @@ struct StepJudgement {
 StepJudgement JudgeStep(ReportStep step, const TypedSteps& typed, const Readings& readings,
                         const ReportMethod& method, std::string_view decimalSeparator);
 
+// The steps' figures that the slips give, each slip once: exactly at the
+// figure's decimals, or also a unit of its last digit off.
+std::vector<ProcessingSlip> SlipsGiving(ReportStep step, const TypedFigure& figure,
+                                        const Readings& readings, const ReportMethod& method,
+                                        const GivenValues& own, bool exactly);
+
+// What the student reads for a slip, with the formula: «похоже, забыт
+// коэффициент Стьюдента: Δсл = t · S, t = 2,78 при P = 0,95»; for several
+// slips that give one figure, their names.
+std::string ProcessingSlipAdvice(ProcessingSlip slip, ReportStep step, const ReportMethod& method,
+                                 std::string_view decimalSeparator);
+std::string SlipsAdvice(const std::vector<ProcessingSlip>& slips, ReportStep step,
+                        const ReportMethod& method, std::string_view decimalSeparator);
+
+// «верно по своему Δh», «верно по своим Δh и Δd»: the student's own figures
+// a right value was computed from.
+std::string OwnValuesText(const std::vector<ReportStep>& steps);
+
 // A few words for a summary of slips: «забыт коэффициент Стьюдента».
 std::string_view ProcessingSlipName(ProcessingSlip slip);

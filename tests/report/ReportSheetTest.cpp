@@ -1,3 +1,4 @@
+#include "NameBytes.h"
 #include "ReportSheet.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,13 @@ ReportMethod OneOnly() {
     ReportMethod method;
     method.rounding = RoundingRule::OneOnly;
     return method;
+}
+
+TEST(WorkedCases, PetrovReadingsAreTheNamesOwn) {
+    RandomGenerator generator(kProgramSeed);
+    const Readings readings = ReadingsOfName("Петров Николай", generator);
+    EXPECT_EQ(readings.lengths, Petrov().lengths);
+    EXPECT_EQ(readings.diameters, Petrov().diameters);
 }
 
 struct WorkedCase {
