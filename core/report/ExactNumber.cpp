@@ -151,17 +151,20 @@ int Compare(const RootSum& a, const Fraction& b) {
 
 namespace {
 
-// floor(sum), exactly: a first guess from bounds, then set right by
-// exact comparisons.
+// floor(sum), exactly: a first guess from bounds (within 2^-7 of the sum,
+// so one off at most), then set right by exact comparisons.
 BigInteger Floor(const RootSum& sum) {
     BigInteger guess = sum.lowerBound(8).floor();
-    while (Compare(sum, Fraction(guess + BigInteger(1))) >= 0) {
-        guess = guess + BigInteger(1);
+    for (int step = 0; step < 3; ++step) {
+        if (Compare(sum, Fraction(guess + BigInteger(1))) >= 0) {
+            guess = guess + BigInteger(1);
+        } else if (Compare(sum, Fraction(guess)) < 0) {
+            guess = guess - BigInteger(1);
+        } else {
+            return guess;
+        }
     }
-    while (Compare(sum, Fraction(guess)) < 0) {
-        guess = guess - BigInteger(1);
-    }
-    return guess;
+    throw std::logic_error("the bounds of a sum of roots disagree with its comparisons");
 }
 
 BigInteger RoundedHalfAway(const RootSum& sum) {
