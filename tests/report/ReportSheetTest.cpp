@@ -1,5 +1,6 @@
-#include "NameBytes.h"
 #include "ReportSheet.h"
+
+#include "NameBytes.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -81,6 +82,23 @@ TEST(WorkedCases, PetrovReadingsAreTheNamesOwn) {
     const Readings readings = ReadingsOfName("Петров Николай", generator);
     EXPECT_EQ(readings.lengths, Petrov().lengths);
     EXPECT_EQ(readings.diameters, Petrov().diameters);
+}
+
+// A name whose byte sum is below 10 and whose draws are all 0 reads 0,0 mm
+// five times: no relative error, so no result line, and no failure.
+TEST(WorkedCases, ZeroReadingsHaveNoRelativeError) {
+    const ReportSheet sheet =
+        ProcessReadings(DrawnReadings(0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), ReportMethod{});
+    const auto shown = [&](ReportStep step) {
+        const auto& value = sheet.shown[static_cast<std::size_t>(step)];
+        return value ? ShownText(*value, ",") : std::string("none");
+    };
+    EXPECT_EQ(shown(ReportStep::DeviationOfMeanLength), "0");
+    EXPECT_EQ(shown(ReportStep::TotalErrorLength), "0,100");
+    EXPECT_EQ(shown(ReportStep::Volume), "0");
+    EXPECT_EQ(shown(ReportStep::RelativeErrorLength), "none");
+    EXPECT_EQ(shown(ReportStep::MassError), "none");
+    EXPECT_FALSE(sheet.result);
 }
 
 struct WorkedCase {
@@ -196,7 +214,12 @@ const std::vector<RoundingCase> kRoundingCases = {
     {"TensTwoFigures", DrawnReadings(85, {5, 2, 2, 8, 8}, {5, 8, 8, 2, 7}), "19,8",
      "m = (4324 ± 20) г, ε = 0,46 %, P = 0,95"}, // Δm 19,8194…
     {"TensOneFigure", DrawnReadings(203, {6, 8, 5, 8, 7}, {8, 4, 0, 0, 5}), "60,5",
-     "m = (58690 ± 60) г, ε = 0,10 %, P = 0,95"} // Δm 60,4572…
+     "m = (58690 ± 60) г, ε = 0,10 %, P = 0,95"}, // Δm 60,4572…
+    // The readings of a name near the longest the tool reads: a of 10^12.
+    {"HugeReadings", DrawnReadings(999999999999, {4, 2, 1, 1, 7}, {0, 7, 7, 4, 4}),
+     "2380000000000000000000",
+     "m = (6990043654219000000000000000000000 ± 2400000000000000000000) г, ε = "
+     "0,000000000034 %, P = 0,95"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Report, ResultRounding, testing::ValuesIn(kRoundingCases),
