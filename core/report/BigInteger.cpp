@@ -31,7 +31,7 @@ BigInteger::BigInteger(std::int64_t value) {
     }
 }
 
-BigInteger BigInteger::FromDigits(std::string_view digits) {
+BigInteger BigInteger::fromDigits(std::string_view digits) {
     const bool minus = digits.starts_with('-');
     if (minus) {
         digits.remove_prefix(1);
@@ -47,7 +47,7 @@ BigInteger BigInteger::FromDigits(std::string_view digits) {
     return minus ? -value : value;
 }
 
-BigInteger BigInteger::PowerOfTen(int exponent) {
+BigInteger BigInteger::powerOfTen(int exponent) {
     if (exponent < 0) {
         throw std::invalid_argument("a negative power of ten");
     }
@@ -59,7 +59,7 @@ BigInteger BigInteger::PowerOfTen(int exponent) {
 }
 
 BigInteger BigInteger::magnitude() const {
-    return Signed(false, limbs);
+    return withSign(false, limbs);
 }
 
 std::string BigInteger::digits() const {
@@ -75,7 +75,7 @@ std::string BigInteger::digits() const {
             *limb = static_cast<std::uint32_t>(current / kDecimalChunk);
             remainder = current % kDecimalChunk;
         }
-        Trim(rest);
+        trim(rest);
         chunks.push_back(static_cast<std::uint32_t>(remainder));
     }
     std::string text = negative ? "-" : "";
@@ -88,17 +88,17 @@ std::string BigInteger::digits() const {
 }
 
 BigInteger BigInteger::operator-() const {
-    return Signed(!negative, limbs);
+    return withSign(!negative, limbs);
 }
 
 BigInteger operator+(const BigInteger& a, const BigInteger& b) {
     if (a.negative == b.negative) {
-        return BigInteger::Signed(a.negative, BigInteger::AddMagnitudes(a.limbs, b.limbs));
+        return BigInteger::withSign(a.negative, BigInteger::addMagnitudes(a.limbs, b.limbs));
     }
-    if (BigInteger::CompareMagnitudes(a.limbs, b.limbs) >= 0) {
-        return BigInteger::Signed(a.negative, BigInteger::SubtractMagnitudes(a.limbs, b.limbs));
+    if (BigInteger::compareMagnitudes(a.limbs, b.limbs) >= 0) {
+        return BigInteger::withSign(a.negative, BigInteger::subtractMagnitudes(a.limbs, b.limbs));
     }
-    return BigInteger::Signed(b.negative, BigInteger::SubtractMagnitudes(b.limbs, a.limbs));
+    return BigInteger::withSign(b.negative, BigInteger::subtractMagnitudes(b.limbs, a.limbs));
 }
 
 BigInteger operator-(const BigInteger& a, const BigInteger& b) {
@@ -106,8 +106,8 @@ BigInteger operator-(const BigInteger& a, const BigInteger& b) {
 }
 
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
-    return BigInteger::Signed(a.negative != b.negative,
-                              BigInteger::MultiplyMagnitudes(a.limbs, b.limbs));
+    return BigInteger::withSign(a.negative != b.negative,
+                                BigInteger::multiplyMagnitudes(a.limbs, b.limbs));
 }
 
 BigInteger FloorDivide(const BigInteger& a, const BigInteger& b) {
@@ -116,8 +116,8 @@ BigInteger FloorDivide(const BigInteger& a, const BigInteger& b) {
     }
     BigInteger::Limbs quotient;
     BigInteger::Limbs remainder;
-    BigInteger::DivideMagnitudes(a.limbs, b.limbs, quotient, remainder);
-    BigInteger result = BigInteger::Signed(a.negative != b.negative, std::move(quotient));
+    BigInteger::divideMagnitudes(a.limbs, b.limbs, quotient, remainder);
+    BigInteger result = BigInteger::withSign(a.negative != b.negative, std::move(quotient));
     // Truncated towards zero so far: one less when the signs differ and something remained.
     if (a.negative != b.negative && !remainder.empty()) {
         result = result - BigInteger(1);
@@ -136,14 +136,14 @@ BigInteger BigInteger::shiftedLeft(unsigned bits) const {
     if (carry != 0) {
         shifted.push_back(carry);
     }
-    return Signed(negative, std::move(shifted));
+    return withSign(negative, std::move(shifted));
 }
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
     if (a.negative != b.negative) {
         return a.negative ? std::strong_ordering::less : std::strong_ordering::greater;
     }
-    const int magnitudes = BigInteger::CompareMagnitudes(a.limbs, b.limbs);
+    const int magnitudes = BigInteger::compareMagnitudes(a.limbs, b.limbs);
     const int order = a.negative ? -magnitudes : magnitudes;
     return order <=> 0;
 }
@@ -167,7 +167,7 @@ BigInteger BigInteger::squareRootFloor() const {
     }
 }
 
-int BigInteger::CompareMagnitudes(const Limbs& a, const Limbs& b) {
+int BigInteger::compareMagnitudes(const Limbs& a, const Limbs& b) {
     if (a.size() != b.size()) {
         return a.size() < b.size() ? -1 : 1;
     }
@@ -179,7 +179,7 @@ int BigInteger::CompareMagnitudes(const Limbs& a, const Limbs& b) {
     return 0;
 }
 
-BigInteger::Limbs BigInteger::AddMagnitudes(const Limbs& a, const Limbs& b) {
+BigInteger::Limbs BigInteger::addMagnitudes(const Limbs& a, const Limbs& b) {
     Limbs sum;
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
@@ -193,7 +193,7 @@ BigInteger::Limbs BigInteger::AddMagnitudes(const Limbs& a, const Limbs& b) {
     return sum;
 }
 
-BigInteger::Limbs BigInteger::SubtractMagnitudes(const Limbs& a, const Limbs& b) {
+BigInteger::Limbs BigInteger::subtractMagnitudes(const Limbs& a, const Limbs& b) {
     Limbs difference;
     std::int64_t borrow = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -205,11 +205,11 @@ BigInteger::Limbs BigInteger::SubtractMagnitudes(const Limbs& a, const Limbs& b)
         }
         difference.push_back(static_cast<std::uint32_t>(current));
     }
-    Trim(difference);
+    trim(difference);
     return difference;
 }
 
-BigInteger::Limbs BigInteger::MultiplyMagnitudes(const Limbs& a, const Limbs& b) {
+BigInteger::Limbs BigInteger::multiplyMagnitudes(const Limbs& a, const Limbs& b) {
     if (a.empty() || b.empty()) {
         return {};
     }
@@ -224,18 +224,18 @@ BigInteger::Limbs BigInteger::MultiplyMagnitudes(const Limbs& a, const Limbs& b)
         }
         product[i + b.size()] = static_cast<std::uint32_t>(carry);
     }
-    Trim(product);
+    trim(product);
     return product;
 }
 
 // Long division a bit at a time: slow for huge numbers, but the report's
 // have a few hundred bits.
-void BigInteger::DivideMagnitudes(const Limbs& a, const Limbs& b, Limbs& quotient,
+void BigInteger::divideMagnitudes(const Limbs& a, const Limbs& b, Limbs& quotient,
                                   Limbs& remainder) {
     quotient.assign(a.size(), 0);
     remainder.clear();
     for (unsigned bit = BitLength(a); bit-- > 0;) {
-        remainder = Signed(false, remainder).shiftedLeft(1).limbs;
+        remainder = withSign(false, remainder).shiftedLeft(1).limbs;
         if ((a[bit / 32] >> (bit % 32)) & 1U) {
             if (remainder.empty()) {
                 remainder.push_back(1);
@@ -243,23 +243,23 @@ void BigInteger::DivideMagnitudes(const Limbs& a, const Limbs& b, Limbs& quotien
                 remainder[0] |= 1U;
             }
         }
-        if (CompareMagnitudes(remainder, b) >= 0) {
-            remainder = SubtractMagnitudes(remainder, b);
+        if (compareMagnitudes(remainder, b) >= 0) {
+            remainder = subtractMagnitudes(remainder, b);
             quotient[bit / 32] |= 1U << (bit % 32);
         }
     }
-    Trim(quotient);
+    trim(quotient);
 }
 
-void BigInteger::Trim(Limbs& limbs) {
+void BigInteger::trim(Limbs& limbs) {
     while (!limbs.empty() && limbs.back() == 0) {
         limbs.pop_back();
     }
 }
 
-BigInteger BigInteger::Signed(bool negative, Limbs limbs) {
+BigInteger BigInteger::withSign(bool negative, Limbs limbs) {
     BigInteger value;
-    Trim(limbs);
+    trim(limbs);
     value.limbs = std::move(limbs);
     value.negative = negative && !value.limbs.empty();
     return value;

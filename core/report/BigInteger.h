@@ -16,8 +16,8 @@ public:
 
     // Decimal digits, '-' first when negative; throws std::invalid_argument
     // for anything else.
-    static BigInteger FromDigits(std::string_view digits);
-    static BigInteger PowerOfTen(int exponent); // exponent 0 or more
+    static BigInteger fromDigits(std::string_view digits);
+    static BigInteger powerOfTen(int exponent); // exponent 0 or more
 
     bool isZero() const { return limbs.empty(); }
     bool isNegative() const { return negative; }
@@ -42,13 +42,13 @@ public:
 private:
     using Limbs = std::vector<std::uint32_t>; // least significant first, no leading zeros
 
-    static int CompareMagnitudes(const Limbs& a, const Limbs& b);
-    static Limbs AddMagnitudes(const Limbs& a, const Limbs& b);
-    static Limbs SubtractMagnitudes(const Limbs& a, const Limbs& b); // a >= b
-    static Limbs MultiplyMagnitudes(const Limbs& a, const Limbs& b);
-    static void DivideMagnitudes(const Limbs& a, const Limbs& b, Limbs& quotient, Limbs& remainder);
-    static void Trim(Limbs& limbs);
-    static BigInteger Signed(bool negative, Limbs limbs);
+    static int compareMagnitudes(const Limbs& a, const Limbs& b);
+    static Limbs addMagnitudes(const Limbs& a, const Limbs& b);
+    static Limbs subtractMagnitudes(const Limbs& a, const Limbs& b); // a >= b
+    static Limbs multiplyMagnitudes(const Limbs& a, const Limbs& b);
+    static void divideMagnitudes(const Limbs& a, const Limbs& b, Limbs& quotient, Limbs& remainder);
+    static void trim(Limbs& limbs);
+    static BigInteger withSign(bool negative, Limbs limbs);
 
     bool negative = false;
     Limbs limbs;

@@ -15,11 +15,11 @@ Fraction::Fraction(BigInteger top, BigInteger bottom)
     }
 }
 
-Fraction Fraction::Decimal(const BigInteger& units, int decimals) {
+Fraction Fraction::fromDecimal(const BigInteger& units, int decimals) {
     if (decimals >= 0) {
-        return {units, BigInteger::PowerOfTen(decimals)};
+        return {units, BigInteger::powerOfTen(decimals)};
     }
-    return {units * BigInteger::PowerOfTen(-decimals), BigInteger(1)};
+    return {units * BigInteger::powerOfTen(-decimals), BigInteger(1)};
 }
 
 Fraction operator+(const Fraction& a, const Fraction& b) {
@@ -55,7 +55,7 @@ BigInteger Fraction::floor() const {
     return FloorDivide(numerator, denominator);
 }
 
-RootSum RootSum::Root(Fraction radicand) {
+RootSum RootSum::rootOf(Fraction radicand) {
     if (radicand.sign() < 0) {
         throw std::domain_error("the square root of a negative number");
     }
@@ -215,10 +215,10 @@ Fraction AtLeastZero(Fraction value) {
 // The power of ten of the first digit of a sum above zero, by exact comparisons.
 int SumLeadingPower(const RootSum& sum) {
     int power = 0;
-    while (Compare(sum, Fraction::Decimal(BigInteger(1), -power)) < 0) {
+    while (Compare(sum, Fraction::fromDecimal(BigInteger(1), -power)) < 0) {
         --power;
     }
-    while (Compare(sum, Fraction::Decimal(BigInteger(1), -(power + 1))) >= 0) {
+    while (Compare(sum, Fraction::fromDecimal(BigInteger(1), -(power + 1))) >= 0) {
         ++power;
     }
     return power;
@@ -234,7 +234,7 @@ int FractionLeadingPower(const Fraction& value) {
 } // namespace
 
 BigInteger RoundedUnits(const ExactValue& value, int decimals) {
-    const Fraction scale = Fraction::Decimal(BigInteger(1), -decimals);
+    const Fraction scale = Fraction::fromDecimal(BigInteger(1), -decimals);
     if (value.piPower == 0) {
         return RoundedHalfAway(value.sum.scaled(scale));
     }

@@ -25,7 +25,7 @@ struct Fraction {
     Fraction(BigInteger top, BigInteger bottom);
 
     // units · 10^-decimals; decimals may be negative.
-    static Fraction Decimal(const BigInteger& units, int decimals);
+    static Fraction fromDecimal(const BigInteger& units, int decimals);
 
     friend Fraction operator+(const Fraction& a, const Fraction& b);
     friend Fraction operator-(const Fraction& a, const Fraction& b);
@@ -41,7 +41,7 @@ struct RootSum {
     Fraction rational;
     std::vector<Fraction> radicands;
 
-    static RootSum Root(Fraction radicand);
+    static RootSum rootOf(Fraction radicand);
 
     friend RootSum operator+(const RootSum& a, const RootSum& b);
     // Times a factor of 0 or more: the radicands by its square.

@@ -26,7 +26,7 @@ ShownValue AtDecimals(const ExactValue& value, int decimals) {
 ShownValue Exactly(const ExactValue& value) {
     for (int decimals = 0; decimals <= kLongestExactDecimals; ++decimals) {
         const BigInteger units = RoundedUnits(value, decimals);
-        if (Compare(value, Fraction::Decimal(units, decimals)) == 0) {
+        if (Compare(value, Fraction::fromDecimal(units, decimals)) == 0) {
             return {units, decimals};
         }
     }
@@ -98,7 +98,7 @@ ResultLine RoundResult(const ExactValue& mass, const ExactValue& massError,
     const int power = LeadingPower(massError);
     const std::int64_t twoFiguresBelow = method.rounding == RoundingRule::OneOrTwo ? 3 : 2;
     const bool twoFigures =
-        Compare(massError, Fraction::Decimal(BigInteger(twoFiguresBelow), -power)) < 0;
+        Compare(massError, Fraction::fromDecimal(BigInteger(twoFiguresBelow), -power)) < 0;
     const int decimals = (twoFigures ? 1 : 0) - power;
     line.massError = AtDecimals(massError, decimals);
     line.mass = AtDecimals(mass, decimals);

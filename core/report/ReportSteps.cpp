@@ -13,7 +13,7 @@ ReportStep Of(Instrument instrument, ReportStep lengthStep) {
 }
 
 Fraction FromDecimal(Decimal value) {
-    return Fraction::Decimal(BigInteger(value.units), value.decimals);
+    return Fraction::fromDecimal(BigInteger(value.units), value.decimals);
 }
 
 Fraction Whole(std::int64_t value) {
@@ -110,7 +110,7 @@ private:
         const std::int64_t divisor = slip_ == ProcessingSlip::DividedByCountLessOne
                                          ? kMeasurements - 1
                                          : kMeasurements * (kMeasurements - 1);
-        return ExactValue(RootSum::Root(*squares / Whole(divisor)));
+        return ExactValue(RootSum::rootOf(*squares / Whole(divisor)));
     }
 
     // Δсл = t · S.
@@ -144,7 +144,7 @@ private:
         if (squares.sign() < 0) {
             return std::nullopt;
         }
-        return ExactValue(RootSum::Root(squares));
+        return ExactValue(RootSum::rootOf(squares));
     }
 
     // ε of h or d in percent: 100 Δ / ⟨x⟩, for a mean above zero.
@@ -192,7 +192,7 @@ private:
         }
         const Fraction squares = diameterFactor * diameterFactor * diameter->sum.square() +
                                  length->sum.square() + density * density;
-        return ExactValue(RootSum::Root(squares));
+        return ExactValue(RootSum::rootOf(squares));
     }
 
     // Δm = ε m, ε a fraction (a percent taken as one in the slip_).

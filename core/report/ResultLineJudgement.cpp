@@ -234,12 +234,12 @@ StepJudgement JudgeResultLine(std::string_view line, const TypedSteps& typed,
     const Decimal level = ConfidenceLevel(method.confidence);
     bool confidenceRight = false;
     if (confidence && confidence->unit == TypedUnit::None) {
-        const Fraction typedLevel =
-            Fraction::Decimal(BigInteger::FromDigits(confidence->integer + confidence->fraction),
-                              static_cast<int>(confidence->fraction.size()));
-        confidenceRight =
-            !confidence->negative &&
-            Compare(typedLevel, Fraction::Decimal(BigInteger(level.units), level.decimals)) == 0;
+        const Fraction typedLevel = Fraction::fromDecimal(
+            BigInteger::fromDigits(confidence->integer + confidence->fraction),
+            static_cast<int>(confidence->fraction.size()));
+        confidenceRight = !confidence->negative &&
+                          Compare(typedLevel, Fraction::fromDecimal(BigInteger(level.units),
+                                                                    level.decimals)) == 0;
     }
     if (!confidenceRight) {
         return Judged(StepVerdict::Wrong,

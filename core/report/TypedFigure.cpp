@@ -67,12 +67,12 @@ ReadFigure ReadStepFigure(ReportStep step, std::string_view text) {
         shift =
             typed->unit == TypedUnit::Metre || typed->unit == TypedUnit::Kilogram ? kSiShift : 0;
     }
-    BigInteger units = BigInteger::FromDigits(typed->integer + typed->fraction);
+    BigInteger units = BigInteger::fromDigits(typed->integer + typed->fraction);
     if (typed->negative) {
         units = -units;
     }
     const int decimals = static_cast<int>(typed->fraction.size()) - shift;
-    return {TypedFigure{Fraction::Decimal(units, decimals), units, decimals}, true, {}};
+    return {TypedFigure{Fraction::fromDecimal(units, decimals), units, decimals}, true, {}};
 }
 
 GivenValues OwnFigures(const TypedSteps& typed, std::optional<ReportStep> except) {
@@ -93,6 +93,6 @@ bool RoundsTo(const ExactValue& value, const TypedFigure& figure) {
 }
 
 bool WithinLastDigit(const ExactValue& value, const TypedFigure& figure) {
-    const Fraction unit = Fraction::Decimal(BigInteger(1), figure.decimals);
+    const Fraction unit = Fraction::fromDecimal(BigInteger(1), figure.decimals);
     return Compare(value, figure.value - unit) > 0 && Compare(value, figure.value + unit) < 0;
 }

@@ -9,14 +9,14 @@
 namespace {
 
 Fraction Of(const char* units, int decimals) {
-    return Fraction::Decimal(BigInteger::FromDigits(units), decimals);
+    return Fraction::fromDecimal(BigInteger::fromDigits(units), decimals);
 }
 
 TEST(BigInteger, PastOneHundredTwentyEightBits) {
-    const BigInteger big = BigInteger::FromDigits("100000000000000000001"); // 10^20 + 1
+    const BigInteger big = BigInteger::fromDigits("100000000000000000001"); // 10^20 + 1
     EXPECT_EQ((big * big * big).digits(), "1" + std::string(19, '0') + "3" + std::string(19, '0') +
                                               "3" + std::string(19, '0') + "1");
-    EXPECT_EQ((big - BigInteger::PowerOfTen(21)).digits(), "-899999999999999999999");
+    EXPECT_EQ((big - BigInteger::powerOfTen(21)).digits(), "-899999999999999999999");
     EXPECT_EQ(BigInteger(INT64_MIN).digits(), "-9223372036854775808");
 }
 
@@ -25,12 +25,12 @@ TEST(BigInteger, DivisionRoundsTowardsMinusInfinity) {
     EXPECT_EQ(FloorDivide(BigInteger(-7), BigInteger(2)).digits(), "-4");
     EXPECT_EQ(FloorDivide(BigInteger(7), BigInteger(-2)).digits(), "-4");
     EXPECT_EQ(FloorDivide(BigInteger(-8), BigInteger(2)).digits(), "-4");
-    const BigInteger big = BigInteger::FromDigits("123456789012345678901234567890");
+    const BigInteger big = BigInteger::fromDigits("123456789012345678901234567890");
     EXPECT_EQ(FloorDivide(big * big + BigInteger(5), big).digits(), big.digits());
 }
 
 TEST(BigInteger, SquareRootFloorAroundASquare) {
-    const BigInteger root = BigInteger::FromDigits("31415926535897932384626433832795");
+    const BigInteger root = BigInteger::fromDigits("31415926535897932384626433832795");
     const BigInteger square = root * root;
     EXPECT_EQ(square.squareRootFloor(), root);
     EXPECT_EQ((square - BigInteger(1)).squareRootFloor(), root - BigInteger(1));
@@ -55,9 +55,9 @@ const std::vector<RoundingCase> kRoundingCases = {
     // 0,1 + 0,25 is 0,35 exactly; in doubles it is 0,34999999999999997...
     {"FractionAtAHalf", {Of("1", 1) + Of("25", 2), {}}, 1, "4"},
     {"NegativeAtAHalf", {Of("-35", 2), {}}, 1, "-4"},
-    {"RootAtAHalf", RootSum::Root(Of("015625", 6)), 2, "13"}, // √0,015625 = 0,125
-    {"RootJustBelowAHalf", RootSum::Root(Of("015625", 6) - Of("1", 40)), 2, "12"},
-    {"RootJustAboveAHalf", RootSum::Root(Of("015625", 6) + Of("1", 40)), 2, "13"},
+    {"RootAtAHalf", RootSum::rootOf(Of("015625", 6)), 2, "13"}, // √0,015625 = 0,125
+    {"RootJustBelowAHalf", RootSum::rootOf(Of("015625", 6) - Of("1", 40)), 2, "12"},
+    {"RootJustAboveAHalf", RootSum::rootOf(Of("015625", 6) + Of("1", 40)), 2, "13"},
     // 0,0125 + √0,000625 = 0,0375: the linear sum of a rational S and Δпр.
     {"RationalAndRootAtAHalf", {Of("125", 4), {Of("625", 6)}}, 3, "38"},
     // √0,0625 + √0,015625 = 0,375, a half at two decimals.
@@ -79,7 +79,7 @@ TEST(ExactNumber, MultiplesOfPiToAnyPlace) {
     EXPECT_EQ(RoundedUnits(pi, 10).digits(), "31415926536");
     EXPECT_EQ(RoundedUnits(pi, 30).digits(), "3141592653589793238462643383280");
     // π · 10^20 needs π to some 70 bits past what the first bounds give.
-    EXPECT_EQ(RoundedUnits(pi.scaled(Fraction(BigInteger::PowerOfTen(20))), 0).digits(),
+    EXPECT_EQ(RoundedUnits(pi.scaled(Fraction(BigInteger::powerOfTen(20))), 0).digits(),
               "314159265358979323846");
     EXPECT_EQ(RoundedUnits(ExactValue(RootSum{Fraction(), {}}, 1), 3).digits(), "0");
 }
@@ -101,8 +101,8 @@ const std::vector<PowerCase> kPowerCases = {
     {"ExactlyOne", Of("1", 0), 0},
     {"ExactlyTen", Of("10", 0), 1},
     {"Negative", Of("-2259", 3), 0},
-    {"RootExactlyATenth", RootSum::Root(Of("1", 2)), -1},
-    {"RootJustBelowATenth", RootSum::Root(Of("1", 2) - Of("1", 40)), -2},
+    {"RootExactlyATenth", RootSum::rootOf(Of("1", 2)), -1},
+    {"RootJustBelowATenth", RootSum::rootOf(Of("1", 2) - Of("1", 40)), -2},
     {"PiOverTen", ExactValue(RootSum{Of("1", 1), {}}, 1), -1},
     {"PiTimesThree", ExactValue(RootSum{Of("3", 0), {}}, 1), 0},
     {"PiTimesFour", ExactValue(RootSum{Of("4", 0), {}}, 1), 1},
