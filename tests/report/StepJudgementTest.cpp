@@ -246,6 +246,7 @@ TEST_P(ResultLineJudgements, ValuesRoundingUnitAndConfidence) {
 const std::vector<LineCase> kLineCases = {
     {"AsTheSheetShowsIt", "m = (211,7 ± 2,3) г, ε = 1,1 %, P = 0,95", {}, V::Right},
     {"WithoutParentheses", "m = 211,7 ± 2,3 г, ε = 1,1 %, P = 0,95", {}, V::Right},
+    {"WithoutSpaces", "m=(211,7±2,3)г; ε=1,1%; p=0,95", {}, V::Right},
     {"InKilograms", "m = (0,2117 ± 0,0023) кг, ε = 1,1 %, P = 0,95", {}, V::Right},
     {"CyrillicPAndPlusMinusTyped", "m = (211,7 +- 2,3) г, ε = 1,1 %, Р = 0,95", {}, V::Right},
     {"TooManyFigures", "m = (211,71 ± 2,26) г, ε = 1,07 %, P = 0,95", {}, V::Rounding},
