@@ -1,5 +1,6 @@
 #include "StepJudgement.h"
 
+#include "NameBytes.h"
 #include "ReportSheet.h"
 #include "ResultLineJudgement.h"
 
@@ -286,5 +287,40 @@ INSTANTIATE_TEST_SUITE_P(Report, ResultLineJudgements, testing::ValuesIn(kLineCa
                          [](const testing::TestParamInfo<LineCase>& test) {
                              return std::string(test.param.name);
                          });
+
+// For many names, the sheet's own figures typed as the sheet shows them
+// are right at every step and in the result line, judged from the key and
+// not by follow-through; a figure two units off in its last digit is never
+// right.
+TEST(StepJudgements, TheSheetsOwnFiguresAreRightForManyNames) {
+    for (int student = 1; student <= 40; ++student) {
+        RandomGenerator generator(kProgramSeed);
+        const std::string name = "Студент " + std::to_string(student * 37);
+        const Readings readings = ReadingsOfName(name, generator);
+        const ReportSheet sheet = ProcessReadings(readings, ReportMethod{});
+        ASSERT_TRUE(sheet.result) << name;
+        TypedSteps typed;
+        for (const ReportStep step : kAllReportSteps) {
+            typed[step] = ShownText(*sheet.shown[static_cast<std::size_t>(step)], ",");
+        }
+        for (const ReportStep step : kAllReportSteps) {
+            const StepJudgement judgement = JudgeStep(step, typed, readings, ReportMethod{}, ",");
+            EXPECT_EQ(judgement.verdict, StepVerdict::Right)
+                << name << " " << StepSymbol(step) << " " << typed[step] << " " << judgement.note;
+            EXPECT_FALSE(judgement.byOwnValues) << name << " " << StepSymbol(step);
+
+            ShownValue off = *sheet.shown[static_cast<std::size_t>(step)];
+            off.units = off.units + BigInteger(2);
+            TypedSteps wrong = typed;
+            wrong[step] = ShownText(off, ",");
+            EXPECT_NE(JudgeStep(step, wrong, readings, ReportMethod{}, ",").verdict,
+                      StepVerdict::Right)
+                << name << " " << StepSymbol(step) << " " << wrong[step];
+        }
+        const std::string line = ResultLineText(*sheet.result, ",");
+        const StepJudgement judgement = JudgeResultLine(line, typed, readings, ReportMethod{}, ",");
+        EXPECT_EQ(judgement.verdict, StepVerdict::Right) << name << " " << line << judgement.note;
+    }
+}
 
 } // namespace
