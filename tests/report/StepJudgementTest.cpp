@@ -288,6 +288,41 @@ INSTANTIATE_TEST_SUITE_P(Report, ResultLineJudgements, testing::ValuesIn(kLineCa
                              return std::string(test.param.name);
                          });
 
+// Under another method the same figures judge otherwise: the linear sum is
+// then right and quadrature is not, and P is the method's.
+TEST(StepJudgements, UnderTheMethodChosen) {
+    ReportMethod linear;
+    linear.combination = Combination::LinearSum;
+    ReportMethod likely;
+    likely.confidence = Confidence::P99;
+    struct Case {
+        ReportStep step;
+        const char* typed;
+        const ReportMethod& method;
+        StepVerdict verdict;
+        ProcessingSlip slip;
+    };
+    for (const Case& c : {
+             Case{S::TotalErrorLength, "0,412", linear, V::Right, P::None},
+             Case{S::RelativeError, "1,60", linear, V::Right, P::None},
+             Case{S::TotalErrorLength, "0,328", linear, V::Wrong, P::None},
+             Case{S::TotalErrorLength, "0,312", linear, V::Wrong, P::InstrumentErrorLeftOut},
+             Case{S::RandomErrorLength, "0,516", likely, V::Right, P::None},
+             Case{S::RandomErrorLength, "0,312", likely, V::Wrong, P::None},
+         }) {
+        const StepJudgement judgement =
+            JudgeStep(c.step, {{c.step, c.typed}}, Petrov(), c.method, ",");
+        EXPECT_EQ(judgement.verdict, c.verdict) << c.typed << " " << judgement.note;
+        EXPECT_EQ(judgement.slip, c.slip) << c.typed << " " << judgement.note;
+    }
+    EXPECT_EQ(
+        JudgeResultLine("m = (212 ± 4) г, ε = 1,7 %, P = 0,99", {}, Petrov(), likely, ",").verdict,
+        V::Right);
+    EXPECT_EQ(
+        JudgeResultLine("m = (212 ± 4) г, ε = 1,7 %, P = 0,95", {}, Petrov(), likely, ",").verdict,
+        V::Wrong);
+}
+
 // For many names, the sheet's own figures typed as the sheet shows them
 // are right at every step and in the result line, judged from the key and
 // not by follow-through; a figure two units off in its last digit is never
