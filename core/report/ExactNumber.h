@@ -2,6 +2,7 @@
 
 #include "BigInteger.h"
 
+#include <utility>
 #include <vector>
 
 // The report's values kept exact until they are shown. Every step of the

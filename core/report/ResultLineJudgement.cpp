@@ -56,7 +56,7 @@ struct LineParts {
 std::optional<LineParts> SplitLine(std::string_view line) {
     LineParts parts;
     const auto [epsilonAt, epsilonSize] = FindFirst(line, {"ε"});
-    const auto [pAt, pSize] = FindFirst(line, {"P", "Р"}); // Latin and Cyrillic
+    const auto [pAt, pSize] = FindFirst(line, {"P", "Р", "p", "р"}); // Latin and Cyrillic
     if (pAt != std::string_view::npos && (epsilonAt == std::string_view::npos || pAt > epsilonAt)) {
         parts.confidence = AfterEquals(line.substr(pAt), line.substr(pAt, pSize));
     }

@@ -94,7 +94,9 @@ std::string ProcessingSlipAdvice(ProcessingSlip slip, ReportStep step, const Rep
     case ProcessingSlip::DiameterFactorForgotten:
         return "похоже, забыт множитель 2 при Δd/d: V пропорционален d²";
     case ProcessingSlip::InstrumentErrorLeftOut:
-        return "похоже, не учтена приборная погрешность: Δ = √(Δсл² + Δпр²)";
+        return method.combination == Combination::Quadrature
+                   ? "похоже, не учтена приборная погрешность: Δ = √(Δсл² + Δпр²)"
+                   : "похоже, не учтена приборная погрешность: Δ = Δсл + Δпр";
     case ProcessingSlip::PercentTakenAsFraction:
         return "похоже, ε в процентах взято как доля: Δm = ε · m / 100";
     case ProcessingSlip::None:
@@ -112,7 +114,7 @@ std::string SlipsAdvice(const std::vector<ProcessingSlip>& slips, ReportStep ste
     for (const ProcessingSlip slip : slips) {
         names.emplace_back(ProcessingSlipName(slip));
     }
-    std::string text = "неверно; так выходит, если ";
+    std::string text = "неверно; похоже на одну из ошибок: ";
     for (std::size_t i = 0; i < names.size(); ++i) {
         text += i == 0 ? "" : i + 1 == names.size() ? " или " : ", ";
         text += names[i];

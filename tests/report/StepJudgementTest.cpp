@@ -1,5 +1,6 @@
 #include "StepJudgement.h"
 
+#include "NameBytes.h"
 #include "ReportSheet.h"
 #include "ResultLineJudgement.h"
 
@@ -246,6 +247,7 @@ TEST_P(ResultLineJudgements, ValuesRoundingUnitAndConfidence) {
 const std::vector<LineCase> kLineCases = {
     {"AsTheSheetShowsIt", "m = (211,7 ± 2,3) г, ε = 1,1 %, P = 0,95", {}, V::Right},
     {"WithoutParentheses", "m = 211,7 ± 2,3 г, ε = 1,1 %, P = 0,95", {}, V::Right},
+    {"WithoutSpaces", "m=(211,7±2,3)г; ε=1,1%; p=0,95", {}, V::Right},
     {"InKilograms", "m = (0,2117 ± 0,0023) кг, ε = 1,1 %, P = 0,95", {}, V::Right},
     {"CyrillicPAndPlusMinusTyped", "m = (211,7 +- 2,3) г, ε = 1,1 %, Р = 0,95", {}, V::Right},
     {"TooManyFigures", "m = (211,71 ± 2,26) г, ε = 1,07 %, P = 0,95", {}, V::Rounding},
@@ -285,5 +287,75 @@ INSTANTIATE_TEST_SUITE_P(Report, ResultLineJudgements, testing::ValuesIn(kLineCa
                          [](const testing::TestParamInfo<LineCase>& test) {
                              return std::string(test.param.name);
                          });
+
+// Under another method the same figures judge otherwise: the linear sum is
+// then right and quadrature is not, and P is the method's.
+TEST(StepJudgements, UnderTheMethodChosen) {
+    ReportMethod linear;
+    linear.combination = Combination::LinearSum;
+    ReportMethod likely;
+    likely.confidence = Confidence::P99;
+    struct Case {
+        ReportStep step;
+        const char* typed;
+        const ReportMethod& method;
+        StepVerdict verdict;
+        ProcessingSlip slip;
+    };
+    for (const Case& c : {
+             Case{S::TotalErrorLength, "0,412", linear, V::Right, P::None},
+             Case{S::RelativeError, "1,60", linear, V::Right, P::None},
+             Case{S::TotalErrorLength, "0,328", linear, V::Wrong, P::None},
+             Case{S::TotalErrorLength, "0,312", linear, V::Wrong, P::InstrumentErrorLeftOut},
+             Case{S::RandomErrorLength, "0,516", likely, V::Right, P::None},
+             Case{S::RandomErrorLength, "0,312", likely, V::Wrong, P::None},
+         }) {
+        const StepJudgement judgement =
+            JudgeStep(c.step, {{c.step, c.typed}}, Petrov(), c.method, ",");
+        EXPECT_EQ(judgement.verdict, c.verdict) << c.typed << " " << judgement.note;
+        EXPECT_EQ(judgement.slip, c.slip) << c.typed << " " << judgement.note;
+    }
+    EXPECT_EQ(
+        JudgeResultLine("m = (212 ± 4) г, ε = 1,7 %, P = 0,99", {}, Petrov(), likely, ",").verdict,
+        V::Right);
+    EXPECT_EQ(
+        JudgeResultLine("m = (212 ± 4) г, ε = 1,7 %, P = 0,95", {}, Petrov(), likely, ",").verdict,
+        V::Wrong);
+}
+
+// For many names, the sheet's own figures typed as the sheet shows them
+// are right at every step and in the result line, judged from the key and
+// not by follow-through; a figure two units off in its last digit is never
+// right.
+TEST(StepJudgements, TheSheetsOwnFiguresAreRightForManyNames) {
+    for (int student = 1; student <= 40; ++student) {
+        RandomGenerator generator(kProgramSeed);
+        const std::string name = "Студент " + std::to_string(student * 37);
+        const Readings readings = ReadingsOfName(name, generator);
+        const ReportSheet sheet = ProcessReadings(readings, ReportMethod{});
+        ASSERT_TRUE(sheet.result) << name;
+        TypedSteps typed;
+        for (const ReportStep step : kAllReportSteps) {
+            typed[step] = ShownText(*sheet.shown[static_cast<std::size_t>(step)], ",");
+        }
+        for (const ReportStep step : kAllReportSteps) {
+            const StepJudgement judgement = JudgeStep(step, typed, readings, ReportMethod{}, ",");
+            EXPECT_EQ(judgement.verdict, StepVerdict::Right)
+                << name << " " << StepSymbol(step) << " " << typed[step] << " " << judgement.note;
+            EXPECT_FALSE(judgement.byOwnValues) << name << " " << StepSymbol(step);
+
+            ShownValue off = *sheet.shown[static_cast<std::size_t>(step)];
+            off.units = off.units + BigInteger(2);
+            TypedSteps wrong = typed;
+            wrong[step] = ShownText(off, ",");
+            EXPECT_NE(JudgeStep(step, wrong, readings, ReportMethod{}, ",").verdict,
+                      StepVerdict::Right)
+                << name << " " << StepSymbol(step) << " " << wrong[step];
+        }
+        const std::string line = ResultLineText(*sheet.result, ",");
+        const StepJudgement judgement = JudgeResultLine(line, typed, readings, ReportMethod{}, ",");
+        EXPECT_EQ(judgement.verdict, StepVerdict::Right) << name << " " << line << judgement.note;
+    }
+}
 
 } // namespace
