@@ -3,264 +3,82 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-
-constexpr std::uint32_t kDecimalChunk = 1'000'000'000; // nine digits at a time
-
-unsigned BitLength(const std::vector<std::uint32_t>& limbs) {
-    if (limbs.empty()) {
-        return 0;
-    }
-    unsigned bits = 32 * static_cast<unsigned>(limbs.size() - 1);
-    for (std::uint32_t top = limbs.back(); top != 0; top >>= 1) {
-        ++bits;
-    }
-    return bits;
-}
-
-} // namespace
-
-BigInteger::BigInteger(std::int64_t value) {
-    negative = value < 0;
-    // Through unsigned arithmetic, so that the most negative value has a magnitude too.
-    std::uint64_t rest =
-        negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-    while (rest != 0) {
-        limbs.push_back(static_cast<std::uint32_t>(rest));
-        rest >>= 32;
-    }
-}
+BigInteger::BigInteger(std::int64_t value)
+    : value_(value) {}
 
 BigInteger BigInteger::fromDigits(std::string_view digits) {
-    const bool minus = digits.starts_with('-');
-    if (minus) {
-        digits.remove_prefix(1);
-    }
-    if (digits.empty() ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const std::string_view unsignedDigits = digits.starts_with('-') ? digits.substr(1) : digits;
+    if (unsignedDigits.empty() || !std::all_of(unsignedDigits.begin(), unsignedDigits.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; })) {
         throw std::invalid_argument("not decimal digits");
     }
-    BigInteger value;
-    for (const char digit : digits) {
-        value = value * BigInteger(10) + BigInteger(digit - '0');
-    }
-    return minus ? -value : value;
+    // Boost would read a leading 0 as an octal number's.
+    const std::size_t significant =
+        std::min(unsignedDigits.find_first_not_of('0'), unsignedDigits.size() - 1);
+    const Integer magnitude(std::string(unsignedDigits.substr(significant)));
+    return BigInteger(digits.starts_with('-') ? Integer(-magnitude) : magnitude);
 }
 
 BigInteger BigInteger::powerOfTen(int exponent) {
     if (exponent < 0) {
         throw std::invalid_argument("a negative power of ten");
     }
-    BigInteger power(1);
-    for (int i = 0; i < exponent; ++i) {
-        power = power * BigInteger(10);
-    }
-    return power;
+    return BigInteger(boost::multiprecision::pow(Integer(10), static_cast<unsigned>(exponent)));
 }
 
 BigInteger BigInteger::magnitude() const {
-    return withSign(false, limbs);
+    return BigInteger(Integer(abs(value_)));
 }
 
 std::string BigInteger::digits() const {
-    if (limbs.empty()) {
-        return "0";
-    }
-    std::vector<std::uint32_t> chunks; // of nine digits, least significant first
-    Limbs rest = limbs;
-    while (!rest.empty()) {
-        std::uint64_t remainder = 0;
-        for (auto limb = rest.rbegin(); limb != rest.rend(); ++limb) {
-            const std::uint64_t current = (remainder << 32) | *limb;
-            *limb = static_cast<std::uint32_t>(current / kDecimalChunk);
-            remainder = current % kDecimalChunk;
-        }
-        trim(rest);
-        chunks.push_back(static_cast<std::uint32_t>(remainder));
-    }
-    std::string text = negative ? "-" : "";
-    text += std::to_string(chunks.back());
-    for (auto chunk = chunks.rbegin() + 1; chunk != chunks.rend(); ++chunk) {
-        const std::string part = std::to_string(*chunk);
-        text += std::string(9 - part.size(), '0') + part;
-    }
-    return text;
+    return value_.str();
 }
 
 BigInteger BigInteger::operator-() const {
-    return withSign(!negative, limbs);
+    return BigInteger(Integer(-value_));
 }
 
 BigInteger operator+(const BigInteger& a, const BigInteger& b) {
-    if (a.negative == b.negative) {
-        return BigInteger::withSign(a.negative, BigInteger::addMagnitudes(a.limbs, b.limbs));
-    }
-    if (BigInteger::compareMagnitudes(a.limbs, b.limbs) >= 0) {
-        return BigInteger::withSign(a.negative, BigInteger::subtractMagnitudes(a.limbs, b.limbs));
-    }
-    return BigInteger::withSign(b.negative, BigInteger::subtractMagnitudes(b.limbs, a.limbs));
+    return BigInteger(BigInteger::Integer(a.value_ + b.value_));
 }
 
 BigInteger operator-(const BigInteger& a, const BigInteger& b) {
-    return a + (-b);
+    return BigInteger(BigInteger::Integer(a.value_ - b.value_));
 }
 
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
-    return BigInteger::withSign(a.negative != b.negative,
-                                BigInteger::multiplyMagnitudes(a.limbs, b.limbs));
+    return BigInteger(BigInteger::Integer(a.value_ * b.value_));
 }
 
 BigInteger FloorDivide(const BigInteger& a, const BigInteger& b) {
     if (b.isZero()) {
         throw std::domain_error("division by zero");
     }
-    BigInteger::Limbs quotient;
-    BigInteger::Limbs remainder;
-    BigInteger::divideMagnitudes(a.limbs, b.limbs, quotient, remainder);
-    BigInteger result = BigInteger::withSign(a.negative != b.negative, std::move(quotient));
-    // Truncated towards zero so far: one less when the signs differ and something remained.
-    if (a.negative != b.negative && !remainder.empty()) {
-        result = result - BigInteger(1);
+    BigInteger::Integer quotient;
+    BigInteger::Integer remainder;
+    divide_qr(a.value_, b.value_, quotient, remainder);
+    // Truncated towards zero: one less when the signs differ and something remained.
+    if (!remainder.is_zero() && a.isNegative() != b.isNegative()) {
+        --quotient;
     }
-    return result;
+    return BigInteger(std::move(quotient));
 }
 
 BigInteger BigInteger::shiftedLeft(unsigned bits) const {
-    Limbs shifted(bits / 32, 0);
-    const unsigned within = bits % 32;
-    std::uint32_t carry = 0;
-    for (const std::uint32_t limb : limbs) {
-        shifted.push_back(within == 0 ? limb : (limb << within) | carry);
-        carry = within == 0 ? 0 : limb >> (32 - within);
-    }
-    if (carry != 0) {
-        shifted.push_back(carry);
-    }
-    return withSign(negative, std::move(shifted));
+    return BigInteger(Integer(value_ << bits));
 }
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-    if (a.negative != b.negative) {
-        return a.negative ? std::strong_ordering::less : std::strong_ordering::greater;
-    }
-    const int magnitudes = BigInteger::compareMagnitudes(a.limbs, b.limbs);
-    const int order = a.negative ? -magnitudes : magnitudes;
-    return order <=> 0;
+    return a.value_.compare(b.value_) <=> 0;
+}
+
+bool operator==(const BigInteger& a, const BigInteger& b) {
+    return a.value_ == b.value_;
 }
 
 BigInteger BigInteger::squareRootFloor() const {
-    if (negative) {
+    if (isNegative()) {
         throw std::domain_error("the square root of a negative number");
     }
-    if (limbs.empty()) {
-        return {};
-    }
-    // Newton's iteration from above: a start of at least the root, then
-    // x -> (x + n / x) / 2 decreases until it stops at the floor of the root.
-    BigInteger root = BigInteger(1).shiftedLeft((BitLength(limbs) + 1) / 2);
-    for (;;) {
-        const BigInteger next = FloorDivide(root + FloorDivide(*this, root), BigInteger(2));
-        if (next >= root) {
-            return root;
-        }
-        root = next;
-    }
-}
-
-int BigInteger::compareMagnitudes(const Limbs& a, const Limbs& b) {
-    if (a.size() != b.size()) {
-        return a.size() < b.size() ? -1 : 1;
-    }
-    for (std::size_t i = a.size(); i-- > 0;) {
-        if (a[i] != b[i]) {
-            return a[i] < b[i] ? -1 : 1;
-        }
-    }
-    return 0;
-}
-
-BigInteger::Limbs BigInteger::addMagnitudes(const Limbs& a, const Limbs& b) {
-    Limbs sum;
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        carry += (i < a.size() ? a[i] : 0ULL) + (i < b.size() ? b[i] : 0ULL);
-        sum.push_back(static_cast<std::uint32_t>(carry));
-        carry >>= 32;
-    }
-    if (carry != 0) {
-        sum.push_back(static_cast<std::uint32_t>(carry));
-    }
-    return sum;
-}
-
-BigInteger::Limbs BigInteger::subtractMagnitudes(const Limbs& a, const Limbs& b) {
-    Limbs difference;
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::int64_t current = static_cast<std::int64_t>(a[i]) - borrow -
-                               (i < b.size() ? static_cast<std::int64_t>(b[i]) : 0);
-        borrow = current < 0 ? 1 : 0;
-        if (current < 0) {
-            current += std::int64_t{1} << 32;
-        }
-        difference.push_back(static_cast<std::uint32_t>(current));
-    }
-    trim(difference);
-    return difference;
-}
-
-BigInteger::Limbs BigInteger::multiplyMagnitudes(const Limbs& a, const Limbs& b) {
-    if (a.empty() || b.empty()) {
-        return {};
-    }
-    Limbs product(a.size() + b.size(), 0);
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            const std::uint64_t current =
-                static_cast<std::uint64_t>(a[i]) * b[j] + product[i + j] + carry;
-            product[i + j] = static_cast<std::uint32_t>(current);
-            carry = current >> 32;
-        }
-        product[i + b.size()] = static_cast<std::uint32_t>(carry);
-    }
-    trim(product);
-    return product;
-}
-
-// Long division a bit at a time: slow for huge numbers, but the report's
-// have a few hundred bits.
-void BigInteger::divideMagnitudes(const Limbs& a, const Limbs& b, Limbs& quotient,
-                                  Limbs& remainder) {
-    quotient.assign(a.size(), 0);
-    remainder.clear();
-    for (unsigned bit = BitLength(a); bit-- > 0;) {
-        remainder = withSign(false, remainder).shiftedLeft(1).limbs;
-        if ((a[bit / 32] >> (bit % 32)) & 1U) {
-            if (remainder.empty()) {
-                remainder.push_back(1);
-            } else {
-                remainder[0] |= 1U;
-            }
-        }
-        if (compareMagnitudes(remainder, b) >= 0) {
-            remainder = subtractMagnitudes(remainder, b);
-            quotient[bit / 32] |= 1U << (bit % 32);
-        }
-    }
-    trim(quotient);
-}
-
-void BigInteger::trim(Limbs& limbs) {
-    while (!limbs.empty() && limbs.back() == 0) {
-        limbs.pop_back();
-    }
-}
-
-BigInteger BigInteger::withSign(bool negative, Limbs limbs) {
-    BigInteger value;
-    trim(limbs);
-    value.limbs = std::move(limbs);
-    value.negative = negative && !value.limbs.empty();
-    return value;
+    return BigInteger(Integer(boost::multiprecision::sqrt(value_)));
 }

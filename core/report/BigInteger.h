@@ -1,14 +1,15 @@
 #pragma once
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // A signed integer of any size, for the report's exact arithmetic: the
-// readings' squares and products outgrow 128 bits for long names, and the
-// web page has no multiprecision library. Only what the report needs.
+// readings' squares and products outgrow 128 bits for long names. Boost's
+// header-only integers, which the page's WebAssembly build compiles too;
+// only what the report needs shows here.
 class BigInteger {
 public:
     BigInteger() = default;
@@ -19,8 +20,8 @@ public:
     static BigInteger fromDigits(std::string_view digits);
     static BigInteger powerOfTen(int exponent); // exponent 0 or more
 
-    bool isZero() const { return limbs.empty(); }
-    bool isNegative() const { return negative; }
+    bool isZero() const { return value_.is_zero(); }
+    bool isNegative() const { return value_.sign() < 0; }
     BigInteger magnitude() const;
     std::string digits() const; // decimal, '-' first when negative
 
@@ -34,22 +35,15 @@ public:
     BigInteger shiftedLeft(unsigned bits) const;
 
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b);
-    friend bool operator==(const BigInteger& a, const BigInteger& b) = default;
+    friend bool operator==(const BigInteger& a, const BigInteger& b);
 
     // The largest integer whose square is at most this one (0 or more).
     BigInteger squareRootFloor() const;
 
 private:
-    using Limbs = std::vector<std::uint32_t>; // least significant first, no leading zeros
+    using Integer = boost::multiprecision::cpp_int;
+    explicit BigInteger(Integer value)
+        : value_(std::move(value)) {}
 
-    static int compareMagnitudes(const Limbs& a, const Limbs& b);
-    static Limbs addMagnitudes(const Limbs& a, const Limbs& b);
-    static Limbs subtractMagnitudes(const Limbs& a, const Limbs& b); // a >= b
-    static Limbs multiplyMagnitudes(const Limbs& a, const Limbs& b);
-    static void divideMagnitudes(const Limbs& a, const Limbs& b, Limbs& quotient, Limbs& remainder);
-    static void trim(Limbs& limbs);
-    static BigInteger withSign(bool negative, Limbs limbs);
-
-    bool negative = false;
-    Limbs limbs;
+    Integer value_;
 };
