@@ -402,10 +402,13 @@ TEST_F(OutputFile, SyncsTheFileThenNamesItThenSyncsTheFolder) {
     const fs::path log = fs::path(testing::TempDir()) / ("strace-" + std::to_string(getpid()));
     for (const char* run : {"a new file", "a file replaced"}) {
         SCOPED_TRACE(run);
-        const ProcessResult traced = RunProcess(
-            strace, {"-f", "-o", log.string(), "-e",
-                     "trace=fsync,fdatasync,rename,renameat,renameat2,link,linkat,openat",
-                     READINGS_TOOL, "--format=csv", "--output=" + report.string(), "A"});
+        const ProcessResult traced =
+            RunProcess(strace,
+                       {"-f", "-o", log.string(), "-e",
+                        "trace=fsync,fdatasync,rename,renameat,renameat2,link,linkat,openat",
+                        READINGS_TOOL, "--format=csv", "--output=" + report.string(), "A"},
+                       // LeakSanitizer cannot run under a tracer.
+                       {}, {{"ASAN_OPTIONS", "detect_leaks=0"}});
         if (traced.exitCode != 0 && !fs::exists(report)) {
             GTEST_SKIP() << "strace cannot trace here: " << traced.err;
         }
