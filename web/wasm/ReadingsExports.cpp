@@ -6,6 +6,7 @@
 #include "CurrentReadings.h"
 #include "LineEnd.h"
 #include "NameBytes.h"
+#include "ReadingWindowTexts.h"
 #include "ReadingsTable.h"
 
 #include <cstddef>
@@ -53,6 +54,12 @@ EMSCRIPTEN_KEEPALIVE const char* NameReadingsTable(const char16_t* name, std::si
 EMSCRIPTEN_KEEPALIVE std::size_t FirstLineLength(const char16_t* text, std::size_t length) {
     const std::size_t end = FindLineEnd(Utf16(text, length));
     return end == std::u16string_view::npos ? length : end;
+}
+
+// What a reading cell of the grid says of itself: how it opens.
+EMSCRIPTEN_KEEPALIVE const char* ReadingCellHelp() {
+    gText = kReadingCellHelpText;
+    return gText.c_str();
 }
 
 } // extern "C"
