@@ -87,20 +87,24 @@ describe("on a desktop", () => {
     const released = new Promise((resolve) => (release = resolve));
     const server = await serve(siteDir, { pause: { path: "/", before: readingsWasmBlock, until: released } });
     const context = await site.browser.newContext({ ...desktop, permissions: ["clipboard-read", "clipboard-write"] });
-    const page = await context.newPage();
-    await page.goto(`${server.origin}/`, { waitUntil: "commit" });
-    await page.waitForSelector("html[data-name-box-ready]", { state: "attached" });
-    await page.keyboard.type("Петров");
-    await page.evaluate(() => navigator.clipboard.writeText(" Николай\nИван"));
-    await page.keyboard.press("Control+V");
-    await page.keyboard.press("Enter");
-    assert.equal(await page.isHidden("#lab-view"), true);
-    release();
-    await page.waitForSelector("#lab-view:not([hidden])");
-    assert.equal(await page.inputValue("#name-box"), "Петров Николай");
-    assert.deepEqual(await gridCells(page), toolCells("Петров Николай", ","));
-    await context.close();
-    await server.close();
+    try {
+      const page = await context.newPage();
+      await page.goto(`${server.origin}/`, { waitUntil: "commit" });
+      await page.waitForSelector("html[data-name-box-ready]", { state: "attached" });
+      await page.keyboard.type("Петров");
+      await page.evaluate(() => navigator.clipboard.writeText(" Николай\nИван"));
+      await page.keyboard.press("Control+V");
+      await page.keyboard.press("Enter");
+      assert.equal(await page.isHidden("#lab-view"), true);
+      release();
+      await page.waitForSelector("#lab-view:not([hidden])");
+      assert.equal(await page.inputValue("#name-box"), "Петров Николай");
+      assert.deepEqual(await gridCells(page), toolCells("Петров Николай", ","));
+    } finally {
+      release();
+      await context.close();
+      await server.close();
+    }
   });
 
   test("selected cells copy as tab-separated text, without the grid's padding", async () => {

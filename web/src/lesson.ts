@@ -8,7 +8,8 @@ import { ReadingDialog } from "./readingDialog";
 import { ReadingsEngine } from "./readings";
 
 export interface Lesson {
-  showReadings(name: string, decimalSeparator: string): void;
+  // The readings of the name whose byte sum is `nameSum`.
+  showReadings(nameSum: number, decimalSeparator: string): void;
   open(row: number, measurement: number): void;
 }
 
@@ -23,7 +24,7 @@ const startLesson: StartLesson = async (dialogElement, onClosed) => {
   const engine = await ReadingsEngine.load();
   const dialog = new ReadingDialog(dialogElement, engine, onClosed);
   return {
-    showReadings: (name, decimalSeparator) => void engine.readingsOf(name, decimalSeparator),
+    showReadings: (nameSum, decimalSeparator) => engine.showReadings(nameSum, decimalSeparator),
     open: (row, measurement) => dialog.open(row, measurement),
   };
 };

@@ -48,7 +48,7 @@ function start(): void {
 
   // The readings shown, which the lesson's module is told of as well: the
   // dialog opens those.
-  let shownReadings: [name: string, decimalSeparator: string] | null = null;
+  let shownReadings: [nameSum: number, decimalSeparator: string] | null = null;
   let lesson: Promise<Lesson> | null = null;
   const lessonLoaded = (): Promise<Lesson> =>
     (lesson ??= loadLessonScript()
@@ -93,8 +93,9 @@ function start(): void {
     engine.then((loaded) => {
       const name = nameOf();
       const separator = decimalSeparator();
-      grid.show(loaded.readingsOf(name, separator).cells, loaded.readingCellHelp());
-      shownReadings = [name, separator];
+      const readings = loaded.readingsOf(name, separator);
+      grid.show(readings.cells, loaded.readingCellHelp());
+      shownReadings = [readings.nameSum, separator];
       void lesson?.then((loaded) => loaded.showReadings(...shownReadings!));
       readingsName.textContent = name;
       labView.hidden = false;

@@ -1,17 +1,15 @@
 // The page's bridge to the lesson's module, the C++ that the desktop program
 // and the instructor's tool share: the reading dialog's texts, drawings,
-// judgements and practice, of the current readings, which a name's readings
-// set here as in the readings module (nameReadings.ts) the grid is filled
-// from. Several texts come back as one JSON object, so that any text, of
-// any number of lines, arrives whole.
+// judgements and practice, of the current readings, the grid's (from the
+// readings module, nameReadings.ts). Several texts come back as one JSON
+// object, so that any text, of any number of lines, arrives whole.
 
 import createLessonModule from "lesson-wasm";
 import loadWasm from "lesson-wasm-binary";
-import { firstLineOf, type Readings, type ReadingsExports, readingsOfName, withBytes } from "./wasmText";
+import { type ModuleMemory, withBytes } from "./wasmText";
 
-export type { Readings } from "./wasmText";
-
-interface ReadingsModule extends ReadingsExports {
+interface ReadingsModule extends ModuleMemory {
+  _ShowReadingsOfNameSum(nameSum: number, separator: number, separatorLength: number): void;
   _OpenReading(row: number, measurement: number): void;
   _MoveReading(step: number): number;
   _ReadingWindowTexts(): number;
@@ -88,9 +86,13 @@ export class ReadingsEngine {
     return new ReadingsEngine((await createLessonModule({ wasmBinary })) as ReadingsModule);
   }
 
-  // The name's readings become the current ones, that the dialog shows.
-  readingsOf(name: string, decimalSeparator: string): Readings {
-    return readingsOfName(this.module, name, decimalSeparator);
+  // The readings of the name whose byte sum is `nameSum` become the
+  // current ones, that the dialog shows.
+  showReadings(nameSum: number, decimalSeparator: string): void {
+    const separator = new TextEncoder().encode(decimalSeparator);
+    withBytes(this.module, separator, (pointer) =>
+      this.module._ShowReadingsOfNameSum(nameSum, pointer, separator.length),
+    );
   }
 
   // The reading dialog shows a length (row 1) or a diameter (row 2) of the
@@ -227,10 +229,5 @@ export class ReadingsEngine {
 
   checkSetting(): Judgement {
     return JSON.parse(this.module.UTF8ToString(this.module._CheckSetting())) as Judgement;
-  }
-
-  // What a one-line box keeps of a text put into it.
-  firstLine(text: string): string {
-    return firstLineOf(this.module, text);
   }
 }

@@ -24,11 +24,6 @@ std::u16string_view Utf16(const char16_t* units, std::size_t length) {
 
 } // namespace
 
-CurrentReadings& Current() {
-    static CurrentReadings current;
-    return current;
-}
-
 extern "C" {
 
 // The lab window's table for a name, as the first press of a fresh run
@@ -54,6 +49,13 @@ EMSCRIPTEN_KEEPALIVE const char* NameReadingsTable(const char16_t* name, std::si
 EMSCRIPTEN_KEEPALIVE std::size_t FirstLineLength(const char16_t* text, std::size_t length) {
     const std::size_t end = FindLineEnd(Utf16(text, length));
     return end == std::u16string_view::npos ? length : end;
+}
+
+// The last name's byte sum S, from which the lesson's module takes the same
+// readings (LessonReadingsExports.cpp); exact as a double, as a name's sum
+// is far below 2^53.
+EMSCRIPTEN_KEEPALIVE double CurrentNameSum() {
+    return static_cast<double>(Current().readings.nameSum);
 }
 
 // What a reading cell of the grid says of itself: how it opens.
