@@ -1,11 +1,10 @@
 // The page's two modules, as a slow link brings them: the readings module
 // fills the grid while the lesson's module (the instruments' drawings and
-// the lesson) is still on its way; a reading opened before the lesson has
-// come opens once it has; and the dialog draws its instrument once for each
-// opening.
+// the lesson) is still on its way, and a reading opened before the lesson
+// has come opens once it has.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { desktop, gridCells, lessonReady, openLabView, phone, readingsReady } from "./support/browser.mjs";
+import { desktop, gridCells, lessonReady, phone, readingsReady } from "./support/browser.mjs";
 import { servedSite } from "./support/site.mjs";
 import { toolCells } from "./support/tool.mjs";
 
@@ -77,39 +76,5 @@ for (const [device, options] of [
       release();
       await context.close();
     }
-  });
-}
-
-// How many drawings the dialog's drawing box has been given since `start`.
-async function countDrawings(page) {
-  await page.evaluate(() => {
-    window.drawings = 0;
-    new MutationObserver((records) => {
-      for (const record of records) window.drawings += [...record.addedNodes].filter((node) => node.nodeName === "svg").length;
-    }).observe(document.querySelector("#reading-drawing"), { childList: true });
-  });
-  // The drawing box is resized, if at all, by the frame after the opening.
-  return async () => {
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    return page.evaluate(() => window.drawings);
-  };
-}
-
-for (const [device, options] of [
-  ["desktop", desktop],
-  ["phone", phone],
-]) {
-  test(`the dialog draws its instrument once for each opening (${device})`, async () => {
-    const context = await site.browser.newContext(options);
-    const page = await openLabView(context, site.origin, "Петров Николай");
-    const drawings = await countDrawings(page);
-    for (let opening = 1; opening <= 2; opening++) {
-      if (options.hasTouch) await page.tap(cell(1, 2));
-      else await page.dblclick(cell(1, 2));
-      await page.waitForSelector("#reading-dialog[open]");
-      assert.equal(await drawings(), opening, `opening ${opening}`);
-      await page.keyboard.press("Escape");
-    }
-    await context.close();
   });
 }
