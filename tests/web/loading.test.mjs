@@ -1,10 +1,13 @@
 // The page's two modules, as a slow link brings them: the readings module
 // fills the grid while the lesson's module (the instruments' drawings and
 // the lesson) is still on its way, and a reading opened before the lesson
-// has come opens once it has.
+// has come opens once it has, on the grid's reading, however early the
+// name was given.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { desktop, gridCells, lessonReady, phone, readingsReady } from "./support/browser.mjs";
+import { siteDir } from "./support/paths.mjs";
+import { serve } from "./support/server.mjs";
 import { servedSite } from "./support/site.mjs";
 import { toolCells } from "./support/tool.mjs";
 
@@ -78,3 +81,30 @@ for (const [device, options] of [
     }
   });
 }
+
+test("a name given before the readings module has come opens its own readings on the instruments", async () => {
+  // The page comes up to its readings module's wasm, the rest later.
+  let release;
+  const released = new Promise((resolve) => (release = resolve));
+  const before = '<script type="application/octet-stream" id="readings-wasm">';
+  const server = await serve(siteDir, { pause: { path: "/", before, until: released } });
+  const context = await site.browser.newContext(desktop);
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.origin}/`, { waitUntil: "commit" });
+    await page.waitForSelector("html[data-name-box-ready]", { state: "attached" });
+    await page.fill("#name-box", "Иванова Мария");
+    await page.press("#name-box", "Enter");
+    release();
+    await page.waitForSelector("#lab-view:not([hidden])");
+    const cells = await gridCells(page);
+    assert.deepEqual(cells, toolCells("Иванова Мария", ","));
+    await page.dblclick(cell(2, 4));
+    await page.waitForSelector("#reading-dialog[open]");
+    assert.equal(await page.textContent("#reading-value"), `Отсчёт: ${cells[2][4].trim()} мм`);
+  } finally {
+    release();
+    await context.close();
+    await server.close();
+  }
+});
