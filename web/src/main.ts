@@ -96,7 +96,7 @@ function start(): void {
       const readings = loaded.readingsOf(name, separator);
       grid.show(readings.cells, loaded.readingCellHelp());
       shownReadings = [readings.nameSum, separator];
-      void lesson?.then((loaded) => loaded.showReadings(...shownReadings!));
+      void lesson?.then((lessonNow) => lessonNow.showReadings(...shownReadings!));
       readingsName.textContent = name;
       labView.hidden = false;
       document.title = "ЛАБОРАТОРНАЯ РАБОТА № 1";
