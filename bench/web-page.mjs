@@ -3,7 +3,8 @@
 //
 //   node bench/web-page.mjs [RUNS]
 //
-// 1. the code's weight: html, css, js and wasm gzipped (-9), pictures aside;
+// 1. the code's weight: html (with its style, first script and readings
+//    module), the lesson's js and wasm, gzipped (-9), pictures aside;
 // 2. from navigation to a usable name box (the ВВОД button enabled) on a
 //    local server, with Chromium's CPU throttled 4×; the median of RUNS;
 // 3. one name's readings in the page: the median time per call over many
@@ -24,7 +25,7 @@ const runs = Number(process.argv[2] ?? 21);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 let weight = 0;
-for (const file of ["index.html", "style.css", "app.js", "readings.wasm", "sw.js", "manifest.webmanifest"]) {
+for (const file of ["index.html", "lesson.js", "lesson.wasm", "sw.js", "manifest.webmanifest"]) {
   const gzipped = gzipSync(readFileSync(join(siteDir, file)), { level: 9 }).length;
   console.log(`  ${file}: ${gzipped} bytes gzipped`);
   weight += gzipped;
@@ -65,7 +66,7 @@ const page = await context.newPage();
 await page.goto(`${server.origin}/`);
 const perCall = await page.evaluate(async (source) => {
   const url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
-  const engine = await (await import(url)).ReadingsEngine.load();
+  const engine = await (await import(url)).NameReadings.load();
   const names = Array.from({ length: 1000 }, (_, i) => `Петров Николай ${i}`);
   const times = [];
   for (let round = 0; round < 21; round++) {

@@ -1,10 +1,12 @@
 // Bundles the page: build-web/site/ for hosting (with a manifest and a
 // service worker) and build-web/cylinder-lab.html, one file that works from
-// file://. The readings module (emscripten's readings.js and readings.wasm)
-// comes from the CMake build; the wasm is handed to it from inside the
-// bundle, so the page fetches nothing but its own files. Beside the module,
-// app.json holds what the page shares with the desktop (the app id, the
-// window's title and sky blue, the resources' folder), written by CMake.
+// file://. The two modules come from the CMake build (emscripten's
+// readings.js and readings.wasm, lesson.js and lesson.wasm): the page's
+// first script carries the readings module, for the grid; a second script,
+// the reading dialog, the lesson's. Each wasm is handed to its module from
+// the page's own files, so the page fetches nothing else. Beside the
+// modules, app.json holds what the page shares with the desktop (the app id,
+// the window's title and sky blue, the resources' folder), written by CMake.
 //
 //   node build.mjs MODULE_DIR OUT_DIR
 
@@ -38,7 +40,7 @@ const dataUri = (path, type) => `data:${type};base64,${readFileSync(path).toStri
 
 async function bundle(entry, options = {}) {
   const result = await esbuild.build({
-    entryPoints: [join(here, entry)],
+    ...(typeof entry === "string" ? { entryPoints: [join(here, entry)] } : { stdin: { resolveDir: here, ...entry } }),
     bundle: true,
     minify: true,
     format: "iife",
@@ -50,33 +52,72 @@ async function bundle(entry, options = {}) {
   return result.outputFiles[0].text;
 }
 
-// The page's script with the readings module. The hosted page fetches the
-// wasm beside it, so that it downloads and compiles while the script runs;
-// the one-file page and the tests' bundle carry it inside, as base64.
-const wasm = readFileSync(join(moduleDir, "readings.wasm"));
-const fetchedWasm = `export default async function loadWasm() {
-  const response = await fetch(new URL("readings.wasm", document.baseURI));
-  if (!response.ok) throw new Error("readings.wasm: " + response.status);
+// The page's scripts with their modules. The readings module's wasm comes
+// inside the page, as base64 in a data block after the first script, so that
+// it arrives with the page's first response and needs no second round trip
+// on a slow link; the first script makes the name box usable before the
+// block has come. The lesson's wasm is fetched beside its script on the
+// hosted site, and is a block of the one-file page, where file:// allows no
+// fetch. The tests' bundle for node carries both as base64 strings.
+const base64Of = (name) => readFileSync(join(moduleDir, `${name}.wasm`)).toString("base64");
+const decodeBase64 = `function decode(base64) {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}`;
+const blockWasm = (name) => `${decodeBase64}
+export default async function loadWasm() {
+  if (document.readyState === "loading") {
+    await new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }));
+  }
+  const block = document.getElementById("${name}-wasm");
+  if (!block) throw new Error("${name}.wasm: not in the page");
+  return decode(block.textContent);
+}`;
+const fetchedWasm = (name) => `export default async function loadWasm() {
+  const response = await fetch(new URL("${name}.wasm", document.baseURI));
+  if (!response.ok) throw new Error("${name}.wasm: " + response.status);
   return new Uint8Array(await response.arrayBuffer());
 }`;
-const inlineWasm = `const base64 = ${JSON.stringify(wasm.toString("base64"))};
+const inlineWasm = (name) => `${decodeBase64}
+const base64 = ${JSON.stringify(base64Of(name))};
 export default async function loadWasm() {
-  return Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  return decode(base64);
 }`;
-const readingsModule = (wasmLoader) => ({
-  name: "readings-module",
+const wasmBlock = (name) => `<script type="application/octet-stream" id="${name}-wasm">${base64Of(name)}</script>`;
+// `readings-wasm` is emscripten's readings.js, `readings-wasm-binary` the
+// loader of its wasm; `lesson-wasm` and `lesson-wasm-binary` the same.
+const wasmModule = (name, wasmLoader) => ({
+  name: `${name}-module`,
   setup(build) {
-    build.onResolve({ filter: /^readings-wasm$/ }, () => ({ path: join(moduleDir, "readings.js") }));
-    build.onResolve({ filter: /^readings-wasm-binary$/ }, () => ({ path: "wasm", namespace: "binary" }));
-    build.onLoad({ filter: /.*/, namespace: "binary" }, () => ({ contents: wasmLoader, loader: "js" }));
+    build.onResolve({ filter: new RegExp(`^${name}-wasm$`) }, () => ({ path: join(moduleDir, `${name}.js`) }));
+    build.onResolve({ filter: new RegExp(`^${name}-wasm-binary$`) }, () => ({ path: name, namespace: "binary" }));
+    build.onLoad({ filter: new RegExp(`^${name}$`), namespace: "binary" }, () => ({
+      contents: wasmLoader(name),
+      loader: "js",
+    }));
   },
 });
-const app = await bundle("src/main.ts", { plugins: [readingsModule(fetchedWasm)] });
-const oneFileApp = await bundle("src/main.ts", { plugins: [readingsModule(inlineWasm)] });
-// The same bridge as a module for node, where the tests check it.
+// One first script for both pages: the one-file page has run its lesson
+// inline by the time the first script would fetch it.
+const lessonScript = "lesson.js";
+const app = await bundle("src/main.ts", {
+  plugins: [wasmModule("readings", blockWasm)],
+  define: { LESSON_SCRIPT: JSON.stringify(lessonScript) },
+});
+const lesson = await bundle("src/lesson.ts", { plugins: [wasmModule("lesson", fetchedWasm)] });
+const oneFileLesson = await bundle("src/lesson.ts", { plugins: [wasmModule("lesson", blockWasm)] });
+// The same bridges as a module for node, where the tests check them.
 writeFileSync(
   join(outDir, "readings-engine.mjs"),
-  await bundle("src/readings.ts", { plugins: [readingsModule(inlineWasm)], format: "esm", minify: false }),
+  await bundle(
+    {
+      contents: 'export { NameReadings } from "./src/nameReadings";\nexport { ReadingsEngine } from "./src/readings";\n',
+      loader: "ts",
+    },
+    { plugins: [wasmModule("readings", inlineWasm), wasmModule("lesson", inlineWasm)], format: "esm", minify: false },
+  ),
 );
 const style = (
   await esbuild.transform(withAppFacts(readFileSync(join(here, "static", "style.css"), "utf8")), {
@@ -100,21 +141,26 @@ const html = withAppFacts(readFileSync(join(here, "static", "index.html"), "utf8
   () => instruction,
 );
 
+// Inline scripts and the style are allowed by hash.
+const inline = (script) => script.replaceAll("</script", "<\\/script");
+const appScript = inline(app);
+const oneFileLessonScript = inline(oneFileLesson);
+const page = html.replace("<!-- style -->", () => `<style>${style}</style>`);
+
 // The hosted site.
 rmSync(site, { recursive: true, force: true });
 mkdirSync(join(site, "icons"), { recursive: true });
 for (const file of Object.values(files)) copyFileSync(file.from, join(site, file.to));
-writeFileSync(join(site, "app.js"), app);
-writeFileSync(join(site, "readings.wasm"), wasm);
-writeFileSync(join(site, "style.css"), style);
+writeFileSync(join(site, lessonScript), lesson);
+copyFileSync(join(moduleDir, "lesson.wasm"), join(site, "lesson.wasm"));
 writeFileSync(
   join(site, "manifest.webmanifest"),
   withAppFacts(readFileSync(join(here, "static", "manifest.webmanifest"), "utf8")),
 );
 const sitePolicy = [
   "default-src 'self'",
-  "script-src 'self' 'wasm-unsafe-eval'",
-  "style-src 'self'",
+  `script-src 'self' 'sha256-${sha256(appScript)}' 'wasm-unsafe-eval'`,
+  `style-src 'sha256-${sha256(style)}'`,
   "img-src 'self'",
   "manifest-src 'self'",
   "worker-src 'self'",
@@ -123,23 +169,19 @@ const sitePolicy = [
   "base-uri 'none'",
   "form-action 'none'",
 ].join("; ");
-const siteHtml = html
+const siteHtml = page
   .replace("CONTENT_SECURITY_POLICY", sitePolicy)
   .replace("ICON_SVG", files.iconSvg.to)
   .replace("LAB_PICTURE", files.picture.to)
-  .replace(
-    "<!-- manifest -->",
-    '<link rel="manifest" href="manifest.webmanifest">\n' +
-      '<link rel="preload" href="readings.wasm" as="fetch" type="application/wasm" crossorigin="anonymous">',
-  );
+  .replace("<!-- manifest -->", '<link rel="manifest" href="manifest.webmanifest">')
+  .replace("<!-- scripts -->", () => `<script>${appScript}</script>\n${wasmBlock("readings")}`);
 writeFileSync(join(site, "index.html"), siteHtml);
 
 const cached = [
   "./",
   "index.html",
-  "app.js",
-  "readings.wasm",
-  "style.css",
+  lessonScript,
+  "lesson.wasm",
   "manifest.webmanifest",
   ...Object.values(files).map((f) => f.to),
 ];
@@ -153,21 +195,24 @@ const worker = await bundle("worker/serviceWorker.ts", {
 });
 writeFileSync(join(site, "sw.js"), worker);
 
-// The one-file page: everything inline, allowed by hash.
-const inlineScript = oneFileApp.replaceAll("</script", "<\\/script");
+// The one-file page: everything inline, the lesson too.
 const oneFilePolicy = [
   "default-src 'none'",
-  `script-src 'sha256-${sha256(inlineScript)}' 'wasm-unsafe-eval'`,
+  `script-src 'sha256-${sha256(appScript)}' 'sha256-${sha256(oneFileLessonScript)}' 'wasm-unsafe-eval'`,
   `style-src 'sha256-${sha256(style)}'`,
   "img-src data:",
   "base-uri 'none'",
   "form-action 'none'",
 ].join("; ");
-const oneFile = html
+const oneFile = page
   .replace("CONTENT_SECURITY_POLICY", oneFilePolicy)
   .replace("ICON_SVG", dataUri(files.iconSvg.from, "image/svg+xml"))
   .replace("LAB_PICTURE", dataUri(files.picture.from, "image/jpeg"))
   .replace("<!-- manifest -->\n", "")
-  .replace('<link rel="stylesheet" href="style.css">', () => `<style>${style}</style>`)
-  .replace('<script src="app.js" defer></script>', () => `<script>${inlineScript}</script>`);
+  .replace(
+    "<!-- scripts -->",
+    () =>
+      `<script>${appScript}</script>\n${wasmBlock("readings")}\n` +
+      `<script>${oneFileLessonScript}</script>\n${wasmBlock("lesson")}`,
+  );
 writeFileSync(join(outDir, "cylinder-lab.html"), oneFile);

@@ -27,11 +27,14 @@ bool InUnstableRanges(char32_t c) {
 }
 
 // The same ranges as one bit for each character of the Basic Multilingual
-// Plane, made once: every character of every name is looked up.
+// Plane, made once: every character of every name is looked up. Made range
+// by range, since the page makes it on its first name, on a phone's CPU.
 std::vector<bool> UnstableInPlane() {
     std::vector<bool> unstable(0x10000);
-    for (char32_t c = 0; c < unstable.size(); ++c) {
-        unstable[c] = InUnstableRanges(c);
+    for (const CodePointRange& range : kNfcUnstable) {
+        for (char32_t c = range.first; c <= range.last && c < unstable.size(); ++c) {
+            unstable[c] = true;
+        }
     }
     return unstable;
 }

@@ -19,18 +19,34 @@ async function enterName(page, name) {
   await page.waitForSelector("#lab-view:not([hidden])");
 }
 
-test("after one visit the site works offline", async () => {
+// A length opened on its instrument: the lesson's module at work.
+async function openFirstLength(page, touch = false) {
+  const first = '#readings-grid td[data-row="1"][data-column="1"]';
+  await (touch ? page.tap(first) : page.dblclick(first));
+  await page.waitForSelector("#reading-dialog[open]");
+  assert.equal(await page.textContent("#reading-title"), "Штангенциркуль — длина, измерение 1");
+  assert.match(await page.innerHTML("#reading-drawing"), /^<svg/);
+}
+
+test("after one visit the site works offline, the readings and the instruments", async () => {
   const context = await site.browser.newContext(phone);
   const page = await context.newPage();
   await page.goto(`${site.origin}/`);
   // The worker is registered once the readings are on the screen.
   await enterName(page, "Петров Николай");
   await page.evaluate(() => navigator.serviceWorker.ready);
+  // Both modules are kept: the readings' in the page, the lesson's beside it.
+  const kept = await page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys()).find((name) => name.startsWith("cylinder-lab ")));
+    return (await cache.keys()).map((request) => new URL(request.url).pathname);
+  });
+  for (const file of ["/", "/lesson.js", "/lesson.wasm"]) assert.ok(kept.includes(file), `${file}: ${kept}`);
   await context.setOffline(true);
   await page.reload();
   await enterName(page, "Иванова Мария");
   assert.deepEqual(await gridCells(page), toolCells("Иванова Мария", ","));
   assert.equal(await page.$eval(".lab-picture", (image) => image.complete && image.naturalWidth), 1280);
+  await openFirstLength(page, true);
   await context.close();
 });
 
@@ -61,6 +77,7 @@ test("the one-file page works from file:// with nothing beside it", async () => 
   await enterName(page, "Петров Николай");
   assert.deepEqual(await gridCells(page), toolCells("Петров Николай", ","));
   assert.equal(await page.$eval(".lab-picture", (image) => image.complete && image.naturalWidth), 1280);
+  await openFirstLength(page);
   assert.deepEqual(errors, []);
   assert.deepEqual(requests.filter((url) => !url.startsWith("file:") && !url.startsWith("data:")), []);
   await context.close();

@@ -10,6 +10,8 @@ import { servedSite } from "./support/site.mjs";
 import { toolCells } from "./support/tool.mjs";
 
 const site = servedSite();
+// Where the readings module's wasm begins in the page.
+const readingsWasmBlock = '<script type="application/octet-stream" id="readings-wasm">';
 
 async function openPage(options) {
   const context = await site.browser.newContext({ ...options, permissions: ["clipboard-read", "clipboard-write"] });
@@ -80,26 +82,29 @@ describe("on a desktop", () => {
   });
 
   test("the name box takes typing, a paste and the press before the readings module has loaded", async () => {
-    const context = await site.browser.newContext({ ...desktop, permissions: ["clipboard-read", "clipboard-write"] });
-    const page = await context.newPage();
+    // The page comes up to its readings module's wasm, the rest later.
     let release;
     const released = new Promise((resolve) => (release = resolve));
-    await page.route("**/readings.wasm", async (route) => {
-      await released;
-      await route.continue();
-    });
-    await page.goto(`${site.origin}/`);
-    await page.waitForSelector("html[data-name-box-ready]", { state: "attached" });
-    await page.keyboard.type("Петров");
-    await page.evaluate(() => navigator.clipboard.writeText(" Николай\nИван"));
-    await page.keyboard.press("Control+V");
-    await page.keyboard.press("Enter");
-    assert.equal(await page.isHidden("#lab-view"), true);
-    release();
-    await page.waitForSelector("#lab-view:not([hidden])");
-    assert.equal(await page.inputValue("#name-box"), "Петров Николай");
-    assert.deepEqual(await gridCells(page), toolCells("Петров Николай", ","));
-    await context.close();
+    const server = await serve(siteDir, { pause: { path: "/", before: readingsWasmBlock, until: released } });
+    const context = await site.browser.newContext({ ...desktop, permissions: ["clipboard-read", "clipboard-write"] });
+    try {
+      const page = await context.newPage();
+      await page.goto(`${server.origin}/`, { waitUntil: "commit" });
+      await page.waitForSelector("html[data-name-box-ready]", { state: "attached" });
+      await page.keyboard.type("Петров");
+      await page.evaluate(() => navigator.clipboard.writeText(" Николай\nИван"));
+      await page.keyboard.press("Control+V");
+      await page.keyboard.press("Enter");
+      assert.equal(await page.isHidden("#lab-view"), true);
+      release();
+      await page.waitForSelector("#lab-view:not([hidden])");
+      assert.equal(await page.inputValue("#name-box"), "Петров Николай");
+      assert.deepEqual(await gridCells(page), toolCells("Петров Николай", ","));
+    } finally {
+      release();
+      await context.close();
+      await server.close();
+    }
   });
 
   test("selected cells copy as tab-separated text, without the grid's padding", async () => {
@@ -166,7 +171,8 @@ describe("what a student expects of a page", () => {
   test("Enter before the script has run leaves the page as it is, and «ВВОД» works once the script is in", async () => {
     let release;
     const held = new Promise((resolve) => (release = resolve));
-    const server = await serve(siteDir, { delay: { path: "/app.js", until: held } });
+    // The page comes up to its first script, the rest later.
+    const server = await serve(siteDir, { pause: { path: "/", before: "<script>", until: held } });
     const context = await site.browser.newContext(desktop);
     const page = await context.newPage();
     const errors = [];

@@ -97,7 +97,7 @@ test("a release after a visit arrives on the next one, past the HTTP cache", asy
   }
 });
 
-test("the first visit registers the worker after the readings and the picture have come, and downloads every file once", async () => {
+test("the first visit registers the worker after the readings, the picture and the lesson have come, and downloads every file once", async () => {
   const server = await serve(siteDir, firstRelease);
   const context = await browser.newContext(desktop);
   try {
@@ -108,10 +108,16 @@ test("the first visit registers the worker after the readings and the picture ha
     for (const { path, status } of server.responses) if (status === 200) downloads[path] = (downloads[path] ?? 0) + 1;
     const twice = Object.entries(downloads).filter(([, count]) => count > 1);
     assert.deepEqual(twice, [], JSON.stringify(server.responses));
-    assert.ok(downloads["/readings.wasm"] === 1 && downloads["/lab-picture.jpg"] === 1, JSON.stringify(downloads));
-    // The worker is fetched once the page has what it shows, the picture too.
+    // The page itself carries the readings module.
+    for (const file of ["/index.html", "/lesson.js", "/lesson.wasm", "/lab-picture.jpg"]) {
+      assert.equal(downloads[file], 1, `${file}: ${JSON.stringify(downloads)}`);
+    }
+    // The worker is fetched once the page has what it shows, the picture
+    // and the lesson's module too.
     const order = server.responses.map(({ path }) => path);
-    assert.ok(order.indexOf("/sw.js") > order.indexOf("/lab-picture.jpg"), order.join(" "));
+    for (const file of ["/lab-picture.jpg", "/lesson.wasm"]) {
+      assert.ok(order.indexOf("/sw.js") > order.indexOf(file), order.join(" "));
+    }
   } finally {
     await context.close();
     await server.close();

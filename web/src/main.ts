@@ -4,12 +4,14 @@
 import { copyText } from "./copyText";
 import { decimalSeparatorOf } from "./decimalSeparator";
 import { element } from "./dom";
-import { ReadingsGrid } from "./grid";
+import { type CellPosition, ReadingsGrid } from "./grid";
 import { openPictureInFull } from "./labPicture";
 import { keepFirstLines } from "./nameBox";
 import { markStraySpaces } from "./nameSpaces";
-import { kDiameterRow, kLengthRow, ReadingDialog } from "./readingDialog";
-import { ReadingsEngine } from "./readings";
+import type { Lesson } from "./lesson";
+import { loadLessonScript, whenIdle } from "./lessonScript";
+import { NameReadings } from "./nameReadings";
+import { kDiameterRow, kLengthRow } from "./readingDialog";
 import { keepSiteOffline } from "./releases";
 import { savedSession } from "./savedSession";
 
@@ -17,7 +19,9 @@ import { savedSession } from "./savedSession";
 const kPhoneLayout = "(max-width: 600px)";
 
 // The name box takes typing at once; the readings module loads meanwhile,
-// and a press made before it is ready takes effect when it is.
+// and a press made before it is ready takes effect when it is. The reading
+// dialog's module comes after it, so that the readings never wait for the
+// drawings.
 function start(): void {
   const form = element<HTMLFormElement>("#name-form");
   const nameBox = element<HTMLInputElement>("#name-box");
@@ -27,7 +31,14 @@ function start(): void {
   const copyButton = element<HTMLButtonElement>("#copy-button");
   const status = element<HTMLElement>("#status");
 
-  const engine = ReadingsEngine.load();
+  const engine = NameReadings.load();
+  // The browser loads its number formats the first time they are asked
+  // for, which takes a phone a while: done while the module comes, not
+  // after.
+  let separatorOfLanguage: string | null = null;
+  const decimalSeparator = () => (separatorOfLanguage ??= decimalSeparatorOf(navigator.language));
+  addEventListener("languagechange", () => (separatorOfLanguage = null));
+  setTimeout(decimalSeparator);
   keepFirstLines(nameBox, engine);
   engine.catch((error: unknown) => {
     const alert = element<HTMLElement>("#name-error");
@@ -35,15 +46,44 @@ function start(): void {
     alert.hidden = false;
   });
 
-  let dialog: ReadingDialog | null = null;
+  // The readings shown, which the lesson's module is told of as well: the
+  // dialog opens those.
+  let shownReadings: [nameSum: number, decimalSeparator: string] | null = null;
+  let lesson: Promise<Lesson> | null = null;
+  const lessonLoaded = (): Promise<Lesson> =>
+    (lesson ??= loadLessonScript()
+      .then((startLesson) => startLesson(element<HTMLDialogElement>("#reading-dialog"), () => grid.focus()))
+      .then(
+        (loaded) => {
+          if (shownReadings) loaded.showReadings(...shownReadings);
+          document.documentElement.dataset.lessonReady = "";
+          return loaded;
+        },
+        (error: unknown) => {
+          lesson = null; // the next opening tries again
+          throw error;
+        },
+      ));
+  // A reading opened before the lesson has come opens once it has: the
+  // last one asked for.
+  let wanted: CellPosition | null = null;
+  const openReading = (cell: CellPosition) => {
+    wanted = cell;
+    void lessonLoaded().then(
+      (loaded) => {
+        if (!wanted) return;
+        const { row, column } = wanted;
+        wanted = null;
+        loaded.open(row, column);
+      },
+      () => (wanted = null),
+    );
+  };
   const grid = new ReadingsGrid(
     element<HTMLTableElement>("#readings-grid"),
-    (cell) => dialog?.open(cell.row, cell.column),
+    openReading,
     (cell) => cell.row === kLengthRow || cell.row === kDiameterRow,
   );
-  void engine.then((loaded) => {
-    dialog = new ReadingDialog(element<HTMLDialogElement>("#reading-dialog"), loaded, () => grid.focus());
-  });
 
   let shown: () => void;
   const readingsShown = new Promise<void>((resolve) => (shown = resolve));
@@ -52,15 +92,23 @@ function start(): void {
   const showReadings = (nameOf: () => string, scroll: boolean) =>
     engine.then((loaded) => {
       const name = nameOf();
-      const separator = decimalSeparatorOf(navigator.language);
-      grid.show(loaded.readingsOf(name, separator).cells, loaded.readingCellHelp());
+      const separator = decimalSeparator();
+      const readings = loaded.readingsOf(name, separator);
+      grid.show(readings.cells, loaded.readingCellHelp());
+      shownReadings = [readings.nameSum, separator];
+      void lesson?.then((lessonNow) => lessonNow.showReadings(...shownReadings!));
       readingsName.textContent = name;
       labView.hidden = false;
       document.title = "ЛАБОРАТОРНАЯ РАБОТА № 1";
       savedSession.saveShownName(name);
       if (scroll) labView.scrollIntoView({ block: "start" });
       grid.focus();
-      requestAnimationFrame(() => setTimeout(shown));
+      requestAnimationFrame(() =>
+        setTimeout(() => {
+          performance.mark("readings-painted");
+          shown();
+        }),
+      );
     });
 
   form.addEventListener("submit", (event) => {
@@ -104,7 +152,12 @@ function start(): void {
     picture.loading = "eager"; // however far below the screen it is
     return picture.decode().catch(() => undefined);
   });
-  keepSiteOffline(element<HTMLButtonElement>("#release-button"), pictureLoaded);
+  // The worker caches the lesson's files too: registered once the page has
+  // them, it finds them in the HTTP cache.
+  keepSiteOffline(
+    element<HTMLButtonElement>("#release-button"),
+    pictureLoaded.then(() => lessonLoaded().catch(() => undefined)),
+  );
 
   // Until now a press of «ВВОД» had nothing to answer it.
   enterButton.disabled = false;
@@ -114,6 +167,8 @@ function start(): void {
   void engine.then(() => {
     performance.mark("readings-ready");
     document.documentElement.dataset.readingsReady = "";
+    // The readings module has come: the lesson's no longer takes its link.
+    whenIdle(() => void lessonLoaded().catch(() => undefined));
   });
 }
 
@@ -125,8 +180,6 @@ function run(): void {
   }
 }
 
-if (document.readyState === "loading") {
-  document.addEventListener("DOMContentLoaded", run);
-} else {
-  run();
-}
+// The page puts this script after its markup and before the readings
+// module's wasm, so it starts while the rest of the page is still coming.
+run();

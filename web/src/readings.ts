@@ -1,22 +1,15 @@
-// The page's bridge to the C++ that the desktop program and the instructor's
-// tool share: a name's readings, where a pasted name's first line ends, and
-// the reading dialog's lesson: its texts, drawings, judgements and practice.
-// Several texts come back as one JSON object, so that any text, of any
-// number of lines, arrives whole.
-// Texts go into the module as UTF-16 code units (pointer and length), the
-// way the desktop's name box hands them over; the toolchain's own string
-// conversion would mangle a lone surrogate and drop what follows a NUL.
+// The page's bridge to the lesson's module, the C++ that the desktop program
+// and the instructor's tool share: the reading dialog's texts, drawings,
+// judgements and practice, of the current readings, the grid's (from the
+// readings module, nameReadings.ts). Several texts come back as one JSON
+// object, so that any text, of any number of lines, arrives whole.
 
-import createReadingsModule from "readings-wasm";
-import loadWasm from "readings-wasm-binary";
+import createLessonModule from "lesson-wasm";
+import loadWasm from "lesson-wasm-binary";
+import { type ModuleMemory, withBytes } from "./wasmText";
 
-interface ReadingsModule {
-  HEAPU8: Uint8Array;
-  HEAPU16: Uint16Array;
-  _malloc(size: number): number;
-  _free(pointer: number): void;
-  _NameReadingsTable(name: number, nameLength: number, separator: number, separatorLength: number): number;
-  _FirstLineLength(text: number, length: number): number;
+interface ReadingsModule extends ModuleMemory {
+  _ShowReadingsOfNameSum(nameSum: number, separator: number, separatorLength: number): void;
   _OpenReading(row: number, measurement: number): void;
   _MoveReading(step: number): number;
   _ReadingWindowTexts(): number;
@@ -26,7 +19,6 @@ interface ReadingsModule {
   _SetZeroReadingShown(shown: number): void;
   _SetInstrumentExplanation(shown: number): void;
   _ReadingDrawingSvg(width: number, height: number, hint: number, zeroShown: number): number;
-  _ReadingCellHelp(): number;
   _ReadingCloseUpScale(width: number, height: number, zeroShown: number): number;
   _ReadingReadableZoom(width: number, height: number, zeroShown: number): number;
   _ReadingCloseUpFocus(width: number, height: number, zeroShown: number): number;
@@ -50,14 +42,6 @@ interface ReadingsModule {
   _SettingDragTo(x: number, y: number): number;
   _SettingEndDrag(): void;
   _CheckSetting(): number;
-  UTF8ToString(pointer: number): string;
-}
-
-export interface Readings {
-  // The lab window's cells, [row][column]: row 0 numbers the measurements,
-  // rows 1 to 3 hold the lengths, the diameters and the density, column 0
-  // their titles.
-  cells: string[][];
 }
 
 // What the reading dialog writes for its reading or practice task, as
@@ -143,34 +127,22 @@ export class ReadingsEngine {
 
   static async load(): Promise<ReadingsEngine> {
     const wasmBinary = await loadWasm();
-    return new ReadingsEngine((await createReadingsModule({ wasmBinary })) as ReadingsModule);
+    return new ReadingsEngine((await createLessonModule({ wasmBinary })) as ReadingsModule);
   }
 
-  // Every call is the first press of a fresh run, so a name always gives
-  // the readings the instructor's tool prints for it.
-  readingsOf(name: string, decimalSeparator: string): Readings {
+  // The readings of the name whose byte sum is `nameSum` become the
+  // current ones, that the dialog shows.
+  showReadings(nameSum: number, decimalSeparator: string): void {
     const separator = new TextEncoder().encode(decimalSeparator);
-    const text = this.withUtf16(name, (pointer, length) =>
-      this.withBytes(separator, (separatorPointer) =>
-        this.module.UTF8ToString(
-          this.module._NameReadingsTable(pointer, length, separatorPointer, separator.length),
-        ),
-      ),
+    withBytes(this.module, separator, (pointer) =>
+      this.module._ShowReadingsOfNameSum(nameSum, pointer, separator.length),
     );
-    const rows = text.split("\n");
-    rows.pop(); // after the last row's line feed
-    return { cells: rows.map((row) => row.split("\t")) };
   }
 
   // The reading dialog shows a length (row 1) or a diameter (row 2) of the
   // last name's readings, measurement 1 to 5, shown once practice ends.
   openReading(row: number, measurement: number): void {
     this.module._OpenReading(row, measurement);
-  }
-
-  // What a length's or a diameter's cell says of itself: how it opens.
-  readingCellHelp(): string {
-    return this.module.UTF8ToString(this.module._ReadingCellHelp());
   }
 
   // Whether the dialog went on to another measurement of the row.
@@ -229,7 +201,7 @@ export class ReadingsEngine {
 
   checkAnswer(answer: string): Judgement {
     const bytes = new TextEncoder().encode(answer);
-    const json = this.withBytes(bytes, (pointer) =>
+    const json = withBytes(this.module, bytes, (pointer) =>
       this.module.UTF8ToString(this.module._CheckAnswer(pointer, bytes.length)),
     );
     return JSON.parse(json) as Judgement;
@@ -303,7 +275,7 @@ export class ReadingsEngine {
 
   // A key by its DOM name, as UTF-8; whether the instrument took it.
   settingKey(key: Uint8Array): boolean {
-    return this.withBytes(key, (pointer) => this.module._SettingKey(pointer, key.length)) !== 0;
+    return withBytes(this.module, key, (pointer) => this.module._SettingKey(pointer, key.length)) !== 0;
   }
 
   // A drag at (x, y) in a drawing of width by height pixels.
@@ -322,32 +294,5 @@ export class ReadingsEngine {
 
   checkSetting(): Judgement {
     return JSON.parse(this.module.UTF8ToString(this.module._CheckSetting())) as Judgement;
-  }
-
-  // What a one-line box keeps of a text put into it.
-  firstLine(text: string): string {
-    const length = this.withUtf16(text, (pointer, units) => this.module._FirstLineLength(pointer, units));
-    return text.slice(0, length);
-  }
-
-  private withUtf16<T>(text: string, use: (pointer: number, length: number) => T): T {
-    const pointer = this.module._malloc(Math.max(text.length * 2, 2));
-    try {
-      const units = new Uint16Array(this.module.HEAPU16.buffer, pointer, text.length);
-      for (let i = 0; i < text.length; i++) units[i] = text.charCodeAt(i);
-      return use(pointer, text.length);
-    } finally {
-      this.module._free(pointer);
-    }
-  }
-
-  private withBytes<T>(bytes: Uint8Array, use: (pointer: number) => T): T {
-    const pointer = this.module._malloc(Math.max(bytes.length, 1));
-    try {
-      this.module.HEAPU8.set(bytes, pointer);
-      return use(pointer);
-    } finally {
-      this.module._free(pointer);
-    }
   }
 }

@@ -189,11 +189,6 @@ EMSCRIPTEN_KEEPALIVE const char* ReadingDrawingSvg(double width, double height, 
     return Returned(Picture(width, height, hintShown != 0, zeroShown != 0).svg);
 }
 
-// What a reading cell of the grid says of itself: how it opens.
-EMSCRIPTEN_KEEPALIVE const char* ReadingCellHelp() {
-    return Returned(std::string(kReadingCellHelpText));
-}
-
 // How many pixels a millimetre of the scale takes in the enlarged view of
 // that drawing; 0 when nothing is drawn.
 EMSCRIPTEN_KEEPALIVE double ReadingCloseUpScale(double width, double height, int zeroShown) {

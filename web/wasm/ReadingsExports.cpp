@@ -6,6 +6,7 @@
 #include "CurrentReadings.h"
 #include "LineEnd.h"
 #include "NameBytes.h"
+#include "ReadingWindowTexts.h"
 #include "ReadingsTable.h"
 
 #include <cstddef>
@@ -22,11 +23,6 @@ std::u16string_view Utf16(const char16_t* units, std::size_t length) {
 }
 
 } // namespace
-
-CurrentReadings& Current() {
-    static CurrentReadings current;
-    return current;
-}
 
 extern "C" {
 
@@ -53,6 +49,19 @@ EMSCRIPTEN_KEEPALIVE const char* NameReadingsTable(const char16_t* name, std::si
 EMSCRIPTEN_KEEPALIVE std::size_t FirstLineLength(const char16_t* text, std::size_t length) {
     const std::size_t end = FindLineEnd(Utf16(text, length));
     return end == std::u16string_view::npos ? length : end;
+}
+
+// The last name's byte sum S, from which the lesson's module takes the same
+// readings (LessonReadingsExports.cpp); exact as a double, as a name's sum
+// is far below 2^53.
+EMSCRIPTEN_KEEPALIVE double CurrentNameSum() {
+    return static_cast<double>(Current().readings.nameSum);
+}
+
+// What a reading cell of the grid says of itself: how it opens.
+EMSCRIPTEN_KEEPALIVE const char* ReadingCellHelp() {
+    gText = kReadingCellHelpText;
+    return gText.c_str();
 }
 
 } // extern "C"

@@ -47,8 +47,14 @@ export function readingsReady(page) {
   return page.waitForSelector("html[data-readings-ready]", { state: "attached" });
 }
 
+// Until the reading dialog's module, which comes after the readings', has
+// loaded: a reading opened before opens only then.
+export function lessonReady(page) {
+  return page.waitForSelector("html[data-lesson-ready]", { state: "attached" });
+}
+
 // A new page of `context` at `origin`, with `name` typed and «ВВОД» pressed
-// by Enter, once the lab view shows its readings.
+// by Enter, once the lab view shows its readings and a reading opens at once.
 export async function openLabView(context, origin, name) {
   const page = await context.newPage();
   await page.goto(`${origin}/`);
@@ -56,5 +62,6 @@ export async function openLabView(context, origin, name) {
   await page.fill("#name-box", name);
   await page.press("#name-box", "Enter");
   await page.waitForSelector("#lab-view:not([hidden])");
+  await lessonReady(page);
   return page;
 }

@@ -1,12 +1,16 @@
 // A static server for the built site on 127.0.0.1 at a free port, as any
 // static host would serve it. Options make it a host that caches
 // (`cacheControl`, a fixed `lastModified` it answers If-Modified-Since
-// with), hold a file back (`delay`, a path and a promise), or serve another
-// build in place of the first (`setRoot`, a new release). It notes every
-// response it sends.
+// with), hold a file back (`delay`, a path and a promise), send a file up to
+// a text and the rest later (`pause`, a path, the text and a promise, as a
+// slow link brings a page part by part), or serve another
+// build in place of the first (`setRoot`, a new release), or compress its
+// texts and wasm for a browser that takes gzip (`gzip`, as a host should).
+// It notes every response it sends.
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -26,6 +30,7 @@ export async function serve(root, options = {}) {
     let path = decodeURIComponent(new URL(request.url, "http://host").pathname);
     if (state.delay && path === state.delay.path) await state.delay.until;
     const served = (status) => responses.push({ path, status });
+    const pause = state.pause?.path === path ? state.pause : null;
     if (path.endsWith("/")) path += "index.html";
     const file = join(state.root, normalize(path));
     try {
@@ -42,9 +47,20 @@ export async function serve(root, options = {}) {
           return;
         }
       }
+      const pausedAt = pause ? body.indexOf(pause.before) : -1;
+      if (pause && pausedAt < 0) throw new Error(`${path} has no ${pause.before}`);
       served(200);
+      const compressed =
+        state.gzip && !pause && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "") && !/\.(jpg|png)$/.test(file);
+      if (compressed) headers["content-encoding"] = "gzip";
       response.writeHead(200, headers);
-      response.end(body);
+      if (pause) {
+        response.write(body.subarray(0, pausedAt));
+        await pause.until;
+        response.end(body.subarray(pausedAt));
+        return;
+      }
+      response.end(compressed ? gzipSync(body) : body);
     } catch {
       served(404);
       response.writeHead(404);

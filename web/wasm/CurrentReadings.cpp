@@ -1,0 +1,6 @@
+#include "CurrentReadings.h"
+
+CurrentReadings& Current() {
+    static CurrentReadings current;
+    return current;
+}
