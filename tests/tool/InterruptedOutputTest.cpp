@@ -4,6 +4,7 @@
 #include "RunProcess.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
+#include "ToolLocales.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,11 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::map<std::string, std::string> kRussianLocale = {{"LC_ALL", kUnset},
-                                                           {"LC_NUMERIC", kUnset},
-                                                           {"LANG", "ru_RU.UTF-8"},
-                                                           {"LC_MESSAGES", "C.UTF-8"}};
 
 std::string Roster(int names) {
     std::string roster;

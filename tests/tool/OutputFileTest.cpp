@@ -6,6 +6,7 @@
 #include "RunProcess.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
+#include "ToolLocales.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,11 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::map<std::string, std::string> kRussianLocale = {{"LC_ALL", kUnset},
-                                                           {"LC_NUMERIC", kUnset},
-                                                           {"LANG", "ru_RU.UTF-8"},
-                                                           {"LC_MESSAGES", "C.UTF-8"}};
 
 // A roster whose report is far larger than the file size limit below.
 std::string LargeRoster() {

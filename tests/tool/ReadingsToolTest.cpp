@@ -3,6 +3,7 @@
 #include "LineEndCases.h"
 #include "NameReadingsCases.h"
 #include "RunProcess.h"
+#include "ToolLocales.h"
 #include "Utf8Of.h"
 #include "version.h"
 
@@ -12,10 +13,6 @@
 
 namespace {
 
-const std::map<std::string, std::string> kRussianLocale = {{"LC_ALL", kUnset},
-                                                           {"LC_NUMERIC", kUnset},
-                                                           {"LANG", "ru_RU.UTF-8"},
-                                                           {"LC_MESSAGES", "C.UTF-8"}};
 const std::map<std::string, std::string> kCLocale = {
     {"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}, {"LANG", "C"}};
 

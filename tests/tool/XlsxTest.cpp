@@ -5,6 +5,7 @@
 #include "ReadXlsx.h"
 #include "RunProcess.h"
 #include "ScratchFolder.h"
+#include "ToolLocales.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,11 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::map<std::string, std::string> kRussianLocale = {{"LC_ALL", kUnset},
-                                                           {"LC_NUMERIC", kUnset},
-                                                           {"LANG", "ru_RU.UTF-8"},
-                                                           {"LC_MESSAGES", "C.UTF-8"}};
 
 // Names a spreadsheet would take for something else if they were not
 // stored as text, and a class of thirty.
