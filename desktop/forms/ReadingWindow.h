@@ -30,16 +30,6 @@ public:
     // the one of them to show.
     void showReading(const Readings& readings, std::string decimalSeparator, ReadingCell cell);
 
-    // The reading being read: the student's, or the practice task.
-    ReadingTask task() const { return session_.task(); }
-    Decimal reading() const { return task().reading; }
-
-    bool isChecking() const { return session_.isChecking(); }
-    bool isPractising() const { return session_.isPractising(); }
-    // What a practice task asks now: a zero-error task's zero reading first.
-    PracticeStep step() const { return session_.step(); }
-    // The value being set in practice; null outside it.
-    const InstrumentSetting* setting() const { return session_.setting(); }
     // What the window shows, as the lesson says it.
     const ReadingSession& session() const { return session_; }
 

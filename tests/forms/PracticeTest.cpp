@@ -11,14 +11,14 @@ QString Typed(const ReadingTask& task, Decimal answer) {
 }
 
 QString RightAnswer(ReadingWindow* window) {
-    return Typed(window->task(), ExpectedAnswer(window->task()));
+    return Typed(window->session().task(), ExpectedAnswer(window->session().task()));
 }
 
 // One whole millimetre off: a slip on either instrument.
 QString MillimetreOff(ReadingWindow* window) {
-    Decimal answer = ExpectedAnswer(window->task());
+    Decimal answer = ExpectedAnswer(window->session().task());
     answer.units += answer.decimals == 1 ? 10 : 100;
-    return Typed(window->task(), answer);
+    return Typed(window->session().task(), answer);
 }
 
 void Answer(ReadingWindow* window, const QString& typed) {
@@ -30,8 +30,8 @@ void Answer(ReadingWindow* window, const QString& typed) {
 
 // A zero-error task's closed instrument read right, on to the measurement.
 void PastTheZeroReading(ReadingWindow* window) {
-    const ReadingTask task = window->task();
-    if (window->step() == PracticeStep::ZeroReading) {
+    const ReadingTask task = window->session().task();
+    if (window->session().step() == PracticeStep::ZeroReading) {
         Answer(window, Typed(task, *task.zeroReading));
     }
 }
@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(openOnCell(2, 1));
         window_ = readingWindow();
         QTest::mouseClick(window_->practiceButton, Qt::LeftButton);
-        ASSERT_TRUE(window_->isPractising());
+        ASSERT_TRUE(window_->session().isPractising());
     }
 
     ReadingWindow* window_ = nullptr;
@@ -116,13 +116,13 @@ TEST_F(Practice, ShowsTheAnswerOnlyWhenAskedAndCountsItNotRight) {
 }
 
 TEST_F(Practice, AsksForTheZeroReadingOfTheClosedInstrumentFirst) {
-    for (int dealt = 0; !window_->task().zeroReading && dealt < 100; ++dealt) {
+    for (int dealt = 0; !window_->session().task().zeroReading && dealt < 100; ++dealt) {
         QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
     }
-    const ReadingTask task = window_->task();
+    const ReadingTask task = window_->session().task();
     ASSERT_TRUE(task.zeroReading.has_value());
     const bool caliper = task.instrument == Instrument::Caliper;
-    ASSERT_EQ(window_->step(), PracticeStep::ZeroReading);
+    ASSERT_EQ(window_->session().step(), PracticeStep::ZeroReading);
     EXPECT_TRUE(window_->zeroButton->isVisible());
     EXPECT_TRUE(window_->zeroButton->isChecked());
     EXPECT_FALSE(window_->zeroButton->isEnabled()) << "the measurement comes after the zero";
@@ -153,12 +153,12 @@ TEST_F(Practice, AsksForTheZeroReadingOfTheClosedInstrumentFirst) {
     Answer(window_, Typed(task, sign));
     EXPECT_TRUE(window_->verdictLabel->text().startsWith("✗ Неверно: знак нулевого отсчёта"))
         << window_->verdictLabel->text().toStdString();
-    EXPECT_EQ(window_->step(), PracticeStep::ZeroReading);
+    EXPECT_EQ(window_->session().step(), PracticeStep::ZeroReading);
 
     // Right: the measurement, to be corrected for it.
     Answer(window_, zero);
     EXPECT_EQ(window_->verdictLabel->text(), "✓ Верно");
-    EXPECT_EQ(window_->step(), PracticeStep::Measurement);
+    EXPECT_EQ(window_->session().step(), PracticeStep::Measurement);
     EXPECT_EQ(window_->answerEdit->text(), "");
     // The window lays itself out afresh for the step's texts.
     QApplication::processEvents();
@@ -182,17 +182,17 @@ TEST_F(Practice, AsksForTheZeroReadingOfTheClosedInstrumentFirst) {
 }
 
 TEST_F(Practice, ShowsTheZeroReadingWhenAskedAndMovesOnToTheMeasurement) {
-    for (int dealt = 0; !window_->task().zeroReading && dealt < 100; ++dealt) {
+    for (int dealt = 0; !window_->session().task().zeroReading && dealt < 100; ++dealt) {
         QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
     }
-    const ReadingTask task = window_->task();
+    const ReadingTask task = window_->session().task();
     ASSERT_TRUE(task.zeroReading.has_value());
     QTest::mouseClick(window_->revealButton, Qt::LeftButton);
     EXPECT_EQ(window_->valueLabel->text(),
               QString::fromUtf8(task.instrument == Instrument::Caliper ? "Нулевой отсчёт: h₀ = "
                                                                        : "Нулевой отсчёт: d₀ = ") +
                   Typed(task, *task.zeroReading) + " мм");
-    EXPECT_EQ(window_->step(), PracticeStep::Measurement);
+    EXPECT_EQ(window_->session().step(), PracticeStep::Measurement);
     EXPECT_EQ(window_->scoreLabel->text(), "0 из 1 верно без подсказки");
 }
 
@@ -205,14 +205,14 @@ TEST_F(Practice, DealsTheCoursesInstrumentsUnlessEveryRangeIsAskedFor) {
                                                       : MicrometerRangeFor(task.reading)->toMm > 50;
     };
     for (int dealt = 0; dealt < 30; ++dealt) {
-        EXPECT_FALSE(beyondTheCourse(window_->task()));
+        EXPECT_FALSE(beyondTheCourse(window_->session().task()));
         QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
     }
     QTest::mouseClick(window_->allRangesCheck, Qt::LeftButton);
     int beyond = 0;
     for (int dealt = 0; dealt < 30; ++dealt) {
         QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
-        beyond += beyondTheCourse(window_->task()) ? 1 : 0;
+        beyond += beyondTheCourse(window_->session().task()) ? 1 : 0;
     }
     EXPECT_GT(beyond, 5);
 }
@@ -222,7 +222,7 @@ TEST_F(Practice, ExplainsTheDivisionValueOfTheInstrumentShown) {
     QTest::mouseClick(window_->explanationButton, Qt::LeftButton);
     EXPECT_TRUE(window_->explanationLabel->isVisible());
     for (int dealt = 0; dealt < 6; ++dealt) {
-        const bool caliper = window_->task().instrument == Instrument::Caliper;
+        const bool caliper = window_->session().task().instrument == Instrument::Caliper;
         EXPECT_TRUE(window_->explanationLabel->text().startsWith(
             caliper ? "Цена деления основной шкалы — 1 мм." : "Шаг винта 0,5 мм"))
             << window_->explanationLabel->text().toStdString();
@@ -234,7 +234,7 @@ TEST_F(Practice, ExplainsTheDivisionValueOfTheInstrumentShown) {
 
 TEST_F(Practice, EndsOnTheStudentsOwnReading) {
     QTest::mouseClick(window_->practiceButton, Qt::LeftButton);
-    EXPECT_FALSE(window_->isPractising());
+    EXPECT_FALSE(window_->session().isPractising());
     EXPECT_EQ(window_->windowTitle(), "Штангенциркуль — длина, измерение 2");
     EXPECT_EQ(window_->valueLabel->text(), "Отсчёт: 31,1 мм");
     EXPECT_TRUE(window_->valueLabel->isVisible());

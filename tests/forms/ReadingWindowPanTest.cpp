@@ -186,7 +186,7 @@ TEST_F(ReadingWindowTest, ReadingThatFitsAfterOneThatPannedHasNoScrollBars) {
     }
     ASSERT_TRUE(between);
     Form2->showReadingOnInstrument(1, 2);
-    ASSERT_EQ(window->reading(), diameter);
+    ASSERT_EQ(window->session().task().reading, diameter);
     ExpectWholeDrawing(window);
 }
 
@@ -242,7 +242,7 @@ TEST_F(ReadingWindowTest, AtItsOwnSizeReadsUnpannedInEveryMode) {
     }
     window->practiceButton->click();
     for (int task = 1; task <= 8; ++task) {
-        if (window->step() == PracticeStep::ZeroReading) {
+        if (window->session().step() == PracticeStep::ZeroReading) {
             expectUnpanned("the closed instrument");
             window->revealButton->click();
         }

@@ -379,7 +379,7 @@ TEST_P(SelfCheck, JudgesTheAnswerAndNeverShowsTheAnswerUnasked) {
     ReadingWindow* window = readingWindow();
     window->selfCheckButton->setFocus();
     PressKey(Qt::Key_Space);
-    ASSERT_TRUE(window->isChecking());
+    ASSERT_TRUE(window->session().isChecking());
 
     // The value and the hint are hidden; the answer box has the focus.
     EXPECT_TRUE(window->valueLabel->isHidden());
@@ -449,7 +449,7 @@ TEST_F(ReadingWindowTest, CheckingHidesTheHint) {
     ASSERT_TRUE(window->hintLabel->isVisible());
     ASSERT_TRUE(HintDrawn(window));
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
-    ASSERT_TRUE(window->isChecking());
+    ASSERT_TRUE(window->session().isChecking());
     EXPECT_TRUE(window->hintLabel->isHidden());
     EXPECT_FALSE(window->hintButton->isChecked());
     EXPECT_FALSE(HintDrawn(window));
@@ -465,13 +465,13 @@ TEST_F(ReadingWindowTest, LeavingTheCheckShowsTheValueAgain) {
 
     // The next measurement is read afresh.
     QTest::mouseClick(window->nextButton, Qt::LeftButton);
-    EXPECT_TRUE(window->isChecking());
+    EXPECT_TRUE(window->session().isChecking());
     EXPECT_EQ(window->answerEdit->text(), "");
     EXPECT_EQ(window->verdictLabel->text(), "");
     EXPECT_FALSE(HintDrawn(window));
 
     QTest::mouseClick(window->selfCheckButton, Qt::LeftButton);
-    EXPECT_FALSE(window->isChecking());
+    EXPECT_FALSE(window->session().isChecking());
     EXPECT_TRUE(window->valueLabel->isVisible());
     EXPECT_TRUE(window->answerPanel->isHidden());
 }
@@ -616,9 +616,9 @@ TEST_F(FormsTest, CheckEndsWhereAReadingCannotBeRead) {
     window.showReading(readings, ",", ReadingCell{Instrument::Caliper, 1});
     window.show();
     QTest::mouseClick(window.selfCheckButton, Qt::LeftButton);
-    ASSERT_TRUE(window.isChecking());
+    ASSERT_TRUE(window.session().isChecking());
     QTest::mouseClick(window.nextButton, Qt::LeftButton);
-    EXPECT_FALSE(window.isChecking());
+    EXPECT_FALSE(window.session().isChecking());
     EXPECT_TRUE(window.valueLabel->isVisible());
     EXPECT_TRUE(window.answerPanel->isHidden());
 }

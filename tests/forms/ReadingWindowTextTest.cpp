@@ -42,7 +42,7 @@ TEST_P(EveryReading, IsWrittenToTheInstrumentsPrecision) {
     InstrumentView expected;
     expected.resize(window->instrumentView->size());
     expected.showReading(row == 1 ? Instrument::Caliper : Instrument::Micrometer,
-                         window->reading());
+                         window->session().task().reading);
     EXPECT_EQ(window->instrumentView->grab().toImage(), expected.grab().toImage());
 
     QTest::mouseClick(window->hintButton, Qt::LeftButton);

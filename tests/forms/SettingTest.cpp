@@ -24,26 +24,26 @@ protected:
         QTest::mouseClick(window_->practiceButton, Qt::LeftButton);
         ASSERT_TRUE(window_->settingButton->isVisible());
         QTest::mouseClick(window_->settingButton, Qt::LeftButton);
-        ASSERT_NE(window_->setting(), nullptr);
+        ASSERT_NE(window_->session().setting(), nullptr);
     }
 
     // Deals tasks until one is on the instrument.
     void dealOn(Instrument instrument) {
-        for (int i = 0; i < 20 && window_->setting()->instrument() != instrument; ++i) {
+        for (int i = 0; i < 20 && window_->session().setting()->instrument() != instrument; ++i) {
             QTest::mouseClick(window_->newTaskButton, Qt::LeftButton);
         }
-        ASSERT_EQ(window_->setting()->instrument(), instrument);
+        ASSERT_EQ(window_->session().setting()->instrument(), instrument);
     }
 
     QString valueText(Decimal value) const {
         return QString::fromStdString(
-            InstrumentReadingText(window_->setting()->instrument(), value, ","));
+            InstrumentReadingText(window_->session().setting()->instrument(), value, ","));
     }
 
     // What the window shows is the instrument at the value it reads, closed
     // on nothing, and what a screen reader hears is that value.
     void expectShown(Decimal value) const {
-        const InstrumentSetting* setting = window_->setting();
+        const InstrumentSetting* setting = window_->session().setting();
         ASSERT_EQ(setting->value(), value);
         const QString announced = "Прибор показывает " + valueText(value) + " мм";
         EXPECT_EQ(window_->settingValueLabel->text(), announced);
@@ -58,9 +58,9 @@ protected:
     // the divisions it should move the instrument by that view's scale.
     std::int64_t drag(QPoint by) const {
         InstrumentView* view = window_->instrumentView;
-        const Instrument instrument = window_->setting()->instrument();
-        const PictureScales scales =
-            PictureScalesOf(instrument, window_->setting()->value(), view->width(), view->height());
+        const Instrument instrument = window_->session().setting()->instrument();
+        const PictureScales scales = PictureScalesOf(
+            instrument, window_->session().setting()->value(), view->width(), view->height());
         const QPoint from(static_cast<int>(scales.closeUpArea.centre().x),
                           static_cast<int>(scales.closeUpArea.centre().y));
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
@@ -92,11 +92,11 @@ TEST_F(Setting, AsksForAValueOnTheClosedInstrument) {
     EXPECT_TRUE(window_->answerPanel->isHidden());
     EXPECT_TRUE(window_->zeroButton->isHidden());
     EXPECT_FALSE(window_->hintButton->isEnabled());
-    const QString target = valueText(window_->setting()->target());
+    const QString target = valueText(window_->session().setting()->target());
     EXPECT_TRUE(window_->promptLabel->text().startsWith("Установите " + target + " мм. "))
         << window_->promptLabel->text().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), window_->instrumentScroller);
-    expectShown(Decimal{0, InstrumentDecimals(window_->setting()->instrument())});
+    expectShown(Decimal{0, InstrumentDecimals(window_->session().setting()->instrument())});
 }
 
 // The keys step by a division, a page and to the ends, in the instrument's
@@ -157,7 +157,7 @@ TEST_F(Setting, DragSetsTheInstrumentAndTheCheckCountsDivisions) {
             const std::int64_t divisions = drag(c.by);
             EXPECT_EQ(across->value(), x);
             EXPECT_EQ(down->value(), y);
-            const InstrumentSetting* setting = window_->setting();
+            const InstrumentSetting* setting = window_->session().setting();
             EXPECT_GT(divisions, 5);
             expectShown({divisions, InstrumentDecimals(c.instrument)});
 
@@ -186,8 +186,9 @@ TEST_F(Setting, AFingerTurnsTheThimble) {
     dealOn(Instrument::Micrometer);
     static QPointingDevice* const screen = QTest::createTouchDevice();
     InstrumentView* view = window_->instrumentView;
-    const PictureScales scales = PictureScalesOf(
-        Instrument::Micrometer, window_->setting()->value(), view->width(), view->height());
+    const PictureScales scales =
+        PictureScalesOf(Instrument::Micrometer, window_->session().setting()->value(),
+                        view->width(), view->height());
     const QPoint from(static_cast<int>(scales.closeUpArea.centre().x),
                       static_cast<int>(scales.closeUpArea.centre().y));
     const double divisionHeight = 2.0 * 3.14159265358979 * 8.8 / 50.0 * scales.closeUpPixelsPerMm;
@@ -201,7 +202,7 @@ TEST_F(Setting, AFingerTurnsTheThimble) {
 
 TEST_F(Setting, EndsOnThePracticeTaskAndWithPractice) {
     QTest::mouseClick(window_->settingButton, Qt::LeftButton);
-    EXPECT_EQ(window_->setting(), nullptr);
+    EXPECT_EQ(window_->session().setting(), nullptr);
     EXPECT_TRUE(window_->settingPanel->isHidden());
     EXPECT_TRUE(window_->answerPanel->isVisible());
     EXPECT_TRUE(window_->windowTitle().startsWith("Тренировка — "));
@@ -209,12 +210,13 @@ TEST_F(Setting, EndsOnThePracticeTaskAndWithPractice) {
     EXPECT_FALSE(window_->instrumentScroller->isSettingMode());
 
     QTest::mouseClick(window_->settingButton, Qt::LeftButton);
-    ASSERT_NE(window_->setting(), nullptr);
+    ASSERT_NE(window_->session().setting(), nullptr);
     QTest::mouseClick(window_->practiceButton, Qt::LeftButton);
-    EXPECT_EQ(window_->setting(), nullptr);
+    EXPECT_EQ(window_->session().setting(), nullptr);
     EXPECT_TRUE(window_->settingButton->isHidden());
     EXPECT_TRUE(window_->settingPanel->isHidden());
     EXPECT_EQ(window_->instrumentView->picture().svg,
-              ReadingSvg(Instrument::Caliper, window_->reading(), window_->instrumentView->width(),
-                         window_->instrumentView->height(), false));
+              ReadingSvg(Instrument::Caliper, window_->session().task().reading,
+                         window_->instrumentView->width(), window_->instrumentView->height(),
+                         false));
 }
