@@ -3,6 +3,7 @@
 #include "BoundedInput.h"
 #include "CodePoints.h"
 #include "LineEnd.h"
+#include "ReportMethodOption.h"
 #include "ToolErrors.h"
 #include "Translation.h"
 #include "WorkbookTitles.h"
@@ -118,6 +119,21 @@ char ParseDelimiter(const std::string& value) {
     return value[0];
 }
 
+// --key's value: none for the key, "full" for the processing as well.
+bool ParseKeyValue(const std::string& value) {
+    if (value != "full") {
+        throw UsageError(Format(Tr("unknown key '%s': use --key or --key=full"), {value}));
+    }
+    return true;
+}
+
+void RefuseMethodWithoutProcessing(const CommandLine& commandLine) {
+    if (commandLine.methodGiven && !commandLine.processing) {
+        throw UsageError(Tr("--method sets how the readings are processed: it applies to "
+                            "--key=full"));
+    }
+}
+
 void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorGiven) {
     if (commandLine.checkPath) {
         if (commandLine.namesGiven) {
@@ -209,8 +225,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             result.delimiter = ParseDelimiter(value());
             result.delimiterGiven = true;
         } else if (option == "--key") {
-            noValue();
             result.answerKey = true;
+            if (equals != std::string::npos) {
+                result.processing = ParseKeyValue(value());
+            }
+        } else if (option == "--method") {
+            result.method = ParseMethodOption(value());
+            result.methodGiven = true;
         } else if (option == "--output") {
             result.outputPath = nonEmptyValue();
         } else if (option == "--input-encoding") {
@@ -233,6 +254,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!result.help && !result.version) {
         RefuseSenselessCombinations(result, result.separator.has_value());
+        RefuseMethodWithoutProcessing(result);
     }
     return result;
 }
