@@ -310,6 +310,26 @@ the name; empty lines are skipped).
                   grams, m = rho * pi * d^2 * h / 4 with rho = 8.9 g/cm^3, from
                   the means, rounded to 0.01 g (a half away from zero)
 )");
+    text +=
+        Format(Tr(R"(  --key=full      the key and the report sheet's steps, each as the sheet shows
+                  it: sum_sq_h (mm^2), s_mean_h, rand_h, instr_h, delta_h
+                  (mm), the same for d, volume (cm^3), eps (percent), delta_m
+                  (g) and result, the line "%s";
+                  the method heads the grid, is the csv's last column,
+                  method, and the json's "method", and the workbook's sheet
+                  "%s"
+  --method=M      how --key=full processes the readings: settings joined by
+                  ",", each optional, the course's the first named:
+                  P=0.95|0.9|0.99, with t = 2.78, 2.13, 4.60 for n = 5;
+                  instrument=division|half|H/D, the instrument error: the
+                  division value (0.1 mm and 0.01 mm), half of it, or the
+                  caliper's H and the micrometer's D in mm (0.1/0.004);
+                  combine=quadrature|linear, how the errors add up;
+                  drho=0|R, the error of the density in g/cm^3;
+                  rounding=1or2|1, the error to two significant figures when
+                  its first is 1 or 2, or 1 only, else to one
+)"),
+               {"m = (211,7 ± 2,3) г, ε = 1,1 %, P = 0,95", "Метод"});
     text += Format(Tr(R"(  --check=FILE    grade a class's submitted results against the answer key
                   ("-" reads standard input). FILE is csv with a header line
                   holding name (or %s) and any of mean_h, mean_d, mass
