@@ -128,9 +128,9 @@ bool ParseKeyValue(const std::string& value) {
 }
 
 void RefuseMethodWithoutProcessing(const CommandLine& commandLine) {
-    if (commandLine.methodGiven && !commandLine.processing) {
+    if (commandLine.methodGiven && !commandLine.processing && !commandLine.checkPath) {
         throw UsageError(Tr("--method sets how the readings are processed: it applies to "
-                            "--key=full"));
+                            "--key=full and --check"));
     }
 }
 
@@ -356,6 +356,18 @@ the name; empty lines are skipped).
                    {"ФИО, имя", "среднее h, среднее d, масса", "мм, м, г, кг", "Проверка",
                     "\"верно\", \"вариант имени\", \"неточно\",\n                  \"неверно\", "
                     "\"не прочитано\""});
+    text += Format(Tr(R"(                  A FILE with the report sheet's columns, those of
+                  --key=full (delta_h, delta_d, eps, delta_m, result and the
+                  steps before them, or %s), has each judged
+                  under --method from the student's readings, written as
+                  <column>_submitted, _expected and _verdict: right;
+                  right_own, right from the student's own earlier figures,
+                  so that only the wrong one is marked; rounding, right but
+                  for its rounding, which is the record's verdict too;
+                  imprecise; wrong, with the slip named in the note where
+                  one fits; or unreadable.
+)"),
+                   {"Δh, Δd, ε, Δm, результат"});
     text += Format(Tr(R"(  --help          show this text and exit
   --version       show the version and exit
 

@@ -236,8 +236,8 @@ void PlanReadings(Plan& plan, std::FILE* in) {
 void PlanCheck(Plan& plan, std::FILE* in) {
     const CommandLine& commandLine = plan.commandLine;
     RefuseInputAsOutput(commandLine, in);
-    GradedClass grades =
-        GradeSubmittedResults(ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding));
+    GradedClass grades = GradeSubmittedResults(
+        ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding), commandLine.method);
     if (commandLine.format == OutputFormat::Xlsx) {
         plan.graded = std::move(grades);
     } else {

@@ -250,7 +250,7 @@ TEST(FullKey, MalformedMethodIsRefusedWithWhatIsWrong) {
         {{"--method=colour=red"}, "'colour=red' is not a setting of the method"},
         {{"--method=P=0.95"},
          "--method sets how the readings are processed: it applies to "
-         "--key=full"},
+         "--key=full and --check\n"},
         {{"--method="}, "--method: an empty setting"},
         {{"--method=P=0.95,,rounding=1"}, "--method: an empty setting"},
         {{"--method=P=0.95,"}, "--method: an empty setting"},
