@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,11 @@ struct MethodCase {
     std::string option;
     Fields changed;
 };
+
+// The case by its option, in a failure's message.
+void PrintTo(const MethodCase& c, std::ostream* out) {
+    *out << "--method=" << c.option;
+}
 
 class FullKeyMethod : public testing::TestWithParam<MethodCase> {};
 
@@ -390,6 +396,7 @@ TEST_F(FullKeyWorkbook, StepsAsNumbersUnderRussianTitlesAndASheetOfTheMethod) {
     EXPECT_EQ(header[kFirst + 14].toObject()["value"].toString(), "Одинаковые показания");
 
     const QJsonArray method = ReadBackWorkbook(workbook, "Метод")["rows"].toArray();
+    ASSERT_GE(method.size(), 2);
     std::map<std::string, std::string> settings;
     for (qsizetype row = 1; row < method.size(); ++row) {
         const QJsonArray pair = method[row].toArray();
