@@ -1,6 +1,7 @@
 #include "CheckWorkbook.h"
 
 #include "CodePoints.h"
+#include "ProcessingCheck.h"
 #include "ToolErrors.h"
 #include "Translation.h"
 #include "TypedNumber.h"
@@ -40,6 +41,8 @@ lxw_color_t VerdictFill(Verdict verdict) {
         return 0xFFC7CE; // light red
     case Verdict::Unreadable:
         return 0xD9D9D9; // grey
+    case Verdict::Rounding:
+        return 0xFCE4D6; // light orange
     }
     return LXW_COLOR_WHITE;
 }
@@ -88,12 +91,19 @@ void RefuseUnwritable(std::size_t line, std::string_view title, std::string_view
     throw InputError(Format(Tr("line %s of the check file: %s"), {std::to_string(line), problem}));
 }
 
-std::vector<std::string> Titles(const std::vector<KeyColumn>& columns) {
+std::vector<std::string> Titles(const GradedClass& graded) {
     std::vector<std::string> titles = {std::string(kNameTitle), std::string(kVerdictTitle)};
-    for (const KeyColumn column : columns) {
+    for (const KeyColumn column : graded.columns) {
         const std::string_view title = kKeyTitles[static_cast<std::size_t>(column)];
         titles.push_back(std::string(title) + std::string(kSubmittedSuffix));
         titles.push_back(std::string(title) + std::string(kExpectedSuffix));
+    }
+    // The report sheet's columns with their own verdict.
+    for (const std::size_t column : graded.processingColumns) {
+        const std::string_view title = kProcessingColumns[column].title;
+        titles.push_back(std::string(title) + std::string(kSubmittedSuffix));
+        titles.push_back(std::string(title) + std::string(kExpectedSuffix));
+        titles.push_back(std::string(title) + std::string(kStepVerdictSuffix));
     }
     titles.emplace_back(kNoteTitle);
     return titles;
@@ -102,8 +112,8 @@ std::vector<std::string> Titles(const std::vector<KeyColumn>& columns) {
 // The sheet, written a row at a time.
 class CheckSheet {
 public:
-    CheckSheet(const std::string& folder, const std::vector<KeyColumn>& columns)
-        : titles_(Titles(columns))
+    CheckSheet(const std::string& folder, const GradedClass& graded)
+        : titles_(Titles(graded))
         , workbook_(folder, kCheckSheetTitle, titles_) {}
 
     void add(const GradedRecord& record) {
@@ -115,6 +125,9 @@ public:
         for (const GradedValue& value : record.values) {
             text(column++, value.submitted);
             expected(column++, value.expected);
+            if (!value.verdict.empty()) {
+                text(column++, StepVerdictWord(value.verdict));
+            }
         }
         text(column, record.note);
     }
@@ -166,15 +179,15 @@ std::string WriteCheckWorkbook(const GradedClass& graded, const std::string& fol
     }
     // What the students wrote is looked at first, so that a refusal names
     // its line and not that of a note naming the student.
-    const std::vector<std::string> titles = Titles(graded.columns);
+    const std::vector<std::string> titles = Titles(graded);
     for (const GradedRecord& record : graded.records) {
         RefuseUnwritable(record.line, titles.front(), record.name);
-        for (std::size_t i = 0; i < record.values.size(); ++i) {
-            RefuseUnwritable(record.line, titles[kFirstValueColumn + 2 * i],
-                             record.values[i].submitted);
+        for (std::size_t i = 0, column = kFirstValueColumn; i < record.values.size(); ++i) {
+            RefuseUnwritable(record.line, titles[column], record.values[i].submitted);
+            column += i < graded.columns.size() ? 2 : 3;
         }
     }
-    CheckSheet sheet(folder, graded.columns);
+    CheckSheet sheet(folder, graded);
     for (const GradedRecord& record : graded.records) {
         sheet.add(record);
     }

@@ -3,6 +3,7 @@
 #include "BoundedInput.h"
 #include "CodePoints.h"
 #include "LineEnd.h"
+#include "ReportMethodOption.h"
 #include "ToolErrors.h"
 #include "Translation.h"
 #include "WorkbookTitles.h"
@@ -118,6 +119,21 @@ char ParseDelimiter(const std::string& value) {
     return value[0];
 }
 
+// --key's value: none for the key, "full" for the processing as well.
+bool ParseKeyValue(const std::string& value) {
+    if (value != "full") {
+        throw UsageError(Format(Tr("unknown key '%s': use --key or --key=full"), {value}));
+    }
+    return true;
+}
+
+void RefuseMethodWithoutProcessing(const CommandLine& commandLine) {
+    if (commandLine.methodGiven && !commandLine.processing && !commandLine.checkPath) {
+        throw UsageError(Tr("--method sets how the readings are processed: it applies to "
+                            "--key=full and --check"));
+    }
+}
+
 void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorGiven) {
     if (commandLine.checkPath) {
         if (commandLine.namesGiven) {
@@ -209,8 +225,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             result.delimiter = ParseDelimiter(value());
             result.delimiterGiven = true;
         } else if (option == "--key") {
-            noValue();
             result.answerKey = true;
+            if (equals != std::string::npos) {
+                result.processing = ParseKeyValue(value());
+            }
+        } else if (option == "--method") {
+            result.method = ParseMethodOption(value());
+            result.methodGiven = true;
         } else if (option == "--output") {
             result.outputPath = nonEmptyValue();
         } else if (option == "--input-encoding") {
@@ -233,6 +254,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!result.help && !result.version) {
         RefuseSenselessCombinations(result, result.separator.has_value());
+        RefuseMethodWithoutProcessing(result);
     }
     return result;
 }
@@ -288,6 +310,26 @@ the name; empty lines are skipped).
                   grams, m = rho * pi * d^2 * h / 4 with rho = 8.9 g/cm^3, from
                   the means, rounded to 0.01 g (a half away from zero)
 )");
+    text +=
+        Format(Tr(R"(  --key=full      the key and the report sheet's steps, each as the sheet shows
+                  it: sum_sq_h (mm^2), s_mean_h, rand_h, instr_h, delta_h
+                  (mm), the same for d, volume (cm^3), eps (percent), delta_m
+                  (g) and result, the line "%s";
+                  the method heads the grid, is the csv's last column,
+                  method, and the json's "method", and the workbook's sheet
+                  "%s"
+  --method=M      how --key=full processes the readings: settings joined by
+                  ",", each optional, the course's the first named:
+                  P=0.95|0.9|0.99, with t = 2.78, 2.13, 4.60 for n = 5;
+                  instrument=division|half|H/D, the instrument error: the
+                  division value (0.1 mm and 0.01 mm), half of it, or the
+                  caliper's H and the micrometer's D in mm (0.1/0.004);
+                  combine=quadrature|linear, how the errors add up;
+                  drho=0|R, the error of the density in g/cm^3;
+                  rounding=1or2|1, the error to two significant figures when
+                  its first is 1 or 2, or 1 only, else to one
+)"),
+               {"m = (211,7 ± 2,3) г, ε = 1,1 %, P = 0,95", "Метод"});
     text += Format(Tr(R"(  --check=FILE    grade a class's submitted results against the answer key
                   ("-" reads standard input). FILE is csv with a header line
                   holding name (or %s) and any of mean_h, mean_d, mass
@@ -314,6 +356,18 @@ the name; empty lines are skipped).
                    {"ФИО, имя", "среднее h, среднее d, масса", "мм, м, г, кг", "Проверка",
                     "\"верно\", \"вариант имени\", \"неточно\",\n                  \"неверно\", "
                     "\"не прочитано\""});
+    text += Format(Tr(R"(                  A FILE with the report sheet's columns, those of
+                  --key=full (delta_h, delta_d, eps, delta_m, result and the
+                  steps before them, or %s), has each judged
+                  under --method from the student's readings, written as
+                  <column>_submitted, _expected and _verdict: right;
+                  right_own, right from the student's own earlier figures,
+                  so that only the wrong one is marked; rounding, right but
+                  for its rounding, which is the record's verdict too;
+                  imprecise; wrong, with the slip named in the note where
+                  one fits; or unreadable.
+)"),
+                   {"Δh, Δd, ε, Δm, результат"});
     text += Format(Tr(R"(  --help          show this text and exit
   --version       show the version and exit
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportMethod.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@ struct CommandLine {
     char delimiter = ',';                 // between a csv report's fields: ',' or ';'
     bool delimiterGiven = false;
     bool answerKey = false;
+    bool processing = false; // --key=full: the report sheet's steps too
+    ReportMethod method;     // of the processing, the course's unless --method
+    bool methodGiven = false;
     std::optional<std::string> outputPath;    // standard output when absent
     std::optional<std::string> inputEncoding; // an iconv name; UTF-8 when absent
     std::optional<std::string> checkPath;     // "-" is standard input

@@ -3,7 +3,9 @@
 #include "CsvField.h"
 #include "JsonString.h"
 #include "KeyArithmetic.h"
+#include "ProcessingColumns.h"
 #include "ReportColumns.h"
+#include "ReportMethodOption.h"
 
 #include <charconv>
 #include <cstdint>
@@ -32,7 +34,8 @@ KeyTexts KeyTextsOf(const AnswerKey& key, std::string_view separator) {
 }
 
 void WriteGrid(std::string& out, std::string_view name, const ReadingsTable& table,
-               const std::optional<AnswerKey>& key, std::string_view separator) {
+               const std::optional<AnswerKey>& key, const std::optional<ReportSheet>& processing,
+               std::string_view separator) {
     // The name heads its block: a roster's blocks are told apart by it.
     out += name;
     out += '\n';
@@ -43,10 +46,25 @@ void WriteGrid(std::string& out, std::string_view name, const ReadingsTable& tab
         out += "d среднее, мм\t" + texts.meanDiameter + "\n";
         out += "масса m, г\t" + texts.mass + "\n";
     }
+    if (processing) {
+        for (const ProcessingColumn& column : kProcessingColumns) {
+            out += column.title;
+            out += '\t' + ProcessingText(*processing, column, separator) + "\n";
+        }
+    }
     out += '\n';
 }
 
-void WriteCsvHeader(std::string& out, bool withKey, char delimiter) {
+// The grid's first line with --key=full: the method the steps follow.
+void WriteGridMethod(std::string& out, const ReportMethod& method, std::string_view separator) {
+    out += kMethodSheetTitle;
+    for (const auto& [setting, value] : MethodDescription(method, separator)) {
+        out += '\t' + setting + ": " + value;
+    }
+    out += "\n\n";
+}
+
+void WriteCsvHeader(std::string& out, bool withKey, bool withProcessing, char delimiter) {
     for (const std::string_view column : kReadingColumns) {
         out += column;
         if (column != kReadingColumns.back()) {
@@ -58,13 +76,24 @@ void WriteCsvHeader(std::string& out, bool withKey, char delimiter) {
             out += delimiter;
             out += column;
         }
+        if (withProcessing) {
+            for (const ProcessingColumn& column : kProcessingColumns) {
+                out += delimiter;
+                out += column.name;
+            }
+        }
         out += delimiter;
         out += kSameReadingsColumn;
+        if (withProcessing) {
+            out += delimiter;
+            out += kMethodColumn;
+        }
     }
     out += "\r\n";
 }
 
-void WriteCsv(std::string& out, const StudentReadings& student, std::string_view separator,
+void WriteCsv(std::string& out, const StudentReadings& student,
+              const std::optional<ReportMethod>& method, std::string_view separator,
               char delimiter) {
     const Readings& readings = student.readings;
     AppendCsvField(out, student.name, delimiter);
@@ -88,10 +117,30 @@ void WriteCsv(std::string& out, const StudentReadings& student, std::string_view
             out += delimiter;
             AppendCsvField(out, *keyText, delimiter);
         }
+        if (student.processing) {
+            for (const ProcessingColumn& column : kProcessingColumns) {
+                out += delimiter;
+                AppendCsvField(out, ProcessingText(*student.processing, column, separator),
+                               delimiter);
+            }
+        }
         out += delimiter;
         AppendCsvField(out, student.sameReadings, delimiter);
+        if (method) {
+            out += delimiter;
+            AppendCsvField(out, MethodOptionText(*method), delimiter);
+        }
     }
     out += "\r\n";
+}
+
+// The shortest decimal text, as json writes a number: 0.1, 2.78, 0.
+std::string ShortDecimalText(Decimal value) {
+    while (value.decimals > 0 && value.units % 10 == 0) {
+        value.units /= 10;
+        --value.decimals;
+    }
+    return FixedText(value, ".");
 }
 
 // A reading as a JSON number: its exact digits, trailing zeros dropped, as
@@ -127,8 +176,48 @@ void AppendJsonCells(std::string& out, const ReadingsTable& table) {
     out += ']';
 }
 
+// The method as json: its settings as --method names them, with t and the
+// instrument errors it gives.
+void AppendJsonMethod(std::string& out, const ReportMethod& method) {
+    out += "{\"P\": " + ShortDecimalText(ConfidenceLevel(method.confidence));
+    out += ", \"t\": " + ShortDecimalText(StudentCoefficient(method.confidence));
+    out += ", \"instrument\": ";
+    AppendJsonString(out, InstrumentOptionText(method));
+    out += ", \"instr_h\": " + ShortDecimalText(InstrumentError(method, Instrument::Caliper));
+    out += ", \"instr_d\": " + ShortDecimalText(InstrumentError(method, Instrument::Micrometer));
+    out += ", \"combine\": ";
+    AppendJsonString(out, method.combination == Combination::Quadrature ? "quadrature" : "linear");
+    out += ", \"drho\": " + ShortDecimalText(method.densityError);
+    out += ", \"rounding\": ";
+    AppendJsonString(out, method.rounding == RoundingRule::OneOrTwo ? "1or2" : "1");
+    out += ", \"option\": ";
+    AppendJsonString(out, MethodOptionText(method));
+    out += '}';
+}
+
+// The steps as json numbers, null where a zero mean leaves them undefined,
+// the result line a string with the readings' separator.
+void AppendJsonProcessing(std::string& out, const ReportSheet& sheet, std::string_view separator) {
+    for (const ProcessingColumn& column : kProcessingColumns) {
+        out += ", \"";
+        out += column.name;
+        out += "\": ";
+        if (!column.step) {
+            if (sheet.result) {
+                AppendJsonString(out, ResultLineText(*sheet.result, separator));
+            } else {
+                out += "null";
+            }
+        } else if (const std::optional<ShownValue> figure = ShownFigure(sheet, column)) {
+            out += ShownText(*figure, ".");
+        } else {
+            out += "null";
+        }
+    }
+}
+
 void WriteJson(std::string& out, const StudentReadings& student, const ReadingsTable& table,
-               bool first) {
+               const std::optional<ReportMethod>& method, std::string_view separator, bool first) {
     const Readings& readings = student.readings;
     out += first ? "\n  {" : ",\n  {";
     out += "\"name\": ";
@@ -150,6 +239,11 @@ void WriteJson(std::string& out, const StudentReadings& student, const ReadingsT
         out += ", \"mean_d\": " + key.meanDiameter;
         out += ", \"mass\": " + key.mass;
     }
+    if (student.processing && method) {
+        AppendJsonProcessing(out, *student.processing, separator);
+        out += ", \"method\": ";
+        AppendJsonMethod(out, *method);
+    }
     out += ", \"cells\": ";
     AppendJsonCells(out, table);
     out += '}';
@@ -158,17 +252,21 @@ void WriteJson(std::string& out, const StudentReadings& student, const ReadingsT
 } // namespace
 
 ReportFormatter::ReportFormatter(OutputFormat format, bool withKey,
-                                 std::string_view decimalSeparator, char delimiter)
+                                 std::string_view decimalSeparator, char delimiter,
+                                 std::optional<ReportMethod> processing)
     : format_(format)
     , withKey_(withKey)
     , separator_(decimalSeparator)
-    , delimiter_(delimiter) {
+    , delimiter_(delimiter)
+    , processing_(processing) {
     WriteHeaderColumn(table_);
 }
 
 void ReportFormatter::begin(std::string& out) const {
     if (format_ == OutputFormat::Csv) {
-        WriteCsvHeader(out, withKey_, delimiter_);
+        WriteCsvHeader(out, withKey_, processing_.has_value(), delimiter_);
+    } else if (format_ == OutputFormat::Grid && processing_) {
+        WriteGridMethod(out, *processing_, separator_);
     } else if (format_ == OutputFormat::Json) {
         out += '[';
     }
@@ -179,14 +277,14 @@ void ReportFormatter::add(std::string& out, const StudentReadings& student) {
     case OutputFormat::Grid:
         // The lab window's own texts.
         BuildReadings(student.readings, table_, separator_);
-        WriteGrid(out, student.name, table_, student.key, separator_);
+        WriteGrid(out, student.name, table_, student.key, student.processing, separator_);
         break;
     case OutputFormat::Csv:
-        WriteCsv(out, student, separator_, delimiter_);
+        WriteCsv(out, student, processing_, separator_, delimiter_);
         break;
     case OutputFormat::Json:
         BuildReadings(student.readings, table_, separator_);
-        WriteJson(out, student, table_, !holdsStudents_);
+        WriteJson(out, student, table_, processing_, separator_, !holdsStudents_);
         break;
     case OutputFormat::Xlsx:
         throw std::logic_error("an xlsx workbook is written by XlsxReport");

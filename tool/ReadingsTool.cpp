@@ -97,6 +97,9 @@ void RefuseKeysBeyondRange(Names names) {
 StudentReadings ReadingsOf(std::string_view name, const CommandLine& commandLine,
                            const std::optional<SharedReadings>& shared) {
     StudentReadings student = ComputeStudentReadings(name, commandLine.answerKey);
+    if (commandLine.processing) {
+        student.processing = ProcessReadings(student.readings, commandLine.method);
+    }
     if (shared) {
         // A workbook's cell holds so much; a csv's field any length.
         student.sameReadings =
@@ -115,12 +118,20 @@ SharedReadings SharedReadingsOf(Names names) {
     return shared;
 }
 
+// The method of --key=full's processing; none without it.
+std::optional<ReportMethod> ProcessingMethod(const CommandLine& commandLine) {
+    if (!commandLine.processing) {
+        return std::nullopt;
+    }
+    return commandLine.method;
+}
+
 // Grid, csv or json, streamed to `out` in pieces.
 void WriteReport(const CommandLine& commandLine, Names names, const std::string& separator,
                  const std::optional<SharedReadings>& shared, ReportOutput& out) {
     std::string report;
     ReportFormatter formatter(commandLine.format, commandLine.answerKey, separator,
-                              commandLine.delimiter);
+                              commandLine.delimiter, ProcessingMethod(commandLine));
     formatter.begin(report);
     while (const std::optional<std::string_view> name = names.next()) {
         formatter.add(report, ReadingsOf(*name, commandLine, shared));
@@ -135,7 +146,7 @@ void WriteReport(const CommandLine& commandLine, Names names, const std::string&
 
 std::string WriteWorkbook(const CommandLine& commandLine, Names names,
                           const std::optional<SharedReadings>& shared, const std::string& folder) {
-    XlsxReport workbook(folder, commandLine.answerKey);
+    XlsxReport workbook(folder, commandLine.answerKey, ProcessingMethod(commandLine));
     while (const std::optional<std::string_view> name = names.next()) {
         workbook.add(ReadingsOf(*name, commandLine, shared));
     }
@@ -225,8 +236,8 @@ void PlanReadings(Plan& plan, std::FILE* in) {
 void PlanCheck(Plan& plan, std::FILE* in) {
     const CommandLine& commandLine = plan.commandLine;
     RefuseInputAsOutput(commandLine, in);
-    GradedClass grades =
-        GradeSubmittedResults(ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding));
+    GradedClass grades = GradeSubmittedResults(
+        ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding), commandLine.method);
     if (commandLine.format == OutputFormat::Xlsx) {
         plan.graded = std::move(grades);
     } else {

@@ -4,6 +4,7 @@
 #include "KeyArithmetic.h"
 #include "NameBytes.h"
 #include "NameVariants.h"
+#include "ProcessingCheck.h"
 #include "SharedReadings.h"
 #include "StudentReadings.h"
 #include "ToolErrors.h"
@@ -239,8 +240,8 @@ void ExplainWrong(const SubmittedRecord& record, std::int64_t base, const Class&
     }
 }
 
-GradedRecord Grade(const Student& student, const Class& students,
-                   const std::vector<KeyColumn>& columns, char fileMark) {
+GradedRecord GradeKey(const Student& student, const Class& students,
+                      const std::vector<KeyColumn>& columns, char fileMark) {
     const SubmittedRecord& record = *student.record;
     GradedRecord grade{record.line, record.name, Verdict::Right, {}, {}};
     std::string unreadable = record.unreadable;
@@ -261,8 +262,27 @@ GradedRecord Grade(const Student& student, const Class& students,
         ExplainWrong(record, base, students, columns, grade, valueNotes);
     }
     grade.note = std::move(valueNotes);
-    if (const std::string others = students.shared.othersOf(record.name, base); !others.empty()) {
-        AddNote(grade.note, "одинаковые показания: " + others);
+    return grade;
+}
+
+// The key's columns, then the report sheet's, then who shares the readings.
+GradedRecord Grade(const Student& student, const Class& students,
+                   const std::vector<KeyColumn>& columns, char fileMark,
+                   const SubmittedResults& results, const ReportMethod& method) {
+    GradedRecord grade = GradeKey(student, students, columns, fileMark);
+    const bool readable = grade.verdict != Verdict::Unreadable;
+    const SubmittedRecord& record = *student.record;
+    if (!results.processingColumns.empty()) {
+        AddProcessingGrade(record, student.readings ? &student.readings->readings : nullptr,
+                           columns, results.processingColumns, method, WrittenMark(record.values),
+                           fileMark, grade);
+    }
+    if (readable) {
+        const std::int64_t base = student.readings->readings.baseReading;
+        if (const std::string others = students.shared.othersOf(record.name, base);
+            !others.empty()) {
+            AddNote(grade.note, "одинаковые показания: " + others);
+        }
     }
     return grade;
 }
@@ -281,6 +301,8 @@ std::string_view VerdictToken(Verdict verdict) {
         return "wrong";
     case Verdict::Unreadable:
         return "unreadable";
+    case Verdict::Rounding:
+        return "rounding";
     }
     return {};
 }
@@ -297,17 +319,20 @@ std::string_view VerdictWord(Verdict verdict) {
         return "неверно";
     case Verdict::Unreadable:
         return "не прочитано";
+    case Verdict::Rounding:
+        return "округление";
     }
     return {};
 }
 
-GradedClass GradeSubmittedResults(std::string_view csvText) {
+GradedClass GradeSubmittedResults(std::string_view csvText, const ReportMethod& method) {
     const SubmittedResults results = ReadSubmittedResults(csvText);
     const Class students = ClassOf(results);
     const char fileMark = FileMark(results.records);
-    GradedClass graded{results.columns, {}};
+    GradedClass graded{results.columns, results.processingColumns, {}};
     for (const Student& student : students.students) {
-        graded.records.push_back(Grade(student, students, results.columns, fileMark));
+        graded.records.push_back(
+            Grade(student, students, results.columns, fileMark, results, method));
     }
     return graded;
 }
@@ -325,6 +350,12 @@ std::string GradesCsv(const GradedClass& graded, char delimiter) {
         next(std::string(KeyColumnName(column)) + "_submitted");
         next(std::string(KeyColumnName(column)) + "_expected");
     }
+    for (const std::size_t column : graded.processingColumns) {
+        const std::string name(kProcessingColumns[column].name);
+        next(name + "_submitted");
+        next(name + "_expected");
+        next(name + "_verdict");
+    }
     next("note");
     csv += "\r\n";
     for (const GradedRecord& record : graded.records) {
@@ -333,6 +364,10 @@ std::string GradesCsv(const GradedClass& graded, char delimiter) {
         for (const GradedValue& value : record.values) {
             next(value.submitted);
             next(value.expected);
+            if (&value - record.values.data() >=
+                static_cast<std::ptrdiff_t>(graded.columns.size())) {
+                next(value.verdict);
+            }
         }
         next(record.note);
         csv += "\r\n";

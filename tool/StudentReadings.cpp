@@ -92,7 +92,7 @@ AnswerKey ComputeAnswerKey(const Readings& readings) {
 
 StudentReadings ComputeStudentReadings(std::string_view utf8, bool withKey) {
     RandomGenerator generator(kProgramSeed);
-    StudentReadings result{utf8, ReadingsOfName(utf8, generator), {}, {}};
+    StudentReadings result{utf8, ReadingsOfName(utf8, generator), {}, {}, {}};
     if (withKey) {
         try {
             result.key = ComputeAnswerKey(result.readings);

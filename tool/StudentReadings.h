@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Readings.h"
+#include "ReportSheet.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ struct StudentReadings {
     // With the key, in csv and the workbook: the other students of the
     // roster with the same readings (SharedReadings::OthersOf).
     std::string sameReadings;
+    // With --key=full: the report sheet's steps under the chosen method.
+    std::optional<ReportSheet> processing;
 };
 
 // The readings the lab window shows on the first press of its button for the

@@ -3,6 +3,7 @@
 #include "ByteOrderMark.h"
 #include "CodePoints.h"
 #include "InputLines.h"
+#include "ProcessingCheck.h"
 #include "ReportColumns.h"
 #include "ToolErrors.h"
 #include "Translation.h"
@@ -199,7 +200,8 @@ void CheckUtf8(std::string_view text) {
 struct Header {
     std::size_t fields = 0;
     std::size_t nameField = 0;
-    std::vector<std::pair<std::size_t, KeyColumn>> valueFields; // in the header's order
+    std::vector<std::pair<std::size_t, KeyColumn>> valueFields;        // in the header's order
+    std::vector<std::pair<std::size_t, std::size_t>> processingFields; // field, column
     bool spacedDelimiters = false; // spaces on both sides of every delimiter
 };
 
@@ -210,6 +212,24 @@ bool StartsWithSpace(std::string_view field) {
 bool EndsWithSpace(std::string_view field) {
     const std::string_view inner = WithoutSpacesAround(field);
     return !field.empty() && inner.data() + inner.size() != field.data() + field.size();
+}
+
+// A title of the report sheet's columns, kept in `header`; false for
+// another.
+bool ReadProcessingTitle(Header& header, std::size_t field, std::string_view title,
+                         std::size_t line) {
+    const std::optional<std::size_t> column = FindProcessingColumn(title);
+    if (!column) {
+        return false;
+    }
+    for (const auto& [otherField, otherColumn] : header.processingFields) {
+        if (otherColumn == *column) {
+            Malformed(line, Format(Tr("the column %s appears twice"),
+                                   {std::string(kProcessingColumns[*column].name)}));
+        }
+    }
+    header.processingFields.emplace_back(field, *column);
+    return true;
 }
 
 Header ReadHeader(CsvReader& reader) {
@@ -229,6 +249,9 @@ Header ReadHeader(CsvReader& reader) {
             continue; // a spreadsheet's empty column
         }
         const KnownColumn* known = FindKnownColumn(title);
+        if (known == nullptr && ReadProcessingTitle(header, index, title, line)) {
+            continue;
+        }
         if (known == nullptr) {
             Malformed(line, Format(Tr("the column title \"%s\" is not known; the titles known "
                                       "are %s"),
@@ -251,7 +274,7 @@ Header ReadHeader(CsvReader& reader) {
     if (!nameField) {
         Malformed(line, Format(Tr("the header has no column name (or %s)"), {"ФИО, имя"}));
     }
-    if (header.valueFields.empty()) {
+    if (header.valueFields.empty() && header.processingFields.empty()) {
         Malformed(line, Tr("the header has none of the columns mean_h, mean_d, mass"));
     }
     header.nameField = *nameField;
@@ -306,12 +329,16 @@ SubmittedResults ReadSubmittedResults(std::string_view csvText) {
     for (const auto& [field, column] : header.valueFields) {
         results.columns.push_back(column);
     }
+    for (const auto& [field, column] : header.processingFields) {
+        results.processingColumns.push_back(column);
+    }
 
     std::string field;
     while (!reader.atEnd()) {
         SubmittedRecord record;
         record.line = reader.line();
         std::vector<std::string> kept(header.valueFields.size());
+        record.processing.resize(header.processingFields.size());
         bool blank = true;
         std::size_t fields = 0;
         for (bool more = true; more; ++fields) {
@@ -325,6 +352,11 @@ SubmittedResults ReadSubmittedResults(std::string_view csvText) {
             for (std::size_t i = 0; i < header.valueFields.size(); ++i) {
                 if (fields == header.valueFields[i].first) {
                     kept[i] = std::string(text);
+                }
+            }
+            for (std::size_t i = 0; i < header.processingFields.size(); ++i) {
+                if (fields == header.processingFields[i].first) {
+                    record.processing[i] = std::string(WithoutSpacesAround(text));
                 }
             }
         }

@@ -157,6 +157,37 @@ void Workbook::number(std::uint32_t row, std::size_t column, double value, std::
     widths_[column] = std::max(widths_[column], shownWidth);
 }
 
+void Workbook::addTextSheet(std::string_view sheetTitle, const std::vector<std::string>& titles,
+                            const std::vector<std::vector<std::string>>& rows) {
+    lxw_worksheet* const sheet = workbook_add_worksheet(workbook_, std::string(sheetTitle).c_str());
+    if (sheet == nullptr) {
+        ThrowNotStarted();
+    }
+    lxw_format* const header = addFormat();
+    format_set_bold(header);
+    std::vector<std::size_t> widths(titles.size());
+    auto write = [&](std::uint32_t row, std::size_t column, const std::string& text,
+                     lxw_format* format) {
+        CheckWritten(worksheet_write_string(sheet, row, static_cast<lxw_col_t>(column),
+                                            CellText(text).c_str(), format));
+        widths[column] = std::max(widths[column], Utf16Units(text));
+    };
+    for (std::size_t column = 0; column < titles.size(); ++column) {
+        write(0, column, titles[column], header);
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size() && column < titles.size();
+             ++column) {
+            write(static_cast<std::uint32_t>(row + 1), column, rows[row][column], nullptr);
+        }
+    }
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        CheckWritten(worksheet_set_column(sheet, static_cast<lxw_col_t>(column),
+                                          static_cast<lxw_col_t>(column),
+                                          ColumnWidth(widths[column]), nullptr));
+    }
+}
+
 std::string Workbook::close() {
     for (std::size_t column = 0; column < widths_.size(); ++column) {
         CheckWritten(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),

@@ -52,6 +52,11 @@ public:
     void number(std::uint32_t row, std::size_t column, double value, std::size_t decimals,
                 std::size_t shownWidth);
 
+    // A second sheet of text, written whole: the header row of `titles` in
+    // bold, then `rows`, each column as wide as its widest text.
+    void addTextSheet(std::string_view sheetTitle, const std::vector<std::string>& titles,
+                      const std::vector<std::vector<std::string>>& rows);
+
     // Writes the file and returns its path.
     std::string close();
 

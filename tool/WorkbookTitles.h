@@ -38,6 +38,8 @@ inline constexpr std::string_view kCheckSheetTitle = "Проверка";
 inline constexpr std::string_view kVerdictTitle = "Оценка";
 inline constexpr std::string_view kSubmittedSuffix = ": сдано";
 inline constexpr std::string_view kExpectedSuffix = ": ожидалось";
+// A report sheet's column's own verdict, after those two.
+inline constexpr std::string_view kStepVerdictSuffix = ": оценка";
 inline constexpr std::string_view kNoteTitle = "Примечание";
 
 static_assert(kReadingTitles.size() + kSumTitles.size() == kReadingColumns.size());

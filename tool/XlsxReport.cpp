@@ -2,12 +2,15 @@
 
 #include "CodePoints.h"
 #include "KeyArithmetic.h"
+#include "ProcessingColumns.h"
+#include "ReportMethodOption.h"
 #include "ToolErrors.h"
 #include "Translation.h"
 #include "Workbook.h"
 #include "WorkbookTitles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <vector>
 #include <xlsxwriter.h>
@@ -27,10 +30,15 @@ double DecimalValue(const Decimal& value) {
     return static_cast<double>(value.units) / scale;
 }
 
-std::vector<std::string> Titles(bool withKey) {
+std::vector<std::string> Titles(bool withKey, bool withProcessing) {
     std::vector<std::string> titles(kReadingTitles.begin(), kReadingTitles.end());
     if (withKey) {
         titles.insert(titles.end(), kKeyTitles.begin(), kKeyTitles.end());
+        if (withProcessing) {
+            for (const ProcessingColumn& column : kProcessingColumns) {
+                titles.emplace_back(column.title);
+            }
+        }
         titles.emplace_back(kSameReadingsTitle);
     }
     titles.insert(titles.end(), kSumTitles.begin(), kSumTitles.end());
@@ -39,8 +47,38 @@ std::vector<std::string> Titles(bool withKey) {
 
 } // namespace
 
-XlsxReport::XlsxReport(const std::string& folder, bool withKey)
-    : workbook_(folder, kSheetTitle, Titles(withKey)) {}
+XlsxReport::XlsxReport(const std::string& folder, bool withKey,
+                       std::optional<ReportMethod> processing)
+    : workbook_(folder, kSheetTitle, Titles(withKey, processing.has_value())) {
+    if (processing) {
+        std::vector<std::vector<std::string>> rows;
+        // The spreadsheet shows its own decimal mark for numbers; the
+        // method's text is the course's, with a comma.
+        for (auto& [setting, value] : MethodDescription(*processing, ",")) {
+            rows.push_back({setting, value});
+        }
+        workbook_.addTextSheet(kMethodSheetTitle,
+                               {std::string(kMethodSettingTitle), std::string(kMethodValueTitle)},
+                               rows);
+    }
+}
+
+void XlsxReport::writeProcessing(int& column, const ReportSheet& sheet) {
+    for (const ProcessingColumn& processing : kProcessingColumns) {
+        const std::size_t at = static_cast<std::size_t>(column++);
+        if (!processing.step) {
+            workbook_.text(row_, at, ProcessingText(sheet, processing, ","));
+        } else if (const std::optional<ShownValue> figure = ShownFigure(sheet, processing)) {
+            const std::string text = ShownText(*figure, ".");
+            const std::size_t decimals = static_cast<std::size_t>(std::max(figure->decimals, 0));
+            // A figure of a few digits: the double nearest it, read in no
+            // locale.
+            double value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            workbook_.number(row_, at, value, decimals, text.size());
+        }
+    }
+}
 
 void XlsxReport::write(int column, const Decimal& value, int decimals) {
     // As the format shows it: the integer part, the point and the decimals.
@@ -90,6 +128,9 @@ void XlsxReport::add(const StudentReadings& student) {
         write(column++, student.key->meanLength, kMeanLengthDecimals);
         write(column++, student.key->meanDiameter, kMeanDiameterDecimals);
         write(column++, student.key->mass, kMassDecimals);
+        if (student.processing) {
+            writeProcessing(column, *student.processing);
+        }
         workbook_.text(row_, static_cast<std::size_t>(column++), student.sameReadings);
     }
     write(column++, {readings.nameSum, 0}, 0);

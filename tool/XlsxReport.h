@@ -5,6 +5,7 @@
 #include "WorkbookTitles.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The report as a spreadsheet workbook: the csv's values under the titles
@@ -14,8 +15,11 @@
 // takes little memory.
 class XlsxReport {
 public:
-    // Starts the workbook in `folder`. Throws WriteError.
-    XlsxReport(const std::string& folder, bool withKey);
+    // Starts the workbook in `folder`; with `processing` (--key=full), the
+    // report sheet's steps follow the key and the sheet «Метод» states the
+    // method. Throws WriteError.
+    XlsxReport(const std::string& folder, bool withKey,
+               std::optional<ReportMethod> processing = std::nullopt);
 
     // Throws InputError for a name no cell can hold or no spreadsheet can
     // read, or one student more than a worksheet's rows, and WriteError.
@@ -27,6 +31,8 @@ public:
 private:
     // `value` shown with `decimals` decimals.
     void write(int column, const Decimal& value, int decimals);
+    // The report sheet's figures and the result line from `column` on.
+    void writeProcessing(int& column, const ReportSheet& sheet);
 
     Workbook workbook_;
     std::uint32_t row_ = 1;

@@ -25,7 +25,7 @@ struct RecordCase {
 
 StudentReadings Student(const RecordCase& c) {
     RandomGenerator generator(1);
-    StudentReadings student{c.name, TakeReadings(c.nameSum, generator), {}, {}};
+    StudentReadings student{c.name, TakeReadings(c.nameSum, generator), {}, {}, {}};
     if (c.withKey) {
         student.key = ComputeAnswerKey(student.readings);
     }

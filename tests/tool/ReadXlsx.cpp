@@ -10,3 +10,10 @@ QJsonObject ReadBackWorkbook(const std::filesystem::path& workbook) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
 }
+
+QJsonObject ReadBackWorkbook(const std::filesystem::path& workbook, const std::string& sheet) {
+    const ProcessResult result =
+        RunProcess("/usr/bin/python3", {READ_XLSX, workbook.string(), sheet});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
+}

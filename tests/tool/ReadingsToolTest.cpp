@@ -230,7 +230,7 @@ TEST(ReadingsTool, BadInputPrintsNothingAndExitsWithTwo) {
         {{"--colour"}, "", "unknown option '--colour'"},
         {{"--format=xml", "A"}, "", "unknown format 'xml'"},
         {{"--format"}, "", "option --format needs a value"},
-        {{"--key=yes", "A"}, "", "option --key takes no value"},
+        {{"--key=yes", "A"}, "", "unknown key 'yes': use --key or --key=full"},
         {{"--separator=ab", "A"}, "", "exactly one character"},
         {{"--separator=", "A"}, "", "exactly one character"},
         {{"--separator=5", "A"}, "", "not '5' (a digit)"},
