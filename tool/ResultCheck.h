@@ -2,6 +2,8 @@
 
 #include "SubmittedResults.h"
 
+struct ClassRoster;
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,14 +14,14 @@
 // naming the slips in a student's name that the results fit, the classmate
 // whose key a result copies, and the students whose readings are the same.
 
-enum class Verdict { Right, Variant, Imprecise, Wrong, Unreadable };
+enum class Verdict { Right, Variant, Imprecise, Wrong, Unreadable, Absent };
 
 // The csv's machine token: "right", "variant", "imprecise", "wrong",
-// "unreadable".
+// "unreadable", and "absent" for a roster's student with no row.
 std::string_view VerdictToken(Verdict verdict);
 
 // The word a teacher reads in the check's workbook: «верно», «вариант
-// имени», «неточно», «неверно», «не прочитано».
+// имени», «неточно», «неверно», «не прочитано», «не сдал».
 std::string_view VerdictWord(Verdict verdict);
 
 struct GradedValue {
@@ -43,7 +45,14 @@ struct GradedClass {
 // `csvText` is the submitted file in UTF-8, as ReadSubmittedResults reads it.
 // Throws InputError, with the line number, for a file that cannot be read as
 // a whole; a record that cannot be read is graded `unreadable`.
-GradedClass GradeSubmittedResults(std::string_view csvText);
+//
+// With a `roster`, each row is graded against the key of the roster's
+// student it names (RosterMatcher), the match named in the note; the
+// roster's students with no row follow, `absent`. Only a row matched to a
+// student is said to copy another's key, and only a key of other readings
+// that no slip in the name explains. Without one, a row wrong for its own
+// name is only remarked to equal a classmate's key.
+GradedClass GradeSubmittedResults(std::string_view csvText, const ClassRoster* roster = nullptr);
 
 // The grades as RFC 4180 csv (CRLF line ends) with `delimiter`, ',' or ';',
 // between the fields: `name`, `verdict`, then `<column>_submitted` and
