@@ -222,7 +222,7 @@ TEST(RosterMatching, EachSlipIsNamed) {
         {"Петров Николай", ""},
         // A name of two letters is too short for a letter to be a typo.
         {"Орлов Ян", ""},
-        {"Орлов Ли", "нет в ведомости"},
+        {"Орлов Ин", "нет в ведомости"},
         {"Сидорова Анна", "нет в ведомости"},
         {"Смирнов Алексей Игоревич Петрович", "нет в ведомости"},
         {"Смирнова Алексея", "нет в ведомости"},
@@ -239,6 +239,35 @@ TEST(RosterMatching, EachSlipIsNamed) {
     const RosterMatch slipped = RosterMatcher(roster).match("Алексей Смирнов");
     EXPECT_EQ(slipped.kind, RosterMatch::Kind::Slipped);
     EXPECT_EQ(slipped.students, std::vector<std::size_t>{0});
+}
+
+TEST(RosterCheck, OnlyARowMatchedToItsStudentIsSaidToCopy) {
+    // Смирнов Алексей's key (a = 34) handed in under names of other
+    // readings: Соколов Михаил's (30) is on the roster, Орлов Глеб (24) is
+    // not, and «ковалев денис» fits two roster students equally.
+    const ClassRoster roster =
+        Read("Смирнов Алексей\nСоколов Михаил\nКовалёв Денис\nКовалев Денис\n");
+    const GradedClass graded = GradeSubmittedResults("ФИО;Среднее h;Среднее d;Масса\n"
+                                                     "Соколов Михаил;34,46;34,028;278,91\n"
+                                                     "Орлов Глеб;34,46;34,028;278,91\n"
+                                                     "ковалев денис;34,46;34,028;278,91\n",
+                                                     &roster);
+    ASSERT_EQ(graded.records.size(), 3u + 3u);
+    EXPECT_EQ(graded.records[0].verdict, Verdict::Wrong);
+    EXPECT_EQ(graded.records[0].note, "совпадает с ключом: Смирнов Алексей");
+    EXPECT_EQ(graded.records[1].verdict, Verdict::Wrong);
+    EXPECT_EQ(graded.records[1].note, "нет в ведомости");
+    EXPECT_EQ(graded.records[2].verdict, Verdict::Wrong);
+    EXPECT_EQ(graded.records[2].note, "в ведомости подходят: Ковалёв Денис, Ковалев Денис");
+    for (std::size_t i = 3; i < graded.records.size(); ++i) {
+        EXPECT_EQ(graded.records[i].verdict, Verdict::Absent);
+    }
+    // Without the roster, each only a remark on a row wrong for its name.
+    const GradedClass alone = GradeSubmittedResults("ФИО;Среднее h;Среднее d;Масса\n"
+                                                    "Смирнов Алексей;34,46;34,028;278,91\n"
+                                                    "Орлов Глеб;34,46;34,028;278,91\n");
+    EXPECT_EQ(alone.records[1].verdict, Verdict::Wrong);
+    EXPECT_EQ(alone.records[1].note, "совпадает с ключом: Смирнов Алексей");
 }
 
 // The group: a roster of 25 as a spreadsheet saves it, and the sheet they
