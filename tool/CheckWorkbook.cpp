@@ -40,6 +40,7 @@ lxw_color_t VerdictFill(Verdict verdict) {
     case Verdict::Wrong:
         return 0xFFC7CE; // light red
     case Verdict::Unreadable:
+    case Verdict::Absent:
         return 0xD9D9D9; // grey
     case Verdict::Rounding:
         return 0xFCE4D6; // light orange

@@ -146,6 +146,13 @@ void RefuseSenselessCombinations(const CommandLine& commandLine, bool separatorG
                                 "apply"));
         }
     }
+    if (commandLine.rosterPath && commandLine.namesGiven) {
+        throw UsageError(Tr("--roster gives the names: give no names as arguments"));
+    }
+    if (commandLine.rosterPath && commandLine.checkPath && *commandLine.rosterPath == "-" &&
+        *commandLine.checkPath == "-") {
+        throw UsageError(Tr("--roster and --check cannot both read standard input"));
+    }
     if (commandLine.inputEncoding && commandLine.namesGiven) {
         throw UsageError(Tr("--input-encoding is for a roster on standard input or a --check "
                             "file, not for names given as arguments"));
@@ -238,6 +245,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             result.inputEncoding = nonEmptyValue();
         } else if (option == "--check") {
             result.checkPath = nonEmptyValue();
+        } else if (option == "--roster") {
+            result.rosterPath = nonEmptyValue();
         } else if (option == "--help" || option == "-h") {
             noValue();
             result.help = true;
@@ -368,6 +377,17 @@ the name; empty lines are skipped).
                   one fits; or unreadable.
 )"),
                    {"Δh, Δd, ε, Δm, результат"});
+    text += Tr(R"(  --roster=FILE   the class's roster: names one a line, or a csv or TSV table
+                  with a header (ФИО or Фамилия and Имя, Отчество, Группа,
+                  email, ID, №), or a Moodle gradebook export; UTF-8, UTF-16
+                  with its byte order mark, or --input-encoding. The names
+                  are made "Фамилия Имя", as written. Without --check, the
+                  names to report on; with it, each row is graded against
+                  the key of the roster's student it names, a slip in the
+                  name named in the note, and students with no row are
+                  listed as absent. A total line or a second header is
+                  refused; doubtful names are warned of on standard error.
+)");
     text += Format(Tr(R"(  --help          show this text and exit
   --version       show the version and exit
 

@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<std::string> outputPath;    // standard output when absent
     std::optional<std::string> inputEncoding; // an iconv name; UTF-8 when absent
     std::optional<std::string> checkPath;     // "-" is standard input
+    std::optional<std::string> rosterPath;    // the class's roster file (ClassRoster.h)
     bool help = false;
     bool version = false;
     bool namesGiven = false; // false: names come from standard input

@@ -85,6 +85,7 @@ bool WorseVerdict(Verdict a, Verdict b) {
         case Verdict::Wrong:
             return 4;
         case Verdict::Unreadable:
+        case Verdict::Absent:
             break;
         }
         return 5;

@@ -2,6 +2,7 @@
 
 #include "BoundedInput.h"
 #include "CheckWorkbook.h"
+#include "ClassRoster.h"
 #include "CommandLine.h"
 #include "DecimalSeparator.h"
 #include "InputEncoding.h"
@@ -184,12 +185,18 @@ void RefuseInputAsOutput(const CommandLine& commandLine, std::FILE* in) {
         return;
     }
     const std::string& output = *commandLine.outputPath;
+    if (commandLine.rosterPath && OutputIsInput(output, *commandLine.rosterPath, in)) {
+        throw UsageError(Format(Tr("--roster and --output name the same file, %s: the report "
+                                   "would replace the roster"),
+                                {output}));
+    }
     if (commandLine.checkPath && OutputIsInput(output, *commandLine.checkPath, in)) {
         throw UsageError(Format(Tr("--check and --output name the same file, %s: the report "
                                    "would replace the results it checks"),
                                 {output}));
     }
-    if (!commandLine.checkPath && !commandLine.namesGiven && OutputIsInput(output, "-", in)) {
+    if (!commandLine.checkPath && !commandLine.namesGiven && !commandLine.rosterPath &&
+        OutputIsInput(output, "-", in)) {
         throw UsageError(Format(Tr("standard input and --output are the same file, %s: the "
                                    "report would replace the names it reads"),
                                 {output}));
@@ -207,17 +214,34 @@ int Refused(std::FILE* err, const RefusedRun& error) {
 struct Plan {
     CommandLine commandLine;
     std::string input;
-    std::optional<Roster> roster;         // when the names come from standard input
-    std::string separator;                // of the readings
-    std::optional<SharedReadings> shared; // with the key, in csv and the workbook
-    std::optional<std::string> report;    // a report made whole before it is written
-    std::optional<GradedClass> graded;    // the check's, for its workbook
+    std::optional<Roster> roster;           // when the names come from standard input
+    std::string separator;                  // of the readings
+    std::optional<SharedReadings> shared;   // with the key, in csv and the workbook
+    std::optional<std::string> report;      // a report made whole before it is written
+    std::optional<GradedClass> graded;      // the check's, for its workbook
+    std::optional<ClassRoster> classRoster; // --roster's
 };
+
+// --roster's students, its warnings kept for standard error.
+void PlanClassRoster(Plan& plan, std::FILE* in) {
+    const CommandLine& commandLine = plan.commandLine;
+    if (!commandLine.rosterPath) {
+        return;
+    }
+    const std::string& path = *commandLine.rosterPath;
+    const std::string what = path == "-" ? Tr("standard input") : path;
+    plan.classRoster = ReadClassRoster(
+        RosterText(ReadCheckFile(path, in, std::nullopt), commandLine.inputEncoding, what), what);
+}
 
 // The readings' plan: the names, and what the report needs of all of them.
 void PlanReadings(Plan& plan, std::FILE* in) {
     const CommandLine& commandLine = plan.commandLine;
-    if (!commandLine.namesGiven) {
+    if (plan.classRoster) {
+        for (const RosterStudent& student : plan.classRoster->students) {
+            plan.commandLine.names.push_back(student.name);
+        }
+    } else if (!commandLine.namesGiven) {
         RefuseInputAsOutput(commandLine, in);
         plan.input = ReadInput(in, Tr("standard input"), commandLine.inputEncoding);
         plan.roster.emplace(plan.input);
@@ -236,8 +260,9 @@ void PlanReadings(Plan& plan, std::FILE* in) {
 void PlanCheck(Plan& plan, std::FILE* in) {
     const CommandLine& commandLine = plan.commandLine;
     RefuseInputAsOutput(commandLine, in);
-    GradedClass grades = GradeSubmittedResults(
-        ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding), commandLine.method);
+    GradedClass grades =
+        GradeSubmittedResults(ReadCheckFile(*commandLine.checkPath, in, commandLine.inputEncoding),
+                              plan.classRoster ? &*plan.classRoster : nullptr, commandLine.method);
     if (commandLine.format == OutputFormat::Xlsx) {
         plan.graded = std::move(grades);
     } else {
@@ -259,8 +284,12 @@ void PlanRun(Plan& plan, const std::vector<std::string>& arguments, std::FILE* i
         throw UsageError(Tr("a workbook is no text for a terminal: give --output=FILE or "
                             "redirect standard output to a file"));
     } else if (commandLine.checkPath) {
+        RefuseInputAsOutput(commandLine, in);
+        PlanClassRoster(plan, in);
         PlanCheck(plan, in);
     } else {
+        RefuseInputAsOutput(commandLine, in);
+        PlanClassRoster(plan, in);
         PlanReadings(plan, in);
     }
 }
@@ -299,6 +328,11 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
         PlanRun(plan, arguments, in, out);
     } catch (const RefusedRun& error) {
         return Refused(err, error);
+    }
+    if (plan.classRoster) {
+        for (const std::string& warning : plan.classRoster->warnings) {
+            std::fprintf(err, "cylinder-lab-readings: %s %s\n", Tr("warning:"), warning.c_str());
+        }
     }
     try {
         WritePlanned(plan, out);

@@ -1,10 +1,12 @@
 #include "ResultCheck.h"
 
+#include "ClassRoster.h"
 #include "CsvField.h"
 #include "KeyArithmetic.h"
 #include "NameBytes.h"
 #include "NameVariants.h"
 #include "ProcessingCheck.h"
+#include "RosterMatching.h"
 #include "SharedReadings.h"
 #include "StudentReadings.h"
 #include "ToolErrors.h"
@@ -25,10 +27,14 @@ void AddNote(std::string& note, std::string_view part) {
     }
 }
 
-// A student of the file with the key their name gives.
+// A student of the file with the key the row is graded against: that of the
+// roster's student it is matched to, else that of the name as written.
 struct Student {
     const SubmittedRecord* record = nullptr;
-    std::optional<StudentReadings> readings; // none when the name has no exact key
+    std::string_view keyName;
+    std::optional<StudentReadings> readings;  // none when the name has no exact key
+    std::optional<std::size_t> rosterStudent; // when matched to one
+    std::string matchNote;
 };
 
 // Whether every value is given and right against `key`.
@@ -46,12 +52,12 @@ bool AllRight(const SubmittedRecord& record, const std::vector<KeyColumn>& colum
 // The kinds of variant of the name whose readings make every value right,
 // with the fewest changes, as a note. The readings cannot tell kinds of the
 // same sum apart (one space or one small letter), so all are named.
-std::string MatchingVariants(const SubmittedRecord& record, std::int64_t baseAsWritten,
-                             const std::vector<KeyColumn>& columns) {
+std::string MatchingVariants(const SubmittedRecord& record, std::string_view name,
+                             std::int64_t baseAsWritten, const std::vector<KeyColumn>& columns) {
     // Sums with the same a give the same readings: each a is tried once.
     std::map<std::int64_t, bool> rightForBase = {{baseAsWritten, false}};
     std::vector<std::pair<int, NameVariant>> matches; // changes, kind
-    for (const VariantSums& variant : VariantSumsOf(NameToWindows1251(record.name))) {
+    for (const VariantSums& variant : VariantSumsOf(NameToWindows1251(name))) {
         for (const VariantSum& sum : variant.sums) {
             const auto [base, isNew] = rightForBase.try_emplace(BaseReading(sum.sum), false);
             if (isNew) {
@@ -109,41 +115,78 @@ bool MassFromOwnMeans(const SubmittedValue& mass, const ValueJudgement& massJudg
     return own == mass.signedUnits();
 }
 
-// The students of the file, with who shares whose readings.
+// A name whose key a result may copy.
+struct KeyHolder {
+    std::string_view name;
+    AnswerKey key;
+};
+
+// The students of the file, the keys a result may copy (the roster's, or
+// else the file's), and who shares whose readings.
 struct Class {
+    const ClassRoster* roster = nullptr;
     std::vector<Student> students;
-    std::map<std::int64_t, std::vector<std::size_t>> studentsOfBase; // by a
+    std::map<std::int64_t, std::vector<KeyHolder>> keysOfBase; // by a
     SharedReadings shared;
 
-    // The names of the students at `indices`, each once.
-    std::vector<std::string_view> namesOf(const std::vector<std::size_t>& indices) const {
-        std::vector<std::string_view> names;
-        std::set<std::string_view> seen;
-        for (const std::size_t index : indices) {
-            const std::string_view name = students[index].record->name;
-            if (seen.insert(name).second) {
-                names.push_back(name);
-            }
-        }
-        return names;
+    void addKey(std::string_view name, const StudentReadings& readings) {
+        const std::int64_t base = readings.readings.baseReading;
+        keysOfBase[base].push_back({name, *readings.key});
+        shared.add(name, base);
     }
 };
 
-Class ClassOf(const SubmittedResults& results) {
+std::optional<StudentReadings> ReadingsOrNone(std::string_view name) {
+    try {
+        return ComputeStudentReadings(name, true);
+    } catch (const InputError&) {
+        // Far too long a name: no exact key.
+        return std::nullopt;
+    }
+}
+
+Class ClassOf(const SubmittedResults& results, const ClassRoster* roster) {
     Class students;
+    students.roster = roster;
+    std::optional<RosterMatcher> matcher;
+    if (roster) {
+        matcher.emplace(*roster);
+        for (const RosterStudent& rosterStudent : roster->students) {
+            if (const auto readings = ReadingsOrNone(rosterStudent.name)) {
+                students.addKey(rosterStudent.name, *readings);
+            }
+        }
+    }
     for (const SubmittedRecord& record : results.records) {
-        Student student{&record, std::nullopt};
-        try {
-            student.readings = ComputeStudentReadings(record.name, true);
-            const std::int64_t base = student.readings->readings.baseReading;
-            students.studentsOfBase[base].push_back(students.students.size());
-            students.shared.add(record.name, base);
-        } catch (const InputError&) {
-            // Far too long a name: no exact key.
+        Student student{&record, record.name, std::nullopt, std::nullopt, {}};
+        if (matcher) {
+            const RosterMatch match = matcher->match(record.name);
+            student.matchNote = MatchNote(match, *roster);
+            if (match.kind == RosterMatch::Kind::Exact ||
+                match.kind == RosterMatch::Kind::Slipped) {
+                student.rosterStudent = match.students.front();
+                student.keyName = roster->students[match.students.front()].name;
+            }
+        }
+        student.readings = ReadingsOrNone(student.keyName);
+        if (!roster && student.readings) {
+            students.addKey(record.name, *student.readings);
         }
         students.students.push_back(std::move(student));
     }
     return students;
+}
+
+// The names of `keys`, each once.
+std::vector<std::string_view> NamesOf(const std::vector<const KeyHolder*>& keys) {
+    std::vector<std::string_view> names;
+    std::set<std::string_view> seen;
+    for (const KeyHolder* key : keys) {
+        if (seen.insert(key->name).second) {
+            names.push_back(key->name);
+        }
+    }
+    return names;
 }
 
 // The decimal mark of the first value written with decimals.
@@ -218,25 +261,67 @@ Verdict VerdictOfValues(const SubmittedRecord& record, const std::vector<KeyColu
     return Verdict::Right;
 }
 
-// For a wrong result: another student's key, when their readings differ,
-// is copied; only a result that is no one's key may be a slip in the name.
-// What fits another key says more than how the values miss the student's
-// own.
-void ExplainWrong(const SubmittedRecord& record, std::int64_t base, const Class& students,
-                  const std::vector<KeyColumn>& columns, GradedRecord& grade,
-                  std::string& valueNotes) {
-    std::vector<std::size_t> copied;
-    for (const auto& [otherBase, others] : students.studentsOfBase) {
-        if (otherBase != base &&
-            AllRight(record, columns, *students.students[others.front()].readings->key)) {
-            copied.insert(copied.end(), others.begin(), others.end());
+// A slip in the name that explains a result wrong for its key: the name as
+// the sheet writes it, typed into the program, or a variant of either
+// name. Sets `writtenBase` to the written name's a.
+std::string SlipThatExplains(const Student& student, const std::vector<KeyColumn>& columns,
+                             std::optional<std::int64_t>& writtenBase) {
+    const SubmittedRecord& record = *student.record;
+    const std::int64_t base = student.readings->readings.baseReading;
+    if (student.keyName == record.name) {
+        writtenBase = base;
+        return MatchingVariants(record, record.name, base, columns);
+    }
+    const std::optional<StudentReadings> written = ReadingsOrNone(record.name);
+    if (written) {
+        writtenBase = written->readings.baseReading;
+        if (AllRight(record, columns, *written->key)) {
+            return "верно для имени, как оно написано";
         }
     }
-    if (!copied.empty()) {
-        valueNotes = "совпадает с ключом: " + NameList(students.namesOf(copied));
-    } else if (std::string variant = MatchingVariants(record, base, columns); !variant.empty()) {
+    std::string variant = MatchingVariants(record, student.keyName, base, columns);
+    if (variant.empty() && written) {
+        variant = MatchingVariants(record, record.name, *writtenBase, columns);
+    }
+    return variant;
+}
+
+// For a wrong result: first a slip in the name that explains it, then the
+// key of another's readings that it equals. Only a row matched to a roster's
+// student is said to copy it; without a roster it is a remark beside why the
+// result is wrong for its own name, and a row the roster does not know gets
+// neither.
+void ExplainWrong(const Student& student, const Class& students,
+                  const std::vector<KeyColumn>& columns, GradedRecord& grade,
+                  std::string& valueNotes) {
+    std::optional<std::int64_t> writtenBase;
+    if (std::string variant = SlipThatExplains(student, columns, writtenBase); !variant.empty()) {
         grade.verdict = Verdict::Variant;
         valueNotes = std::move(variant);
+        return;
+    }
+    const bool onRoster = student.rosterStudent.has_value();
+    if (students.roster && !onRoster) {
+        return;
+    }
+    const std::int64_t base = student.readings->readings.baseReading;
+    std::vector<const KeyHolder*> copied;
+    for (const auto& [otherBase, others] : students.keysOfBase) {
+        if (otherBase != base && otherBase != writtenBase &&
+            AllRight(*student.record, columns, others.front().key)) {
+            for (const KeyHolder& other : others) {
+                copied.push_back(&other);
+            }
+        }
+    }
+    if (copied.empty()) {
+        return;
+    }
+    const std::string copiedNote = "совпадает с ключом: " + NameList(NamesOf(copied));
+    if (onRoster) {
+        valueNotes = copiedNote;
+    } else {
+        AddNote(valueNotes, copiedNote);
     }
 }
 
@@ -245,6 +330,11 @@ GradedRecord GradeKey(const Student& student, const Class& students,
     const SubmittedRecord& record = *student.record;
     GradedRecord grade{record.line, record.name, Verdict::Right, {}, {}};
     std::string unreadable = record.unreadable;
+    const auto withMatch = [&](std::string note) {
+        std::string both = student.matchNote;
+        AddNote(both, note);
+        return both;
+    };
     if (!student.readings) {
         AddNote(unreadable, "имя слишком длинное для точного ключа");
     }
@@ -252,16 +342,15 @@ GradedRecord GradeKey(const Student& student, const Class& students,
         JudgeValues(student, columns, fileMark, grade, unreadable);
     if (!unreadable.empty()) {
         grade.verdict = Verdict::Unreadable;
-        grade.note = "строка " + std::to_string(record.line) + ": " + unreadable;
+        grade.note = withMatch("строка " + std::to_string(record.line) + ": " + unreadable);
         return grade;
     }
     std::string valueNotes;
     grade.verdict = VerdictOfValues(record, columns, judgements, valueNotes);
-    const std::int64_t base = student.readings->readings.baseReading;
     if (grade.verdict == Verdict::Wrong) {
-        ExplainWrong(record, base, students, columns, grade, valueNotes);
+        ExplainWrong(student, students, columns, grade, valueNotes);
     }
-    grade.note = std::move(valueNotes);
+    grade.note = withMatch(std::move(valueNotes));
     return grade;
 }
 
@@ -279,12 +368,63 @@ GradedRecord Grade(const Student& student, const Class& students,
     }
     if (readable) {
         const std::int64_t base = student.readings->readings.baseReading;
-        if (const std::string others = students.shared.othersOf(record.name, base);
+        if (const std::string others = students.shared.othersOf(student.keyName, base);
             !others.empty()) {
             AddNote(grade.note, "одинаковые показания: " + others);
         }
     }
     return grade;
+}
+
+// Two rows for one roster student are both graded, each naming the lines.
+void FlagRowsOfOneStudent(const Class& students, GradedClass& graded) {
+    std::map<std::size_t, std::vector<std::size_t>> rowsOf; // by roster student
+    for (std::size_t row = 0; row < students.students.size(); ++row) {
+        if (const auto rosterStudent = students.students[row].rosterStudent) {
+            rowsOf[*rosterStudent].push_back(row);
+        }
+    }
+    for (const auto& [rosterStudent, rows] : rowsOf) {
+        if (rows.size() < 2) {
+            continue;
+        }
+        std::string lines;
+        for (const std::size_t row : rows) {
+            lines += lines.empty() ? "" : ", ";
+            lines += std::to_string(graded.records[row].line);
+        }
+        for (const std::size_t row : rows) {
+            AddNote(graded.records[row].note, "несколько строк одного студента: строки " + lines);
+        }
+    }
+}
+
+// The roster's students no row is matched to, with their keys.
+void AddAbsentStudents(const ClassRoster& roster, const Class& students,
+                       const std::vector<KeyColumn>& columns, std::size_t processingColumns,
+                       char fileMark, GradedClass& graded) {
+    std::set<std::size_t> handedIn;
+    for (const Student& student : students.students) {
+        if (student.rosterStudent) {
+            handedIn.insert(*student.rosterStudent);
+        }
+    }
+    for (std::size_t i = 0; i < roster.students.size(); ++i) {
+        if (handedIn.contains(i)) {
+            continue;
+        }
+        const RosterStudent& rosterStudent = roster.students[i];
+        const SubmittedRecord nothing{
+            0, rosterStudent.name, std::vector<SubmittedValue>(columns.size()), {}, {}};
+        const Student absent{
+            &nothing, rosterStudent.name, ReadingsOrNone(rosterStudent.name), i, {}};
+        GradedRecord grade{0, rosterStudent.name, Verdict::Absent, {}, "не сдал"};
+        std::string unreadable;
+        JudgeValues(absent, columns, fileMark, grade, unreadable);
+        // The report sheet's columns, empty as the key's submitted values.
+        grade.values.resize(grade.values.size() + processingColumns);
+        graded.records.push_back(std::move(grade));
+    }
 }
 
 } // namespace
@@ -303,6 +443,8 @@ std::string_view VerdictToken(Verdict verdict) {
         return "unreadable";
     case Verdict::Rounding:
         return "rounding";
+    case Verdict::Absent:
+        return "absent";
     }
     return {};
 }
@@ -321,18 +463,26 @@ std::string_view VerdictWord(Verdict verdict) {
         return "не прочитано";
     case Verdict::Rounding:
         return "округление";
+    case Verdict::Absent:
+        return "не сдал";
     }
     return {};
 }
 
-GradedClass GradeSubmittedResults(std::string_view csvText, const ReportMethod& method) {
+GradedClass GradeSubmittedResults(std::string_view csvText, const ClassRoster* roster,
+                                  const ReportMethod& method) {
     const SubmittedResults results = ReadSubmittedResults(csvText);
-    const Class students = ClassOf(results);
+    const Class students = ClassOf(results, roster);
     const char fileMark = FileMark(results.records);
     GradedClass graded{results.columns, results.processingColumns, {}};
     for (const Student& student : students.students) {
         graded.records.push_back(
             Grade(student, students, results.columns, fileMark, results, method));
+    }
+    if (roster) {
+        FlagRowsOfOneStudent(students, graded);
+        AddAbsentStudents(*roster, students, results.columns, results.processingColumns.size(),
+                          fileMark, graded);
     }
     return graded;
 }

@@ -3,6 +3,8 @@
 #include "ReportMethod.h"
 #include "SubmittedResults.h"
 
+struct ClassRoster;
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,15 +15,15 @@
 // naming the slips in a student's name that the results fit, the classmate
 // whose key a result copies, and the students whose readings are the same.
 
-enum class Verdict { Right, Variant, Imprecise, Wrong, Unreadable, Rounding };
+enum class Verdict { Right, Variant, Imprecise, Wrong, Unreadable, Rounding, Absent };
 
 // The csv's machine token: "right", "variant", "imprecise", "wrong",
 // "unreadable", "rounding" (a figure of the report sheet right but for its
-// rounding).
+// rounding), and "absent" for a roster's student with no row.
 std::string_view VerdictToken(Verdict verdict);
 
 // The word a teacher reads in the check's workbook: «верно», «вариант
-// имени», «неточно», «неверно», «не прочитано», «округление».
+// имени», «неточно», «неверно», «не прочитано», «округление», «не сдал».
 std::string_view VerdictWord(Verdict verdict);
 
 struct GradedValue {
@@ -49,7 +51,15 @@ struct GradedClass {
 // a whole; a record that cannot be read is graded `unreadable`. The report
 // sheet's columns are judged under `method` (ProcessingCheck.h), and the
 // record's verdict is the worst of all its values'.
-GradedClass GradeSubmittedResults(std::string_view csvText, const ReportMethod& method = {});
+//
+// With a `roster`, each row is graded against the key of the roster's
+// student it names (RosterMatcher), the match named in the note; the
+// roster's students with no row follow, `absent`. Only a row matched to a
+// student is said to copy another's key, and only a key of other readings
+// that no slip in the name explains. Without one, a row wrong for its own
+// name is only remarked to equal a classmate's key.
+GradedClass GradeSubmittedResults(std::string_view csvText, const ClassRoster* roster = nullptr,
+                                  const ReportMethod& method = {});
 
 // The grades as RFC 4180 csv (CRLF line ends) with `delimiter`, ',' or ';',
 // between the fields: `name`, `verdict`, then `<column>_submitted` and

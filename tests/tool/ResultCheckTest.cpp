@@ -1,6 +1,7 @@
 // Checking a class's submitted results: small check files, their reports.
 #include "ResultCheck.h"
 
+#include "ClassRoster.h"
 #include "CommandLine.h"
 #include "NameBytes.h"
 #include "NameVariants.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 
 namespace {
@@ -376,15 +378,17 @@ TEST(ResultCheck, CopiedKeysAndSharedReadings) {
                                  "Сидорова Анна, Соколов Андрей");
     EXPECT_EQ(verdictAndNote(1), "right ");
     EXPECT_EQ(verdictAndNote(2), "right одинаковые показания: Петров Николай, Соколов Андрей");
-    // A classmate's key, though a variant of the name would fit too.
-    EXPECT_EQ(verdictAndNote(3), "wrong совпадает с ключом: Петров Николай, Сидорова Анна, "
-                                 "Соколов Андрей");
+    // A classmate's key that a variant of the name gives too: the slip, not
+    // a copy, since a student who typed the name so is innocent.
+    EXPECT_EQ(verdictAndNote(3), "variant е записана как ё");
     EXPECT_EQ(verdictAndNote(4), "right одинаковые показания: Петров Николай, Сидорова Анна");
 }
 
-TEST(ResultCheck, EveryCopyOfAClassmatesKeyIsWrong) {
+TEST(ResultCheck, EveryCopyOfAClassmatesKeyIsWrongUnlessASlipInTheNameGivesIt) {
     // Thirty common names, each handing in the key of the next classmate
-    // whose readings differ: no copy may pass as a slip in the name.
+    // whose readings differ. A copy is wrong, and names the classmate, unless
+    // a slip in the student's own name gives the same readings: then it may
+    // be innocent, and is a variant. So with a roster of the same names.
     const std::vector<std::string> names = {
         "Иванов Иван",       "Смирнов Алексей",   "Кузнецов Дмитрий", "Попов Сергей",
         "Васильев Андрей",   "Петров Николай",    "Соколов Михаил",   "Михайлов Артём",
@@ -394,23 +398,48 @@ TEST(ResultCheck, EveryCopyOfAClassmatesKeyIsWrong) {
         "Орлова Татьяна",    "Андреева Юлия",     "Макарова Наталья", "Никитина Ирина",
         "Захарова Светлана", "Зайцева Екатерина", "Соловьёва Дарья",  "Борисова Алёна",
         "Яковлева Ксения",   "Григорьева Софья"};
+    const std::map<std::string, std::string> givenBySlip = {
+        {"Михайлов Артём", "ё записана как е"},
+        {"Фёдоров Егор", "добавлены пробелы по краям"},
+        {"Семёнов Пётр", "изменён регистр первой буквы слова или добавлены пробелы по краям"},
+        {"Егоров Денис", "е записана как ё"},
+        {"Макарова Наталья", "изменён регистр первой буквы слова или добавлены пробелы по краям"},
+        {"Борисова Алёна", "изменён регистр первой буквы слова или добавлены пробелы по краям"},
+    };
     const auto baseOf = [](const std::string& name) {
         return ComputeStudentReadings(name, false).readings.baseReading;
     };
     std::string file = "name;mean_h;mean_d;mass\n";
+    std::string rosterText;
+    std::map<std::string, std::string> copied;
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::size_t other = (i + 1) % names.size();
         while (baseOf(names[other]) == baseOf(names[i])) {
             other = (other + 1) % names.size();
         }
+        copied[names[i]] = names[other];
         const std::vector<std::string> key = KeyTexts(names[other]);
         file += names[i] + ";" + key[0] + ";" + key[1] + ";" + key[2] + "\n";
+        rosterText += names[i] + "\n";
     }
-    const GradedClass graded = GradeSubmittedResults(file);
-    ASSERT_EQ(graded.records.size(), names.size());
-    for (const GradedRecord& record : graded.records) {
-        EXPECT_EQ(record.verdict, Verdict::Wrong) << record.name << ": " << record.note;
-        EXPECT_TRUE(record.note.starts_with("совпадает с ключом: ")) << record.name;
+    const ClassRoster roster = ReadClassRoster(rosterText, "roster");
+    for (const ClassRoster* withRoster : {static_cast<const ClassRoster*>(nullptr), &roster}) {
+        const GradedClass graded = GradeSubmittedResults(file, withRoster);
+        ASSERT_EQ(graded.records.size(), names.size());
+        for (const GradedRecord& record : graded.records) {
+            const auto slip = givenBySlip.find(record.name);
+            if (slip != givenBySlip.end()) {
+                EXPECT_EQ(record.verdict, Verdict::Variant) << record.name << ": " << record.note;
+                EXPECT_TRUE(record.note.starts_with(slip->second)) << record.name;
+                continue;
+            }
+            EXPECT_EQ(record.verdict, Verdict::Wrong) << record.name << ": " << record.note;
+            EXPECT_TRUE(record.note.starts_with("совпадает с ключом: ")) << record.name;
+            // The classmate is named, or among the more than a note names.
+            EXPECT_TRUE(record.note.find(copied[record.name]) != std::string::npos ||
+                        record.note.find(" и ещё ") != std::string::npos)
+                << record.name << ": " << record.note;
+        }
     }
 }
 
