@@ -234,17 +234,42 @@ void BigInteger::divideMagnitudes(const Limbs& a, const Limbs& b, Limbs& quotien
                                   Limbs& remainder) {
     quotient.assign(a.size(), 0);
     remainder.clear();
+    if (b.size() == 1) {
+        // By one limb: a limb at a time, the rest always below the divisor,
+        // so that the rest and the next limb fit 64 bits.
+        std::uint64_t rest = 0;
+        for (std::size_t i = a.size(); i-- > 0;) {
+            const std::uint64_t current = (rest << 32) | a[i];
+            quotient[i] = static_cast<std::uint32_t>(current / b[0]);
+            rest = current % b[0];
+        }
+        if (rest != 0) {
+            remainder.push_back(static_cast<std::uint32_t>(rest));
+        }
+        trim(quotient);
+        return;
+    }
+    // A bit at a time, the remainder shifted and reduced in place: the
+    // processing divides often, and a copy per bit was most of its time.
+    remainder.reserve(b.size() + 1);
     for (unsigned bit = BitLength(a); bit-- > 0;) {
-        remainder = withSign(false, remainder).shiftedLeft(1).limbs;
-        if ((a[bit / 32] >> (bit % 32)) & 1U) {
-            if (remainder.empty()) {
-                remainder.push_back(1);
-            } else {
-                remainder[0] |= 1U;
-            }
+        std::uint32_t carry = (a[bit / 32] >> (bit % 32)) & 1U;
+        for (std::uint32_t& limb : remainder) {
+            const std::uint32_t out = limb >> 31;
+            limb = (limb << 1) | carry;
+            carry = out;
+        }
+        if (carry != 0) {
+            remainder.push_back(carry);
         }
         if (compareMagnitudes(remainder, b) >= 0) {
-            remainder = subtractMagnitudes(remainder, b);
+            std::uint64_t borrow = 0;
+            for (std::size_t i = 0; i < remainder.size(); ++i) {
+                const std::uint64_t subtrahend = (i < b.size() ? b[i] : 0ULL) + borrow;
+                borrow = remainder[i] < subtrahend ? 1 : 0;
+                remainder[i] = static_cast<std::uint32_t>(remainder[i] - subtrahend);
+            }
+            trim(remainder);
             quotient[bit / 32] |= 1U << (bit % 32);
         }
     }
