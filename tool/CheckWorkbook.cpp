@@ -114,6 +114,7 @@ class CheckSheet {
 public:
     CheckSheet(const std::string& folder, const GradedClass& graded)
         : titles_(Titles(graded))
+        , keyColumns_(graded.columns.size())
         , workbook_(folder, kCheckSheetTitle, titles_) {}
 
     void add(const GradedRecord& record) {
@@ -122,11 +123,15 @@ public:
         std::size_t column = 0;
         text(column++, record.name);
         text(column++, VerdictWord(record.verdict), verdictFormat(record.verdict));
-        for (const GradedValue& value : record.values) {
+        for (std::size_t i = 0; i < record.values.size(); ++i) {
+            const GradedValue& value = record.values[i];
             text(column++, value.submitted);
             expected(column++, value.expected);
-            if (!value.verdict.empty()) {
-                text(column++, StepVerdictWord(value.verdict));
+            // The report sheet's columns have a verdict of their own; none
+            // where nothing was judged.
+            if (i >= keyColumns_) {
+                text(column++,
+                     value.verdict.empty() ? std::string_view() : StepVerdictWord(value.verdict));
             }
         }
         text(column, record.note);
@@ -163,6 +168,7 @@ private:
     }
 
     std::vector<std::string> titles_;
+    std::size_t keyColumns_; // the values before the report sheet's
     Workbook workbook_;
     std::map<Verdict, lxw_format*> verdictFormats_;
     lxw_row_t row_ = 0;

@@ -280,7 +280,9 @@ TEST_F(ProcessingCheck, AKeyOnlyFileKeepsItsColumns) {
 TEST_F(ProcessingCheck, TheWorkbookGivesEachStepItsVerdictWord) {
     const std::filesystem::path file = folder_ / "class.csv";
     WriteFile(file, kHeader + "\n" + kPetrovKey +
-                        "0,412;0,0359;1,33;2,82;m = (211,71 ± 2,82) г, ε = 1,33 %, P = 0,95\n");
+                        "0,412;0,0359;1,33;2,82;m = (211,71 ± 2,82) г, ε = 1,33 %, P = 0,95\n" +
+                        // A field too many: nothing of it judged, the note still in its column.
+                        kPetrovKey + "0,328;0,0359;1,07;2,26;" + kRightResult + ";x\n");
     const std::filesystem::path workbook = folder_ / "checked.xlsx";
     const ProcessResult result =
         RunProcess(READINGS_TOOL,
@@ -288,7 +290,7 @@ TEST_F(ProcessingCheck, TheWorkbookGivesEachStepItsVerdictWord) {
                    {}, kRussianLocale);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const QJsonArray rows = ReadBackWorkbook(workbook)["rows"].toArray();
-    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows.size(), 3);
     std::map<std::string, QJsonObject> cells;
     const QJsonArray header = rows[0].toArray();
     const QJsonArray values = rows[1].toArray();
@@ -306,4 +308,11 @@ TEST_F(ProcessingCheck, TheWorkbookGivesEachStepItsVerdictWord) {
     EXPECT_NE(cells["Примечание"]["value"].toString().toStdString().find(
                   "Δh: похоже, погрешности сложены"),
               std::string::npos);
+
+    const QJsonArray unread = rows[2].toArray();
+    ASSERT_EQ(unread.size(), header.size());
+    EXPECT_EQ(unread[1].toObject()["value"].toString(), "не прочитано");
+    EXPECT_TRUE(unread[header.size() - 1].toObject()["value"].toString().startsWith("строка 3: "))
+        << unread[header.size() - 1].toObject()["value"].toString().toStdString();
+    EXPECT_TRUE(unread[header.size() - 2].toObject()["value"].isNull());
 }
