@@ -158,6 +158,12 @@ const ProcessingCase kCases[] = {
      "wrong",
      {{"delta_h", "right"}, {"eps", "wrong"}, {"delta_m", "wrong"}, {"result", "wrong"}},
      {"ε: нет числа"}},
+    // Nothing of the line is judged, and its fields stay in their columns.
+    {"a field too many",
+     "0,328;0,0359;1,07;2,26;" + kRightResult + ";x",
+     "unreadable",
+     {{"delta_h", ""}, {"result", ""}},
+     {"строка ", "полей в строке: 10, в заголовке: 9"}},
     {"a step that is no number",
      "0,328;abc;1,07;2,26;" + kRightResult,
      "unreadable",
@@ -217,6 +223,9 @@ TEST_F(ProcessingCheck, EachFigureJudgedWithFollowThroughAndTheSlipsNamed) {
         }
         if (c.verdict == "right") {
             EXPECT_EQ(note, "") << c.what;
+        }
+        if (c.verdict == "unreadable" && c.columnVerdicts.count("delta_h")) {
+            continue; // nothing judged, nothing expected
         }
         // What was expected, never what was handed in.
         EXPECT_EQ(FieldOr(fields, "delta_h_expected"), "0,328") << c.what;
