@@ -2,6 +2,7 @@
 
 #include "CodePoints.h"
 #include "ProcessingCheck.h"
+#include "ReportMethodOption.h"
 #include "ToolErrors.h"
 #include "Translation.h"
 #include "TypedNumber.h"
@@ -115,7 +116,17 @@ public:
     CheckSheet(const std::string& folder, const GradedClass& graded)
         : titles_(Titles(graded))
         , keyColumns_(graded.columns.size())
-        , workbook_(folder, kCheckSheetTitle, titles_) {}
+        , workbook_(folder, kCheckSheetTitle, titles_) {
+        if (graded.method) {
+            std::vector<std::vector<std::string>> rows;
+            for (auto& [setting, value] : MethodDescription(*graded.method, ",")) {
+                rows.push_back({setting, value});
+            }
+            workbook_.addTextSheet(
+                kMethodSheetTitle,
+                {std::string(kMethodSettingTitle), std::string(kMethodValueTitle)}, rows);
+        }
+    }
 
     void add(const GradedRecord& record) {
         ++row_;

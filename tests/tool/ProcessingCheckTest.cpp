@@ -298,7 +298,13 @@ TEST_F(ProcessingCheck, TheWorkbookGivesEachStepItsVerdictWord) {
                    {"--check=" + file.string(), "--format=xlsx", "--output=" + workbook.string()},
                    {}, kRussianLocale);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const QJsonArray rows = ReadBackWorkbook(workbook)["rows"].toArray();
+    const QJsonObject read = ReadBackWorkbook(workbook);
+    EXPECT_EQ(read["sheetTitles"].toArray(), QJsonArray({"Проверка", "Метод"}));
+    const QJsonArray method = ReadBackWorkbook(workbook, "Метод")["rows"].toArray();
+    ASSERT_GE(method.size(), 2);
+    EXPECT_EQ(method[1].toArray()[1].toObject()["value"].toString(),
+              "P = 0,95, t = 2,78 при n = 5");
+    const QJsonArray rows = read["rows"].toArray();
     ASSERT_EQ(rows.size(), 3);
     std::map<std::string, QJsonObject> cells;
     const QJsonArray header = rows[0].toArray();
