@@ -5,6 +5,8 @@
 
 #include "CyrillicRoster.h"
 #include "OutputFormats.h"
+#include "ReportSheet.h"
+#include "ResultCheck.h"
 #include "Roster.h"
 #include "StudentReadings.h"
 
@@ -111,6 +113,37 @@ void BM_PerNamePath(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(report.size()));
 }
 BENCHMARK(BM_PerNamePath)->Apply(FormatArguments);
+
+// --key=full's processing, exact until shown, and --check's judging of the
+// report sheet's columns with follow-through and the slips: far dearer per
+// name than the readings, so on fewer names.
+constexpr std::size_t kProcessingBatch = 256;
+
+void BM_ProcessReadings(benchmark::State& state) {
+    const ReportMethod method;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < kProcessingBatch; ++i) {
+            benchmark::DoNotOptimize(ProcessReadings(Students()[i].readings, method));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kProcessingBatch);
+}
+BENCHMARK(BM_ProcessReadings);
+
+void BM_GradeProcessingColumns(benchmark::State& state) {
+    // Each student's Δh from the linear sum, and what follows from it.
+    std::string file = "name;mean_h;mean_d;mass;delta_h;delta_d;eps;delta_m;result\n";
+    for (std::size_t i = 0; i < kProcessingBatch; ++i) {
+        file += Names()[i] +
+                ";31,46;31,028;211,71;0,412;0,0359;1,33;2,82;m = (211,7 ± 2,8) г, ε = 1,3 %, "
+                "P = 0,95\n";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GradeSubmittedResults(file));
+    }
+    state.SetItemsProcessed(state.iterations() * kProcessingBatch);
+}
+BENCHMARK(BM_GradeProcessingColumns);
 
 } // namespace
 

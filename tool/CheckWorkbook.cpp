@@ -2,6 +2,7 @@
 
 #include "CodePoints.h"
 #include "ProcessingCheck.h"
+#include "ReportMethodOption.h"
 #include "ToolErrors.h"
 #include "Translation.h"
 #include "TypedNumber.h"
@@ -115,7 +116,18 @@ class CheckSheet {
 public:
     CheckSheet(const std::string& folder, const GradedClass& graded)
         : titles_(Titles(graded))
-        , workbook_(folder, kCheckSheetTitle, titles_) {}
+        , keyColumns_(graded.columns.size())
+        , workbook_(folder, kCheckSheetTitle, titles_) {
+        if (graded.method) {
+            std::vector<std::vector<std::string>> rows;
+            for (auto& [setting, value] : MethodDescription(*graded.method, ",")) {
+                rows.push_back({setting, value});
+            }
+            workbook_.addTextSheet(
+                kMethodSheetTitle,
+                {std::string(kMethodSettingTitle), std::string(kMethodValueTitle)}, rows);
+        }
+    }
 
     void add(const GradedRecord& record) {
         ++row_;
@@ -123,11 +135,15 @@ public:
         std::size_t column = 0;
         text(column++, record.name);
         text(column++, VerdictWord(record.verdict), verdictFormat(record.verdict));
-        for (const GradedValue& value : record.values) {
+        for (std::size_t i = 0; i < record.values.size(); ++i) {
+            const GradedValue& value = record.values[i];
             text(column++, value.submitted);
             expected(column++, value.expected);
-            if (!value.verdict.empty()) {
-                text(column++, StepVerdictWord(value.verdict));
+            // The report sheet's columns have a verdict of their own; none
+            // where nothing was judged.
+            if (i >= keyColumns_) {
+                text(column++,
+                     value.verdict.empty() ? std::string_view() : StepVerdictWord(value.verdict));
             }
         }
         text(column, record.note);
@@ -164,6 +180,7 @@ private:
     }
 
     std::vector<std::string> titles_;
+    std::size_t keyColumns_; // the values before the report sheet's
     Workbook workbook_;
     std::map<Verdict, lxw_format*> verdictFormats_;
     lxw_row_t row_ = 0;

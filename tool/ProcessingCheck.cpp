@@ -196,8 +196,9 @@ void AddProcessingGrade(const SubmittedRecord& record, const Readings* readings,
     if (WorseVerdict(processing.verdict, grade.verdict)) {
         grade.verdict = processing.verdict;
     }
-    if (processing.verdict == Verdict::Unreadable) {
-        processing.note = "строка " + std::to_string(record.line) + ": " + processing.note;
-    }
     AddNote(grade.note, processing.note);
+    // As for a key's value: the line first.
+    if (processing.verdict == Verdict::Unreadable) {
+        grade.note = "строка " + std::to_string(record.line) + ": " + grade.note;
+    }
 }

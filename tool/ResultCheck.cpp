@@ -475,6 +475,9 @@ GradedClass GradeSubmittedResults(std::string_view csvText, const ClassRoster* r
     const Class students = ClassOf(results, roster);
     const char fileMark = FileMark(results.records);
     GradedClass graded{results.columns, results.processingColumns, {}};
+    if (!results.processingColumns.empty()) {
+        graded.method = method;
+    }
     for (const Student& student : students.students) {
         graded.records.push_back(
             Grade(student, students, results.columns, fileMark, results, method));

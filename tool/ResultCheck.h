@@ -6,6 +6,7 @@
 struct ClassRoster;
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,7 @@ struct GradedClass {
     std::vector<KeyColumn> columns;
     std::vector<std::size_t> processingColumns; // the report sheet's, in kProcessingColumns
     std::vector<GradedRecord> records;          // in the file's order
+    std::optional<ReportMethod> method{};       // what the report sheet's were judged by
 };
 
 // `csvText` is the submitted file in UTF-8, as ReadSubmittedResults reads it.

@@ -85,7 +85,8 @@ void ConfineFiles(std::vector<std::string>& arguments) {
         }
         const bool takesValue = argument == "--format" || argument == "--separator" ||
                                 argument == "--delimiter" || argument == "--output" ||
-                                argument == "--input-encoding" || argument == "--check";
+                                argument == "--input-encoding" || argument == "--check" ||
+                                argument == "--method";
         if (!takesValue || i + 1 >= arguments.size()) {
             continue;
         }
@@ -157,7 +158,8 @@ std::optional<GradedClass> CheckGrades(const CommandLine& commandLine,
         graded = GradeSubmittedResults(
             commandLine.inputEncoding
                 ? DecodeInput(standardInput, *commandLine.inputEncoding, "standard input")
-                : standardInput);
+                : standardInput,
+            commandLine.method);
     } catch (const InputError&) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "CsvRecords.h"
+#include "ProcessingColumns.h"
 #include "ResultCheck.h"
 #include "StrictUtf8.h"
 #include "ToolErrors.h"
@@ -109,18 +110,39 @@ Problem CheckResultCheck(std::string_view bytes) {
         return "the report is not RFC 4180 csv with a header";
     }
     const CsvRecord& header = records->front();
-    const std::size_t columns = header.size() < 3 ? 0 : (header.size() - 3) / 2;
-    if (header.size() < 5 || header.size() != 3 + 2 * columns || header[0] != "name" ||
-        header[1] != "verdict" || header.back() != "note") {
-        return "the report's header is not name, verdict, the values' pairs, note";
+    if (header.size() < 5 || header[0] != "name" || header[1] != "verdict" ||
+        header.back() != "note") {
+        return "the report's header is not name, verdict, the values' fields, note";
     }
-    for (std::size_t column = 0; column < columns; ++column) {
-        const std::string& submitted = header[2 + 2 * column];
-        const std::string& expected = header[3 + 2 * column];
-        if (!submitted.ends_with("_submitted") ||
-            submitted.substr(0, submitted.size() - 10) + "_expected" != expected) {
-            return "the report's header pairs " + submitted + " with " + expected;
+    // The key's pairs, then the report sheet's with their verdict.
+    std::size_t columns = 0;
+    std::size_t sheetColumns = 0;
+    std::size_t at = 2;
+    while (at + 1 < header.size()) {
+        const std::string& submitted = header[at];
+        const std::string name =
+            submitted.ends_with("_submitted") ? submitted.substr(0, submitted.size() - 10) : "";
+        if (name.empty() || header[at + 1] != name + "_expected") {
+            return "the report's header pairs " + submitted + " with " + header[at + 1];
         }
+        const bool ofTheSheet =
+            std::any_of(kProcessingColumns.begin(), kProcessingColumns.end(),
+                        [&](const ProcessingColumn& column) { return column.name == name; });
+        if (!ofTheSheet) {
+            if (sheetColumns > 0) {
+                return "the report's header has " + name + " after the report sheet's columns";
+            }
+            ++columns;
+            at += 2;
+        } else if (at + 2 < header.size() && header[at + 2] == name + "_verdict") {
+            ++sheetColumns;
+            at += 3;
+        } else {
+            return "the report's header has no verdict for " + name;
+        }
+    }
+    if (at + 1 != header.size()) {
+        return "the report's header is not name, verdict, the values' fields, note";
     }
     for (std::size_t i = 1; i < records->size(); ++i) {
         const CsvRecord& record = (*records)[i];
@@ -131,15 +153,32 @@ Problem CheckResultCheck(std::string_view bytes) {
         const std::string& verdict = record[1];
         const std::string& note = record.back();
         if (verdict != "right" && verdict != "variant" && verdict != "imprecise" &&
-            verdict != "wrong" && verdict != "unreadable") {
+            verdict != "wrong" && verdict != "unreadable" && verdict != "rounding") {
             return where + "the verdict " + verdict;
         }
-        if ((verdict == "variant" || verdict == "imprecise" || verdict == "unreadable") &&
+        if ((verdict == "variant" || verdict == "imprecise" || verdict == "unreadable" ||
+             verdict == "rounding") &&
             note.empty()) {
             return where + "no note with the verdict " + verdict;
         }
         if ((verdict == "unreadable") != note.starts_with("строка ")) {
             return where + "a note \"" + note + "\" with the verdict " + verdict;
+        }
+        // Each of the report sheet's figures has a verdict of its own, and
+        // the record's is no better than any.
+        for (std::size_t column = 0; column < sheetColumns; ++column) {
+            const std::string& figure = record[2 + 2 * columns + 3 * column + 2];
+            const bool known = figure == "right" || figure == "right_own" || figure == "rounding" ||
+                               figure == "imprecise" || figure == "wrong" || figure == "unreadable";
+            if (!known && !(figure.empty() && verdict == "unreadable")) {
+                return where + "the figure's verdict " + figure;
+            }
+            if (verdict == "right" && figure != "right" && figure != "right_own") {
+                return where + "the verdict right with a figure " + figure;
+            }
+            if (figure == "wrong" && verdict != "wrong" && verdict != "unreadable") {
+                return where + "the verdict " + verdict + " with a wrong figure";
+            }
         }
         bool allGiven = true;
         bool allSame = true;
@@ -164,8 +203,8 @@ Problem CheckResultCheck(std::string_view bytes) {
         }
         // Numbers alone, each its key: right, or too coarse for the instrument,
         // unless the line itself cannot be read (a field too many).
-        if (allGiven && allSame && verdict != "right" && verdict != "imprecise" &&
-            verdict != "unreadable") {
+        if (sheetColumns == 0 && allGiven && allSame && verdict != "right" &&
+            verdict != "imprecise" && verdict != "unreadable") {
             return where + "the verdict " + verdict + " for values that are the key";
         }
     }

@@ -16,6 +16,10 @@ constexpr std::size_t kKeyLines = 3;
 constexpr std::size_t kCsvFields = 14;
 // mean_h, mean_d, mass and same_readings.
 constexpr std::size_t kCsvKeyFields = 4;
+// With --key=full: the report sheet's steps, the result line, and the
+// method after same_readings; in the grid a line each.
+constexpr std::size_t kProcessingFields = 15;
+constexpr std::size_t kProcessingLines = 14;
 
 std::vector<std::string_view> Split(std::string_view text, char delimiter) {
     std::vector<std::string_view> parts;
@@ -29,7 +33,16 @@ std::vector<std::string_view> Split(std::string_view text, char delimiter) {
     }
 }
 
-Problem CheckGrid(std::string_view report, bool withKey, const std::vector<std::string>& names) {
+Problem CheckGrid(std::string_view report, bool withKey, bool processing,
+                  const std::vector<std::string>& names) {
+    // The method heads a full key's grid, with an empty line after it.
+    if (processing) {
+        const std::size_t end = report.find("\n\n");
+        if (!report.starts_with("Метод\t") || end == std::string_view::npos) {
+            return "the full key's grid does not start with the method";
+        }
+        report.remove_prefix(end + 2);
+    }
     if (names.empty()) {
         return report.empty() ? Problem() : Problem("grid output for no names");
     }
@@ -39,7 +52,8 @@ Problem CheckGrid(std::string_view report, bool withKey, const std::vector<std::
     report.remove_suffix(1);
     const std::vector<std::string_view> lines = Split(report, '\n');
     // The name, the table's four rows, the key's lines, an empty line.
-    const std::size_t blockLines = 1 + 4 + (withKey ? kKeyLines : 0) + 1;
+    const std::size_t blockLines =
+        1 + 4 + (withKey ? kKeyLines : 0) + (processing ? kProcessingLines : 0) + 1;
     if (lines.size() != names.size() * blockLines) {
         return "grid output has " + std::to_string(lines.size()) + " lines for " +
                std::to_string(names.size()) + " names";
@@ -66,7 +80,7 @@ Problem CheckGrid(std::string_view report, bool withKey, const std::vector<std::
     return std::nullopt;
 }
 
-Problem CheckCsv(std::string_view report, bool withKey, char delimiter,
+Problem CheckCsv(std::string_view report, bool withKey, bool processing, char delimiter,
                  const std::vector<std::string>& names) {
     const auto records = ParseCsv(report, delimiter);
     if (!records) {
@@ -76,7 +90,8 @@ Problem CheckCsv(std::string_view report, bool withKey, char delimiter,
         return "CSV output has " + std::to_string(records->size()) + " records for " +
                std::to_string(names.size()) + " names";
     }
-    const std::size_t fields = kCsvFields + (withKey ? kCsvKeyFields : 0);
+    const std::size_t fields =
+        kCsvFields + (withKey ? kCsvKeyFields : 0) + (processing ? kProcessingFields : 0);
     for (std::size_t i = 0; i < records->size(); ++i) {
         const CsvRecord& record = (*records)[i];
         if (record.size() != fields) {
@@ -99,7 +114,8 @@ QString WithoutLeadingByteOrderMark(QString text) {
     return text;
 }
 
-Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::string>& names) {
+Problem CheckJson(std::string_view report, bool withKey, bool processing,
+                  const std::vector<std::string>& names) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray(report.data(), static_cast<qsizetype>(report.size())), &error);
@@ -148,6 +164,11 @@ Problem CheckJson(std::string_view report, bool withKey, const std::vector<std::
             return "JSON object " + std::to_string(i + 1) + (withKey ? " lacks" : " has") +
                    " the answer key";
         }
+        if (student["method"].isObject() != processing ||
+            student.contains("result") != processing) {
+            return "JSON object " + std::to_string(i + 1) + (processing ? " lacks" : " has") +
+                   " the processing";
+        }
     }
     return std::nullopt;
 }
@@ -158,11 +179,12 @@ Problem CheckReportShape(std::string_view report, const CommandLine& commandLine
                          const std::vector<std::string>& names) {
     switch (commandLine.format) {
     case OutputFormat::Grid:
-        return CheckGrid(report, commandLine.answerKey, names);
+        return CheckGrid(report, commandLine.answerKey, commandLine.processing, names);
     case OutputFormat::Csv:
-        return CheckCsv(report, commandLine.answerKey, commandLine.delimiter, names);
+        return CheckCsv(report, commandLine.answerKey, commandLine.processing,
+                        commandLine.delimiter, names);
     case OutputFormat::Json:
-        return CheckJson(report, commandLine.answerKey, names);
+        return CheckJson(report, commandLine.answerKey, commandLine.processing, names);
     case OutputFormat::Xlsx:
         // A zip archive; what it holds is read back by the tool's tests.
         return report.starts_with("PK\x03\x04") ? Problem()

@@ -29,6 +29,43 @@ TEST(BigInteger, DivisionRoundsTowardsMinusInfinity) {
     EXPECT_EQ(FloorDivide(big * big + BigInteger(5), big).digits(), big.digits());
 }
 
+// Dividends and divisors about the limbs' 32-bit edges, by one limb and by
+// several, each quotient worked by Python's integers; the remainder then
+// lies between zero and the divisor, on its side.
+struct DivisionCase {
+    const char* dividend;
+    const char* divisor;
+    const char* quotient;
+};
+
+const DivisionCase kDivisionCases[] = {
+    {"0", "7", "0"},
+    {"6", "7", "0"},
+    {"7", "7", "1"},
+    {"4294967295", "4294967295", "1"},
+    {"4294967296", "4294967295", "1"},
+    {"18446744073709551615", "4294967295", "4294967297"},
+    {"18446744073709551616", "4294967296", "4294967296"},
+    {"340282366920938463463374607431768211455", "4294967291", "79228162606498058069465890941"},
+    {"340282366920938463463374607431768211455", "18446744073709551557", "18446744073709551675"},
+    {"79228162514264337593543950335", "79228162514264337593543950336", "0"},
+    {"123456789012345678901234567890123456789", "987654321987654321", "124999998748437501153"},
+    {"-123456789012345678901234567890123456789", "4294967311", "-28744523548795335383458188069"},
+    {"123456789012345678901234567890123456789", "-340282366920938463463374607431768211297", "-1"},
+};
+
+TEST(BigInteger, DivisionByOneLimbAndBySeveral) {
+    for (const DivisionCase& c : kDivisionCases) {
+        const BigInteger a = BigInteger::fromDigits(c.dividend);
+        const BigInteger b = BigInteger::fromDigits(c.divisor);
+        const BigInteger q = FloorDivide(a, b);
+        EXPECT_EQ(q.digits(), c.quotient) << c.dividend << " / " << c.divisor;
+        const BigInteger r = a - q * b;
+        EXPECT_TRUE(b.isNegative() ? (r <= BigInteger() && r > b) : (r >= BigInteger() && r < b))
+            << c.dividend << " / " << c.divisor << " leaves " << r.digits();
+    }
+}
+
 TEST(BigInteger, SquareRootFloorAroundASquare) {
     const BigInteger root = BigInteger::fromDigits("31415926535897932384626433832795");
     const BigInteger square = root * root;

@@ -158,6 +158,12 @@ const ProcessingCase kCases[] = {
      "wrong",
      {{"delta_h", "right"}, {"eps", "wrong"}, {"delta_m", "wrong"}, {"result", "wrong"}},
      {"ε: нет числа"}},
+    // Nothing of the line is judged, and its fields stay in their columns.
+    {"a field too many",
+     "0,328;0,0359;1,07;2,26;" + kRightResult + ";x",
+     "unreadable",
+     {{"delta_h", ""}, {"result", ""}},
+     {"строка ", "полей в строке: 10, в заголовке: 9"}},
     {"a step that is no number",
      "0,328;abc;1,07;2,26;" + kRightResult,
      "unreadable",
@@ -217,6 +223,9 @@ TEST_F(ProcessingCheck, EachFigureJudgedWithFollowThroughAndTheSlipsNamed) {
         }
         if (c.verdict == "right") {
             EXPECT_EQ(note, "") << c.what;
+        }
+        if (c.verdict == "unreadable" && c.columnVerdicts.count("delta_h")) {
+            continue; // nothing judged, nothing expected
         }
         // What was expected, never what was handed in.
         EXPECT_EQ(FieldOr(fields, "delta_h_expected"), "0,328") << c.what;
@@ -280,15 +289,23 @@ TEST_F(ProcessingCheck, AKeyOnlyFileKeepsItsColumns) {
 TEST_F(ProcessingCheck, TheWorkbookGivesEachStepItsVerdictWord) {
     const std::filesystem::path file = folder_ / "class.csv";
     WriteFile(file, kHeader + "\n" + kPetrovKey +
-                        "0,412;0,0359;1,33;2,82;m = (211,71 ± 2,82) г, ε = 1,33 %, P = 0,95\n");
+                        "0,412;0,0359;1,33;2,82;m = (211,71 ± 2,82) г, ε = 1,33 %, P = 0,95\n" +
+                        // A field too many: nothing of it judged, the note still in its column.
+                        kPetrovKey + "0,328;0,0359;1,07;2,26;" + kRightResult + ";x\n");
     const std::filesystem::path workbook = folder_ / "checked.xlsx";
     const ProcessResult result =
         RunProcess(READINGS_TOOL,
                    {"--check=" + file.string(), "--format=xlsx", "--output=" + workbook.string()},
                    {}, kRussianLocale);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const QJsonArray rows = ReadBackWorkbook(workbook)["rows"].toArray();
-    ASSERT_EQ(rows.size(), 2);
+    const QJsonObject read = ReadBackWorkbook(workbook);
+    EXPECT_EQ(read["sheetTitles"].toArray(), QJsonArray({"Проверка", "Метод"}));
+    const QJsonArray method = ReadBackWorkbook(workbook, "Метод")["rows"].toArray();
+    ASSERT_GE(method.size(), 2);
+    EXPECT_EQ(method[1].toArray()[1].toObject()["value"].toString(),
+              "P = 0,95, t = 2,78 при n = 5");
+    const QJsonArray rows = read["rows"].toArray();
+    ASSERT_EQ(rows.size(), 3);
     std::map<std::string, QJsonObject> cells;
     const QJsonArray header = rows[0].toArray();
     const QJsonArray values = rows[1].toArray();
@@ -306,4 +323,11 @@ TEST_F(ProcessingCheck, TheWorkbookGivesEachStepItsVerdictWord) {
     EXPECT_NE(cells["Примечание"]["value"].toString().toStdString().find(
                   "Δh: похоже, погрешности сложены"),
               std::string::npos);
+
+    const QJsonArray unread = rows[2].toArray();
+    ASSERT_EQ(unread.size(), header.size());
+    EXPECT_EQ(unread[1].toObject()["value"].toString(), "не прочитано");
+    EXPECT_TRUE(unread[header.size() - 1].toObject()["value"].toString().startsWith("строка 3: "))
+        << unread[header.size() - 1].toObject()["value"].toString().toStdString();
+    EXPECT_TRUE(unread[header.size() - 2].toObject()["value"].isNull());
 }
