@@ -159,7 +159,7 @@ std::optional<GradedClass> CheckGrades(const CommandLine& commandLine,
             commandLine.inputEncoding
                 ? DecodeInput(standardInput, *commandLine.inputEncoding, "standard input")
                 : standardInput,
-            commandLine.method);
+            nullptr, commandLine.method);
     } catch (const InputError&) {
         return std::nullopt;
     }
