@@ -10,6 +10,8 @@ import { keepFirstLines } from "./nameBox";
 import { markStraySpaces } from "./nameSpaces";
 import { kDiameterRow, kLengthRow, ReadingDialog } from "./readingDialog";
 import { ReadingsEngine } from "./readings";
+import { ReportDialog } from "./reportDialog";
+import { ReportEngine } from "./reportEngine";
 import { keepSiteOffline } from "./releases";
 import { savedSession } from "./savedSession";
 
@@ -44,6 +46,16 @@ function start(): void {
   void engine.then((loaded) => {
     dialog = new ReadingDialog(element<HTMLDialogElement>("#reading-dialog"), loaded, () => grid.focus());
   });
+
+  let report: ReportDialog | null = null;
+  void engine.then((loaded) => {
+    report = new ReportDialog(element<HTMLDialogElement>("#report-dialog"), new ReportEngine(loaded.reportModule()), () =>
+      grid.focus(),
+    );
+  });
+  element<HTMLButtonElement>("#report-button").addEventListener("click", () =>
+    report?.open(readingsName.textContent ?? ""),
+  );
 
   let shown: () => void;
   const readingsShown = new Promise<void>((resolve) => (shown = resolve));

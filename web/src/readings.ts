@@ -9,6 +9,7 @@
 
 import createReadingsModule from "readings-wasm";
 import loadWasm from "readings-wasm-binary";
+import type { ReportModule } from "./reportEngine";
 
 interface ReadingsModule {
   HEAPU8: Uint8Array;
@@ -322,6 +323,11 @@ export class ReadingsEngine {
 
   checkSetting(): Judgement {
     return JSON.parse(this.module.UTF8ToString(this.module._CheckSetting())) as Judgement;
+  }
+
+  // The report dialog's functions, in the same module (reportEngine.ts).
+  reportModule(): ReportModule {
+    return this.module as unknown as ReportModule;
   }
 
   // What a one-line box keeps of a text put into it.

@@ -1,0 +1,114 @@
+// «Обработка результатов» on the page, for «Петров Николай»: the steps typed
+// as a student types them, with Student's coefficient forgotten for h and
+// carried on; each verdict read as shown, the hint with the student's own
+// numbers, the method set, and all of it kept across a reload.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { desktop, openLabView } from "./support/browser.mjs";
+import { servedSite } from "./support/site.mjs";
+
+const site = servedSite();
+const name = "Петров Николай";
+
+// Entries in the sheet's order (the report's ReportStep), the result line last.
+const entry = {
+  meanH: 0,
+  sumH: 1,
+  sH: 2,
+  randomH: 3,
+  instrumentH: 4,
+  totalH: 5,
+  epsH: 6,
+  meanD: 7,
+  epsD: 13,
+  mass: 15,
+  eps: 16,
+  deltaM: 17,
+  line: 18,
+};
+const input = (index) => `#report-entry-${index}`;
+const verdictOf = (page, index) =>
+  page.$eval(`#report-steps tr:nth-child(${index + 1}) .report-verdict`, (verdict) => ({
+    text: verdict.textContent,
+    wrong: verdict.classList.contains("wrong"),
+  }));
+
+async function openReport(context) {
+  const page = await openLabView(context, site.origin, name);
+  await page.click("#report-button");
+  await page.waitForSelector("#report-dialog[open]");
+  return page;
+}
+
+// [entry, typed, in the verdict, marked wrong]
+const slipCarriedForward = [
+  [entry.meanH, "31,46", "верно", false],
+  [entry.sumH, "0,252", "верно", false],
+  [entry.sH, "0,1122", "верно", false],
+  [entry.randomH, "0,1122", "коэффициент Стьюдента", true],
+  [entry.instrumentH, "0,1", "верно", false],
+  [entry.totalH, "0,150", "верно по своим Δh сл и Δh пр", false],
+  [entry.epsH, "0,477", "верно по своему Δh", false],
+  [entry.epsD, "0,116", "верно", false],
+  [entry.mass, "211,71", "верно", false],
+  [entry.eps, "0,530", "верно по своим", false],
+  [entry.deltaM, "1,12", "верно по своему ε", false],
+  [entry.line, "m = (211,7 ± 1,1) г, ε = 0,53 %, P = 0,95", "верно", false],
+];
+
+test("each step is judged as typed, the slip marked and carried forward", async () => {
+  const context = await site.browser.newContext(desktop);
+  const page = await openReport(context);
+  assert.equal(await page.textContent("#report-title"), "Обработка результатов");
+  assert.equal(await page.textContent("#report-name"), name);
+  assert.deepEqual(
+    await page.$$eval("#report-readings tbody td", (cells) => cells.map((cell) => cell.textContent)),
+    ["31,4", "31,1", "31,7", "31,7", "31,4", "31,02", "31,01", "31", "31,07", "31,04"],
+  );
+  for (const [index, typed, verdict, wrong] of slipCarriedForward) {
+    await page.locator(input(index)).pressSequentially(typed);
+    const shown = await verdictOf(page, index);
+    assert.ok(shown.text.includes(verdict), `${typed}: «${shown.text}»`);
+    assert.equal(shown.wrong, wrong, `${typed}: «${shown.text}»`);
+  }
+  assert.equal(await page.textContent("#report-progress"), "Верно 11 из 19");
+  await context.close();
+});
+
+test("the hint puts the student's numbers in, and the method is set", async () => {
+  const context = await site.browser.newContext(desktop);
+  const page = await openReport(context);
+  await page.fill(input(entry.sumH), "0,252");
+  await page.click(`#report-steps tr:nth-child(${entry.sH + 1}) button`);
+  assert.equal(
+    await page.innerText(`#report-steps tr:nth-child(${entry.sH + 1}) .report-hint`),
+    "Среднее квадратичное отклонение среднего: S⟨h⟩ = √(Σ(Δh)² / (n(n − 1))) = √(0,252 / 20)",
+  );
+  await page.fill(input(entry.randomH), "0,312");
+  await page.fill(input(entry.instrumentH), "0,1");
+  await page.fill(input(entry.totalH), "0,412");
+  assert.equal((await verdictOf(page, entry.totalH)).wrong, true);
+  await page.selectOption("#report-method-choices label:nth-child(3) select", "1");
+  assert.deepEqual(await verdictOf(page, entry.totalH), { text: "верно", wrong: false });
+  assert.ok((await page.textContent("#report-method-text")).includes("линейная сумма"));
+  await context.close();
+});
+
+test("the method and what was typed come back after a reload", async () => {
+  const context = await site.browser.newContext(desktop);
+  const page = await openReport(context);
+  await page.selectOption("#report-method-choices label:nth-child(1) select", "2");
+  await page.fill(input(entry.meanH), "31,46");
+  await page.fill(input(entry.sH), "0,2");
+  await page.reload();
+  await page.waitForSelector("#lab-view:not([hidden])");
+  await page.click("#report-button");
+  await page.waitForSelector("#report-dialog[open]");
+  assert.equal(await page.inputValue(input(entry.meanH)), "31,46");
+  assert.equal(await page.inputValue(input(entry.sH)), "0,2");
+  assert.equal(await page.inputValue("#report-method-choices label:nth-child(1) select"), "2");
+  assert.ok((await page.textContent("#report-method-text")).startsWith("Метод: P = 0,99, t = 4,60"));
+  assert.deepEqual(await verdictOf(page, entry.meanH), { text: "верно", wrong: false });
+  assert.equal((await verdictOf(page, entry.sH)).wrong, true);
+  await context.close();
+});
