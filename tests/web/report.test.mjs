@@ -1,8 +1,13 @@
 // «Обработка результатов» on the page, for «Петров Николай»: the steps typed
 // as a student types them, with Student's coefficient forgotten for h and
 // carried on; each verdict read as shown, the hint with the student's own
-// numbers, the method set, and all of it kept across a reload.
+// numbers, the method set, and all of it kept across a reload; the finished
+// report printed as one A4 sheet.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { test } from "node:test";
 import { desktop, openLabView } from "./support/browser.mjs";
 import { servedSite } from "./support/site.mjs";
@@ -110,5 +115,56 @@ test("the method and what was typed come back after a reload", async () => {
   assert.ok((await page.textContent("#report-method-text")).startsWith("Метод: P = 0,99, t = 4,60"));
   assert.deepEqual(await verdictOf(page, entry.meanH), { text: "верно", wrong: false });
   assert.equal((await verdictOf(page, entry.sH)).wrong, true);
+  await context.close();
+});
+
+// The whole sheet typed right, the slip left in Δh сл.
+const wholeSheet = [
+  "31,46", "0,252", "0,1122", "0,1122", "0,1", "0,150", "0,477",
+  "31,028", "0,003080", "0,01241", "0,0345", "0,01", "0,0359", "0,116",
+  "23,788", "211,71", "0,530", "1,12", "m = (211,7 ± 1,1) г, ε = 0,53 %, P = 0,95",
+];
+
+// A binary PPM (pdftoppm's own output) as width, height and RGB bytes.
+function readPpm(file) {
+  const data = readFileSync(file);
+  const header = data.toString("latin1", 0, 32).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  return { width: Number(header[1]), height: Number(header[2]), pixels: data.subarray(header[0].length) };
+}
+
+test("the report prints on one A4 sheet: the name, the readings, every step and the result, no buttons", async () => {
+  const context = await site.browser.newContext(desktop);
+  const page = await openReport(context);
+  for (const [index, typed] of wholeSheet.entries()) await page.fill(input(index), typed);
+  await page.emulateMedia({ media: "print" });
+  const sheet = await page.evaluate(() => ({
+    text: document.body.innerText,
+    lab: document.querySelector("#lab-view").checkVisibility(),
+    buttons: [...document.querySelectorAll("button")].filter((button) => button.checkVisibility()).length,
+    steps: [...document.querySelectorAll("#report-steps input")].map((box) => box.checkVisibility() && box.value),
+  }));
+  assert.equal(sheet.lab, false, "the lab view prints beside the report");
+  assert.equal(sheet.buttons, 0);
+  assert.deepEqual(sheet.steps, wholeSheet);
+  for (const shown of [name, "31,02", "31,07", "Метод: P = 0,95", "похоже, забыт коэффициент Стьюдента", "Верно 18 из 19"]) {
+    assert.ok(sheet.text.includes(shown), `the sheet lacks «${shown}»`);
+  }
+
+  const scratch = mkdtempSync(join(tmpdir(), "cylinder-lab-report-"));
+  try {
+    const pdf = join(scratch, "report.pdf");
+    writeFileSync(pdf, await page.pdf({ format: "A4", preferCSSPageSize: true }));
+    execFileSync("pdftoppm", ["-r", "48", pdf, join(scratch, "page")]);
+    const pages = readdirSync(scratch).filter((file) => file.startsWith("page"));
+    assert.equal(pages.length, 1, "the report takes more than one sheet");
+    // Ink from the top of the sheet to the result line at its foot: the
+    // rows printed, not an empty page.
+    const { width, height, pixels } = readPpm(join(scratch, pages[0]));
+    const inkRows = new Set();
+    for (let i = 0; i < pixels.length; i += 3) if (Math.max(...pixels.subarray(i, i + 3)) < 128) inkRows.add(Math.floor(i / 3 / width));
+    assert.ok(inkRows.size > height / 8, `ink on ${inkRows.size} of ${height} rows`);
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
   await context.close();
 });
