@@ -1,12 +1,15 @@
 #include "ReportWindow.h"
 
 #include "HandlerGuard.h"
+#include "ReportPrint.h"
 #include "Utf8Text.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
@@ -30,6 +33,21 @@ ReportWindow::ReportWindow(QWidget* parent)
     readingsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     buildMethod();
     buildRows();
+    // The system's print dialog, which also writes the sheet to a PDF file
+    // to attach.
+    connect(printButton, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            QPrinter printer;
+            QPrintDialog dialog(&printer, this);
+            if (dialog.exec() == QDialog::Accepted) {
+                printReport(printer);
+            }
+        });
+    });
+}
+
+int ReportWindow::printReport(QPagedPaintDevice& device) const {
+    return PrintReportSheet(session_.view(), device);
 }
 
 void ReportWindow::buildMethod() {

@@ -8,6 +8,7 @@
 #include <string>
 
 class QComboBox;
+class QPagedPaintDevice;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -27,6 +28,8 @@ public:
     void showReport(const Readings& readings, std::string decimalSeparator, std::string name);
 
     const ReportSession& session() const { return session_; }
+    // The report sheet on the printer's pages; how many it took.
+    int printReport(QPagedPaintDevice& device) const;
     QLineEdit* entryEdit(int entry) const { return rows_.at(static_cast<std::size_t>(entry)).edit; }
     QLabel* verdictLabel(int entry) const {
         return rows_.at(static_cast<std::size_t>(entry)).verdict;

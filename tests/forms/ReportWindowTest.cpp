@@ -1,14 +1,18 @@
 #include "ReportWindow.h"
 
 #include "FormsFixture.h"
+#include "ReportPrint.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -122,4 +126,49 @@ TEST_F(FormsTest, ReportHintAndMethod) {
     report->methodChoice(MethodOption::Combination)->setCurrentIndex(1);
     EXPECT_EQ(report->verdictLabel(total)->text(), QStringLiteral("верно"));
     EXPECT_TRUE(report->progressLabel->text().contains(QStringLiteral("линейная сумма")));
+}
+
+// The finished report printed to PDF, as a student attaches it: one A4
+// page with the name, the readings and every step.
+TEST_F(FormsTest, ReportPrintsOnOneA4Page) {
+    ReportWindow* report = OpenReportForPetrov();
+    ASSERT_NE(report, nullptr);
+    const char* sheet[] = {"31,46",
+                           "0,252",
+                           "0,1122",
+                           "0,1122",
+                           "0,1",
+                           "0,150",
+                           "0,477",
+                           "31,028",
+                           "0,003080",
+                           "0,01241",
+                           "0,0345",
+                           "0,01",
+                           "0,0359",
+                           "0,116",
+                           "23,788",
+                           "211,71",
+                           "0,530",
+                           "1,12",
+                           "m = (211,7 ± 1,1) г, ε = 0,53 %, P = 0,95"};
+    for (int entry = 0; entry < kReportEntries; ++entry) {
+        report->entryEdit(entry)->setFocus();
+        TypeText(report->entryEdit(entry), QString::fromUtf8(sheet[entry]));
+    }
+    const QString html = ReportSheetHtml(report->session().view());
+    for (const char* shown : {"Петров Николай", "31,07", "0,003080", "коэффициент Стьюдента",
+                              "m = (211,7 ± 1,1) г, ε = 0,53 %, P = 0,95", "Верно 18 из 19"}) {
+        EXPECT_TRUE(html.contains(QString::fromUtf8(shown).toHtmlEscaped())) << shown;
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(folder.filePath("report.pdf"));
+    EXPECT_EQ(report->printReport(printer), 1);
+    QFile pdf(folder.filePath("report.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
