@@ -81,6 +81,11 @@ std::string VerdictText(const StepJudgement& judgement) {
 
 void ReportSession::setReadings(const Readings& readings, std::string decimalSeparator,
                                 std::string name) {
+    // Another student's report starts afresh; the method stays the course's.
+    if (!(readings == readings_) || name != name_) {
+        typed_ = {};
+        hints_ = {};
+    }
     readings_ = readings;
     separator_ = std::move(decimalSeparator);
     name_ = std::move(name);

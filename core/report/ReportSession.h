@@ -66,6 +66,8 @@ struct ReportSessionView {
 class ReportSession {
 public:
     // The readings of the student named, with the grid's decimal separator.
+    // Another student's, or another name's, empties what was typed and
+    // closes the hints; the method stays.
     void setReadings(const Readings& readings, std::string decimalSeparator, std::string name);
 
     void setMethod(const ReportMethod& method) { method_ = method; }

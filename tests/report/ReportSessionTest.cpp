@@ -249,3 +249,26 @@ TEST(ReportSessionMethod, ChoicesShownAndGivenErrorsRead) {
 }
 
 } // namespace
+
+// The same student's report opened again keeps what was typed; another
+// student's starts afresh under the same method.
+TEST(ReportSessionStudent, AnotherStudentStartsAfresh) {
+    ReportSession session;
+    session.setReadings(Petrov(), ",", "Петров Николай");
+    session.setMethodChoice(MethodOption::Combination, 1);
+    session.type(Entry(S::MeanLength), "31,46");
+    session.setHint(Entry(S::MeanLength), true);
+    session.setReadings(Petrov(), ",", "Петров Николай");
+    EXPECT_EQ(session.typed(Entry(S::MeanLength)), "31,46");
+    EXPECT_TRUE(session.view().entries[0].hintShown);
+
+    Readings other = Petrov();
+    other.lengths[0] = {324, 1};
+    session.setReadings(other, ",", "Иванов Пётр");
+    EXPECT_EQ(session.typed(Entry(S::MeanLength)), "");
+    const ReportSessionView view = session.view();
+    EXPECT_FALSE(view.entries[0].judged);
+    EXPECT_FALSE(view.entries[0].hintShown);
+    EXPECT_EQ(session.method().combination, Combination::LinearSum);
+    EXPECT_EQ(view.name, "Иванов Пётр");
+}
