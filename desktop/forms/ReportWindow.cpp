@@ -106,10 +106,11 @@ void ReportWindow::buildRows() {
         row.hintButton->setAccessibleName(QStringLiteral("Подсказка: ") + symbol);
         row.verdict = new QLabel(stepsContents);
         row.verdict->setWordWrap(true);
-        row.verdict->setAccessibleName(QStringLiteral("Проверка: ") + symbol);
+        // The verdict is the label's text, read as its name.
+        row.verdict->setAccessibleDescription(QStringLiteral("Проверка: ") + symbol);
         row.hint = new QLabel(stepsContents);
         row.hint->setWordWrap(true);
-        row.hint->setAccessibleName(QStringLiteral("Формула: ") + symbol);
+        row.hint->setAccessibleDescription(QStringLiteral("Формула: ") + symbol);
         const int line = 2 * entry;
         stepsLayout->addWidget(label, line, 0);
         if (entry == kResultLineEntry) {
@@ -124,7 +125,12 @@ void ReportWindow::buildRows() {
             stepsLayout->addWidget(row.verdict, line, 3);
             stepsLayout->addWidget(row.hint, line + 1, 1, 1, 3);
         }
-        connect(row.edit, &QLineEdit::textEdited, this, [this, entry](const QString& text) {
+        // Any change judges: typed, pasted, or set by a screen reader; not
+        // the window's own showing of what the session holds.
+        connect(row.edit, &QLineEdit::textChanged, this, [this, entry](const QString& text) {
+            if (displaying_) {
+                return;
+            }
             RunHandler([&] {
                 session_.type(entry, text.toStdString());
                 display();
