@@ -81,8 +81,15 @@ void ReportWindow::buildMethod() {
                                     std::pair{givenMicrometer_, Instrument::Micrometer}}) {
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, instrument] {
             RunHandler([&] {
-                session_.setGivenError(instrument, edit->text().toStdString());
+                const bool taken = session_.setGivenError(instrument, edit->text().toStdString());
                 display();
+                if (!taken) {
+                    // Refused: the value the method holds comes back.
+                    const ReportSessionView shown = session_.view();
+                    edit->setText(FromUtf8(instrument == Instrument::Caliper
+                                               ? shown.givenCaliperError
+                                               : shown.givenMicrometerError));
+                }
             });
         });
     }

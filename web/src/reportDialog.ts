@@ -31,7 +31,10 @@ export class ReportDialog {
     private readonly engine: ReportEngine,
     private readonly onClosed: () => void,
   ) {
-    this.givenErrors = [element<HTMLInputElement>("#report-caliper-error", dialog), element<HTMLInputElement>("#report-micrometer-error", dialog)];
+    this.givenErrors = [
+      element<HTMLInputElement>("#report-caliper-error", dialog),
+      element<HTMLInputElement>("#report-micrometer-error", dialog),
+    ];
     this.givenErrorsRow = element("#report-given-errors", dialog);
     this.build(engine.view());
     element<HTMLButtonElement>("#report-close-button", dialog).addEventListener("click", () => dialog.close());
@@ -96,7 +99,12 @@ export class ReportDialog {
       this.selects.push(select);
     });
     this.givenErrors.forEach((input, instrument) =>
-      input.addEventListener("change", () => this.act(() => this.engine.setGivenError(instrument, input.value))),
+      input.addEventListener("change", () => {
+        this.act(() => this.engine.setGivenError(instrument, input.value));
+        // Taken or refused, the box shows what the method holds.
+        const view = this.engine.view();
+        input.value = instrument === kCaliper ? view.givenCaliperError : view.givenMicrometerError;
+      }),
     );
 
     const steps = element<HTMLTableElement>("#report-steps", this.dialog);
