@@ -161,7 +161,10 @@ const std::vector<SessionCase> kSessionCases = {
      {}},
     {"HintsPutTheStudentsNumbersIn",
      {},
-     {{Entry(S::SumOfSquaresLength), "0,252"}, {Entry(S::MeanDiameter), "31,03"}},
+     {{Entry(S::SumOfSquaresLength), "0,252"},
+      {Entry(S::MeanDiameter), "31,03"},
+      {Entry(S::Mass), "211,71"},
+      {Entry(S::RelativeError), "1,07"}},
      {{Entry(S::MeanDiameter), V::Imprecise}},
      {{Entry(S::DeviationOfMeanLength),
        "Среднее квадратичное отклонение среднего: S⟨h⟩ = √(Σ(Δh)² / (n(n − 1))) = √(0,252 / 20)"},
@@ -170,7 +173,12 @@ const std::vector<SessionCase> kSessionCases = {
       {Entry(S::MeanLength), "Среднее арифметическое: ⟨h⟩ = (h₁ + h₂ + h₃ + h₄ + h₅) / n = "
                              "(31,4 + 31,1 + 31,7 + 31,7 + 31,4) / 5"},
       {Entry(S::Volume), "Объём цилиндра: V = π⟨d⟩²⟨h⟩ / 4 = π · 31,03² · ⟨h⟩ / 4 мм³; "
-                         "1 см³ = 1000 мм³"}}},
+                         "1 см³ = 1000 мм³"},
+      {Entry(S::MassError),
+       "Абсолютная погрешность массы, ε в долях: Δm = ε · m = 1,07 / 100 · 211,71"},
+      {kLine, "Результат: m = (m ± Δm) г, ε = … %, P = 0,95. Δm округляют до двух значащих "
+              "цифр, если первая из них 1 или 2, иначе до одной, m — до того же разряда, ε — до "
+              "двух значащих цифр"}}},
     {"LinearSumChosen",
      {{MethodOption::Combination, 1}},
      {{Entry(S::RandomErrorLength), "0,312"},
