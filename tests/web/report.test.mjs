@@ -9,7 +9,8 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { desktop, openLabView } from "./support/browser.mjs";
+import { desktop, openLabView, phone } from "./support/browser.mjs";
+import { requirePackage } from "./support/paths.mjs";
 import { servedSite } from "./support/site.mjs";
 
 const site = servedSite();
@@ -168,3 +169,23 @@ test("the report prints on one A4 sheet: the name, the readings, every step and 
   }
   await context.close();
 });
+
+const axeSource = readFileSync(requirePackage.resolve("axe-core/axe.min.js"), "utf8");
+
+for (const [device, options] of [
+  ["desktop", desktop],
+  ["phone", phone],
+]) {
+  test(`axe-core finds no violations in the report with verdicts, a hint and the given errors (${device})`, async () => {
+    const context = await site.browser.newContext(options);
+    const page = await openReport(context);
+    for (const [index, typed] of slipCarriedForward.slice(0, 6)) await page.fill(input(index), typed);
+    await page.click(`#report-steps tr:nth-child(${entry.sH + 1}) button`);
+    await page.selectOption("#report-method-choices label:nth-child(2) select", "2");
+    await page.evaluate(axeSource);
+    const results = await page.evaluate(() => window.axe.run(document.querySelector("#report-dialog")));
+    const violations = results.violations.map((v) => `${v.id}: ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+    assert.deepEqual(violations, []);
+    await context.close();
+  });
+}

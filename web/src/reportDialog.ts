@@ -155,7 +155,8 @@ export class ReportDialog {
     const readings = element<HTMLTableElement>("#report-readings", this.dialog);
     readings.replaceChildren();
     const head = readings.createTHead().insertRow();
-    for (const text of ["", "1", "2", "3", "4", "5"]) {
+    head.insertCell(); // the corner: no header of its own
+    for (const text of ["1", "2", "3", "4", "5"]) {
       const cell = document.createElement("th");
       cell.textContent = text;
       head.append(cell);
