@@ -47,15 +47,17 @@ function start(): void {
     dialog = new ReadingDialog(element<HTMLDialogElement>("#reading-dialog"), loaded, () => grid.focus());
   });
 
-  let report: ReportDialog | null = null;
+  // «Обработка результатов» waits for the module that judges it.
+  const reportButton = element<HTMLButtonElement>("#report-button");
   void engine.then((loaded) => {
-    report = new ReportDialog(element<HTMLDialogElement>("#report-dialog"), new ReportEngine(loaded.reportModule()), () =>
-      grid.focus(),
+    const report = new ReportDialog(
+      element<HTMLDialogElement>("#report-dialog"),
+      new ReportEngine(loaded.reportModule()),
+      () => grid.focus(),
     );
+    reportButton.addEventListener("click", () => report.open(readingsName.textContent ?? ""));
+    reportButton.disabled = false;
   });
-  element<HTMLButtonElement>("#report-button").addEventListener("click", () =>
-    report?.open(readingsName.textContent ?? ""),
-  );
 
   let shown: () => void;
   const readingsShown = new Promise<void>((resolve) => (shown = resolve));
