@@ -31,6 +31,10 @@ ReportWindow::ReportWindow(QWidget* parent)
     readingsTable->setColumnCount(kMeasurements);
     readingsTable->setVerticalHeaderLabels({QStringLiteral("h, мм"), QStringLiteral("d, мм")});
     readingsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Two rows of readings, whole, and no more.
+    readingsTable->setFixedHeight(readingsTable->horizontalHeader()->sizeHint().height() +
+                                  readingsTable->verticalHeader()->length() +
+                                  2 * readingsTable->frameWidth());
     buildMethod();
     buildRows();
     // The system's print dialog, which also writes the sheet to a PDF file
