@@ -63,7 +63,7 @@ void TForm1::Button1Click() {
                 Form2->StringGrid1->setCell(col, row, QString::fromStdString(table[col][row]));
             }
         }
-        Form2->setReadings(readings, decimalSeparator);
+        Form2->setReadings(readings, decimalSeparator, name.toStdString());
 
         hide();
     });

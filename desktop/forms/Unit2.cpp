@@ -7,6 +7,7 @@
 #include "ReadingWindow.h"
 #include "ReadingWindowTexts.h"
 #include "ReadingsTable.h"
+#include "ReportWindow.h"
 #include "TextContrast.h"
 #include "Unit1.h"
 #include "Utf8Text.h"
@@ -43,6 +44,16 @@ TForm2::TForm2(QWidget* parent)
             showReadingOnInstrument(StringGrid1->currentColumn(), StringGrid1->currentRow());
         });
     });
+    // The report opens from the grid's menu and by Ctrl+R anywhere in the
+    // window: the window's fixed layout has no room for a button.
+    showReport_ = new QAction(QStringLiteral("Обработка результатов"), this);
+    showReport_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    showReport_->setShortcutContext(Qt::WindowShortcut);
+    showReport_->setEnabled(false);
+    addAction(showReport_);
+    StringGrid1->addAction(showReport_);
+    connect(showReport_, &QAction::triggered, this,
+            [this] { RunHandler([this] { showReport(); }); });
     connect(StringGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         RunHandler([this, index] { showReadingOnInstrument(index.column(), index.row()); });
     });
@@ -84,8 +95,11 @@ void TForm2::keepGridInView() {
                               grid.height() / 2 + kMargin);
 }
 
-void TForm2::setReadings(const Readings& readings, std::string decimalSeparator) {
+void TForm2::setReadings(const Readings& readings, std::string decimalSeparator,
+                         std::string studentName) {
     readings_ = readings;
+    studentName_ = std::move(studentName);
+    showReport_->setEnabled(true);
     decimalSeparator_ = std::move(decimalSeparator);
     // Once a cell holds a reading, it tells how to open it.
     const QString help = FromUtf8(kReadingCellHelpText);
@@ -116,6 +130,19 @@ void TForm2::showReadingOnInstrument(int col, int row) {
     readingWindow_->show();
     readingWindow_->raise();
     readingWindow_->activateWindow();
+}
+
+void TForm2::showReport() {
+    if (!readings_) {
+        return;
+    }
+    if (reportWindow_ == nullptr) {
+        reportWindow_ = new ReportWindow(this);
+        reportWindow_->showReport(*readings_, decimalSeparator_, studentName_);
+    }
+    reportWindow_->show();
+    reportWindow_->raise();
+    reportWindow_->activateWindow();
 }
 
 void TForm2::updateHeadingColour() {

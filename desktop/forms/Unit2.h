@@ -8,6 +8,7 @@
 #include <string>
 
 class ReadingWindow;
+class ReportWindow;
 
 // The lab window: the heading, the picture of the instruments with the
 // instruction, and the grid of readings. Created hidden; the name window's
@@ -19,12 +20,19 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
 
     // The readings behind the grid's texts, with the decimal separator they
-    // were written with, for the reading window.
-    void setReadings(const Readings& readings, std::string decimalSeparator);
+    // were written with, and the student's name, for the reading window and
+    // the report.
+    void setReadings(const Readings& readings, std::string decimalSeparator,
+                     std::string studentName = {});
 
     // Opens the reading window on the reading of the grid's cell, if it holds
     // one; the same window serves every cell.
     void showReadingOnInstrument(int col, int row);
+
+    // Opens «Обработка результатов» on the student's readings; the same
+    // window, with what was typed in it, each time.
+    void showReport();
+    ReportWindow* reportWindow() const { return reportWindow_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -41,6 +49,9 @@ private:
     std::string decimalSeparator_;
     QAction* showOnInstrument_ = nullptr;
     ReadingWindow* readingWindow_ = nullptr;
+    std::string studentName_;
+    QAction* showReport_ = nullptr;
+    ReportWindow* reportWindow_ = nullptr;
     void FormCreate();
     void FormClose();
 };

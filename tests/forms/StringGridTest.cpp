@@ -187,7 +187,7 @@ TEST_F(LabGrid, MenuCopyTakesTheSelectedRange) {
     FillExample(grid_);
     QApplication::clipboard()->clear();
     const QList<QAction*> actions = grid_->actions();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_EQ(actions.size(), 3);
     ASSERT_EQ(actions.front()->text(), "Копировать");
     PressKey(Qt::Key_End, Qt::ControlModifier);
     PressKey(Qt::Key_Up, Qt::ShiftModifier);
@@ -209,7 +209,7 @@ TEST_F(LabGrid, RightClickOpensAMenuWithCopy) {
     const QPoint at = CellCentre(grid_, 2, 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid_->viewport()->mapToGlobal(at));
     QApplication::sendEvent(grid_->viewport(), &event);
-    EXPECT_EQ(offered, (QStringList{"Копировать", "Показать на приборе"}));
+    EXPECT_EQ(offered, (QStringList{"Копировать", "Показать на приборе", "Обработка результатов"}));
 }
 
 TEST_F(LabGrid, EveryCellTextIsItsAccessibleName) {

@@ -29,6 +29,7 @@ function start(): void {
   const labView = element<HTMLElement>("#lab-view");
   const readingsName = element<HTMLElement>("#readings-name");
   const copyButton = element<HTMLButtonElement>("#copy-button");
+  const reportButton = element<HTMLButtonElement>("#report-button");
   const status = element<HTMLElement>("#status");
 
   const engine = NameReadings.load();
@@ -52,10 +53,16 @@ function start(): void {
   let lesson: Promise<Lesson> | null = null;
   const lessonLoaded = (): Promise<Lesson> =>
     (lesson ??= loadLessonScript()
-      .then((startLesson) => startLesson(element<HTMLDialogElement>("#reading-dialog"), () => grid.focus()))
+      .then((startLesson) =>
+        startLesson(element<HTMLDialogElement>("#reading-dialog"), element<HTMLDialogElement>("#report-dialog"), () =>
+          grid.focus(),
+        ),
+      )
       .then(
         (loaded) => {
           if (shownReadings) loaded.showReadings(...shownReadings);
+          // «Обработка результатов» waits for the module that judges it.
+          reportButton.disabled = false;
           document.documentElement.dataset.lessonReady = "";
           return loaded;
         },
@@ -79,6 +86,9 @@ function start(): void {
       () => (wanted = null),
     );
   };
+  reportButton.addEventListener("click", () => {
+    void lessonLoaded().then((loaded) => loaded.openReport(readingsName.textContent ?? ""));
+  });
   const grid = new ReadingsGrid(
     element<HTMLTableElement>("#readings-grid"),
     openReading,

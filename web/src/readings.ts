@@ -7,6 +7,7 @@
 import createLessonModule from "lesson-wasm";
 import loadWasm from "lesson-wasm-binary";
 import { type ModuleMemory, withBytes } from "./wasmText";
+import type { ReportModule } from "./reportEngine";
 
 interface ReadingsModule extends ModuleMemory {
   _ShowReadingsOfNameSum(nameSum: number, separator: number, separatorLength: number): void;
@@ -294,5 +295,10 @@ export class ReadingsEngine {
 
   checkSetting(): Judgement {
     return JSON.parse(this.module.UTF8ToString(this.module._CheckSetting())) as Judgement;
+  }
+
+  // The report dialog's functions, in the same module (reportEngine.ts).
+  reportModule(): ReportModule {
+    return this.module as unknown as ReportModule;
   }
 }
