@@ -8,6 +8,7 @@
 #include <QJsonParseError>
 #include <QString>
 #include <algorithm>
+#include <regex>
 
 namespace {
 
@@ -80,6 +81,16 @@ Problem CheckGrid(std::string_view report, bool withKey, bool processing,
     return std::nullopt;
 }
 
+// A name as the csv holds it: after a "'" when a spreadsheet would take it
+// for a formula (its first character =, +, -, @, TAB or CR), unless it is
+// a plain number.
+std::string CsvName(const std::string& name) {
+    static const std::regex plainNumber("[+-]?[0-9]+([.,][0-9]+)?");
+    const bool formula =
+        !name.empty() && std::string_view("=+-@\t\r").find(name[0]) != std::string_view::npos;
+    return formula && !std::regex_match(name, plainNumber) ? "'" + name : name;
+}
+
 Problem CheckCsv(std::string_view report, bool withKey, bool processing, char delimiter,
                  const std::vector<std::string>& names) {
     const auto records = ParseCsv(report, delimiter);
@@ -98,7 +109,7 @@ Problem CheckCsv(std::string_view report, bool withKey, bool processing, char de
             return "CSV record " + std::to_string(i + 1) + " has " + std::to_string(record.size()) +
                    " fields, expected " + std::to_string(fields);
         }
-        const std::string& expectedFirst = i == 0 ? std::string("name") : names[i - 1];
+        const std::string expectedFirst = i == 0 ? std::string("name") : CsvName(names[i - 1]);
         if (record[0] != expectedFirst) {
             return "CSV record " + std::to_string(i + 1) + " starts with '" + record[0] +
                    "', expected '" + expectedFirst + "'";
