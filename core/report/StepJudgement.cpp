@@ -184,6 +184,11 @@ StepJudgement JudgeStep(ReportStep step, const TypedSteps& typed, const Readings
         }
         // An exact value written exactly is right at any decimals: 0,252 for 0,2520.
         const bool exactly = Compare(**reference, figure.value) == 0;
+        // A figure that drops even the value's first significant digit is no
+        // rounding of it: 0,1 for the half division's 0,05 is the full one.
+        if (!exactly && figure.decimals < ToSignificantFigures(**reference, 1).decimals) {
+            continue;
+        }
         if (!exactly && !asFine(**reference)) {
             judgement.verdict = StepVerdict::Imprecise;
             judgement.note =

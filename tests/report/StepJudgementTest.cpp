@@ -223,6 +223,34 @@ INSTANTIATE_TEST_SUITE_P(Report, StepJudgements, testing::ValuesIn(kJudgementCas
                              return std::string(test.param.name);
                          });
 
+// A figure coarser than the sheet is imprecise only while it keeps the
+// value's first significant digit: under half the division, the full
+// division is the wrong instrument error, not a rounding of the right one.
+TEST(StepJudgement, ACoarserFigureKeepsTheFirstSignificantDigit) {
+    ReportMethod half;
+    half.instrumentError = InstrumentErrorRule::HalfDivision;
+    const struct {
+        ReportStep step;
+        const char* typed;
+        const ReportMethod& method;
+        StepVerdict verdict;
+    } cases[] = {
+        {S::InstrumentErrorLength, "0,05", half, V::Right},
+        {S::InstrumentErrorLength, "0,1", half, V::Wrong},
+        {S::InstrumentErrorDiameter, "0,005", half, V::Right},
+        {S::InstrumentErrorDiameter, "0,01", half, V::Wrong},
+        {S::TotalErrorLength, "0,33", ReportMethod{}, V::Imprecise},
+        {S::TotalErrorLength, "0,3", ReportMethod{}, V::Imprecise},
+        {S::TotalErrorLength, "0", ReportMethod{}, V::Wrong},
+    };
+    for (const auto& c : cases) {
+        const StepJudgement judgement =
+            JudgeStep(c.step, {{c.step, c.typed}}, Petrov(), c.method, ",");
+        EXPECT_EQ(judgement.verdict, c.verdict)
+            << StepSymbol(c.step) << " " << c.typed << ": " << judgement.note;
+    }
+}
+
 struct LineCase {
     const char* name;
     const char* line;
