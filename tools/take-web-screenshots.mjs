@@ -99,5 +99,24 @@ for (const [file, options] of [
   await page.screenshot({ path: join(root, "docs", "web-setting.png") });
   await context.close();
 }
+// The report: the first steps of the length typed, the random error with
+// Student's coefficient forgotten, the next step right by the student's own.
+{
+  const { context, page } = await labPage({ ...desktop, viewport: { width: 1366, height: 900 } });
+  await page.click("#report-button");
+  await page.waitForSelector("#report-dialog[open]");
+  for (const [index, typed] of [
+    [0, "31,46"],
+    [1, "0,252"],
+    [2, "0,1122"],
+    [3, "0,1122"],
+    [4, "0,1"],
+    [5, "0,150"],
+  ]) {
+    await page.locator(`#report-entry-${index}`).pressSequentially(typed);
+  }
+  await page.screenshot({ path: join(root, "docs", "web-report.png") });
+  await context.close();
+}
 await browser.close();
 await server.close();
