@@ -272,7 +272,7 @@ std::string HelpText() {
     // In pieces, each translated on its own; the Russian titles are values,
     // the same in both languages.
     std::string text = Tr(R"(Usage: cylinder-lab-readings [OPTION ...] [--] [NAME ...]
-  or:  cylinder-lab-readings --check=FILE [--method=M] [--format=csv|xlsx] [--delimiter=D] [--input-encoding=NAME] [--output=FILE]
+  or:  cylinder-lab-readings --check=FILE [--roster=FILE] [--method=M] [--format=csv|xlsx] [--delimiter=D] [--input-encoding=NAME] [--output=FILE]
 
 Prints the readings that the laboratory work "measuring the mass of a cylinder"
 gives each student, exactly as the lab window shows them on the first press of
