@@ -5,14 +5,13 @@
 
 #include "JsonObject.h"
 #include "ReadingDialogState.h"
+#include "ReturnedText.h"
 
 #include <cstdint>
 #include <emscripten/emscripten.h>
 #include <string>
 
 namespace {
-
-std::string gText;
 
 std::uint64_t Seed(std::uint32_t high, std::uint32_t low) {
     return (std::uint64_t{high} << 32) | low;
@@ -58,8 +57,7 @@ EMSCRIPTEN_KEEPALIVE void EndPractice() {
 // slips made so far; both empty outside practice.
 EMSCRIPTEN_KEEPALIVE const char* PracticeScore() {
     const ReadingSessionView view = Dialog().view();
-    gText = JsonObject().text("score", view.score).text("slips", view.slips).json();
-    return gText.c_str();
+    return Returned(JsonObject().text("score", view.score).text("slips", view.slips).json());
 }
 
 } // extern "C"

@@ -12,6 +12,7 @@
 #include "ReadingHint.h"
 #include "ReadingPicture.h"
 #include "ReadingWindowTexts.h"
+#include "ReturnedText.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -20,13 +21,6 @@
 #include <string_view>
 
 namespace {
-
-std::string gText;
-
-const char* Returned(std::string text) {
-    gText = std::move(text);
-    return gText.c_str();
-}
 
 // The reading the drawing shows: for a zero-error task, the closed
 // instrument's while `zeroShown`, the measurement otherwise.

@@ -8,6 +8,7 @@
 #include "NameBytes.h"
 #include "ReadingWindowTexts.h"
 #include "ReadingsTable.h"
+#include "ReturnedText.h"
 
 #include <cstddef>
 #include <emscripten/emscripten.h>
@@ -15,8 +16,6 @@
 #include <string_view>
 
 namespace {
-
-std::string gText;
 
 std::u16string_view Utf16(const char16_t* units, std::size_t length) {
     return length == 0 ? std::u16string_view() : std::u16string_view(units, length);
@@ -39,9 +38,9 @@ EMSCRIPTEN_KEEPALIVE const char* NameReadingsTable(const char16_t* name, std::si
     ReadingsTable table;
     WriteHeaderColumn(table);
     BuildReadings(current.readings, table, current.decimalSeparator);
-    gText.clear();
-    AppendTableRows(gText, table);
-    return gText.c_str();
+    std::string rows;
+    AppendTableRows(rows, table);
+    return Returned(std::move(rows));
 }
 
 // How many code units of the text come before its first line end; all of
@@ -60,8 +59,7 @@ EMSCRIPTEN_KEEPALIVE double CurrentNameSum() {
 
 // What a reading cell of the grid says of itself: how it opens.
 EMSCRIPTEN_KEEPALIVE const char* ReadingCellHelp() {
-    gText = kReadingCellHelpText;
-    return gText.c_str();
+    return Returned(std::string(kReadingCellHelpText));
 }
 
 } // extern "C"

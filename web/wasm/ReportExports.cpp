@@ -8,6 +8,7 @@
 #include "CurrentReadings.h"
 #include "JsonObject.h"
 #include "ReportSession.h"
+#include "ReturnedText.h"
 
 #include <cstddef>
 #include <emscripten/emscripten.h>
@@ -16,8 +17,6 @@
 #include <string_view>
 
 namespace {
-
-std::string gText;
 
 ReportSession& Report() {
     static ReportSession session;
@@ -124,8 +123,7 @@ EMSCRIPTEN_KEEPALIVE int SetReportGivenError(int instrument, const char* text, s
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ReportDialogView() {
-    gText = ViewJson(Report().view());
-    return gText.c_str();
+    return Returned(ViewJson(Report().view()));
 }
 
 } // extern "C"

@@ -9,6 +9,7 @@
 #include "ReadableCloseUp.h"
 #include "ReadingDialogState.h"
 #include "ReadingPicture.h"
+#include "ReturnedText.h"
 
 #include <cstdint>
 #include <emscripten/emscripten.h>
@@ -16,13 +17,6 @@
 #include <string_view>
 
 namespace {
-
-std::string gText;
-
-const char* Returned(std::string text) {
-    gText = std::move(text);
-    return gText.c_str();
-}
 
 // The setting under way; none outside practice, which it belongs to.
 InstrumentSetting* Setting() {
